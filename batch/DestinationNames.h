@@ -1,0 +1,31 @@
+#pragma once
+// Names of the MP3 files that a batch writes: next to the source or in another
+// folder, numbered " (2)", " (3)"… so that no existing file is ever taken.
+
+#include <QString>
+
+#include <cstdint>
+
+// The name with the extension of its file-name part replaced by ".mp3" (or
+// ".mp3" appended when the file name has no '.'). Dots in folders do not count.
+QString ChangeFileExtToMp3(const QString& fileName);
+
+// " (Number)" inserted before the extension of the file-name part, or at the
+// end when there is none: "/a/song.mp3", 2 -> "/a/song (2).mp3".
+QString InsertFileNumber(const QString& FileName, std::int32_t Number);
+
+// True when a file (following links), or a link of any kind that does not
+// lead to a folder, stands at that name. A folder does not count.
+bool IsNameTaken(const QString& fileName);
+
+// FileName itself when it is free, else the first free InsertFileNumber(FileName, n)
+// for n = 2, 3, …
+QString MakeUniqueFileName(const QString& FileName);
+
+// Size in bytes from the directory entry, without opening the file; 0 when
+// there is no such file.
+std::int64_t GetFileSizeByName(const QString& Path);
+
+// The destination of a source: beside it (sameFolder) or in outputFolder
+// (with or without a trailing delimiter), with ".mp3", made unique.
+QString DestinationFileName(const QString& source, bool sameFolder, const QString& outputFolder);

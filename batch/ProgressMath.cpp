@@ -1,0 +1,31 @@
+#include "batch/ProgressMath.h"
+
+#include <cmath>
+
+namespace {
+
+// Halves to even, as the processor rounds by default.
+std::int64_t RoundEven(double value)
+{
+    return static_cast<std::int64_t>(std::nearbyint(value));
+}
+
+}  // namespace
+
+std::int32_t FilePercent(std::int64_t Position, std::int64_t Size)
+{
+    if (Size == 0)
+        return 0;
+    return static_cast<std::int32_t>(RoundEven(static_cast<double>(Position) / static_cast<double>(Size) * 100.0));
+}
+
+std::int32_t OverallPercent(std::int64_t ProcessedFilesSize, std::int64_t CurFileSize,
+                            std::int64_t TotalFileSize, std::int64_t Position, std::int64_t Size)
+{
+    if (TotalFileSize == 0)
+        return 0;
+    std::int64_t done = ProcessedFilesSize;
+    if (Size != 0)
+        done += RoundEven(static_cast<double>(Position) / static_cast<double>(Size) * static_cast<double>(CurFileSize));
+    return static_cast<std::int32_t>(RoundEven(static_cast<double>(100 * done) / static_cast<double>(TotalFileSize)));
+}

@@ -1,0 +1,19 @@
+#pragma once
+// Which files can be converted, and the files of a folder.
+
+#include <QString>
+#include <QStringList>
+
+// Every extension that the converter takes, as ';'-separated masks.
+inline const QString SupportedFileMasks = QStringLiteral(
+    "*.wav;*.mp4;*.m4a;*.m4b;*.m4v;*.wma;*.wmv;*.asf;*.flac;*.mid;*.aiff;*.mp1;*.mp2;*.mp3;"
+    "*.ogg;*.aac;*.avi;*.flv;*.mpg;*.mkv;*.rm;*.mov;*.3gp;*.webm");
+
+// True when the whole name (folder included) matches SupportedFileMasks.
+bool IsSupportedFile(const QString& fileName);
+
+// The files that lie directly in the folder (links followed), without
+// sub-folders and without hidden files, sorted by name. Each name is the
+// folder with its delimiter followed by the file name. Empty when the folder
+// cannot be read.
+QStringList ListFolderFiles(const QString& folder);

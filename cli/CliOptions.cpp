@@ -1,0 +1,146 @@
+#include "cli/CliOptions.h"
+
+bool IsValidMp3Bitrate(std::int32_t kbps)
+{
+    static constexpr std::int32_t rates[] = {8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160, 192, 224, 256, 320};
+    for (const std::int32_t rate : rates)
+        if (rate == kbps)
+            return true;
+    return false;
+}
+
+namespace {
+
+// Reads the value of an option that takes one ("--cbr 192" or "--cbr=192").
+bool TakeValue(const QStringList& arguments, qsizetype& i, const QString& inlineValue, bool hasInline,
+               QString& value, QString& error)
+{
+    if (hasInline) {
+        value = inlineValue;
+        return true;
+    }
+    if (i + 1 >= arguments.size()) {
+        error = QStringLiteral("option %1 needs a value").arg(arguments[i]);
+        return false;
+    }
+    value = arguments[++i];
+    return true;
+}
+
+bool SetMode(TCliOptions& options, TMP3EncodingMode mode, QString& error)
+{
+    if (options.Mode && *options.Mode != mode) {
+        error = QStringLiteral("choose only one of --auto, --cbr and --vbr");
+        return false;
+    }
+    options.Mode = mode;
+    return true;
+}
+
+}  // namespace
+
+TCliParseResult ParseCliArguments(const QStringList& arguments)
+{
+    TCliParseResult result;
+    TCliOptions& options = result.Options;
+    QString& error = result.Error;
+    bool onlyPaths = false;
+    for (qsizetype i = 0; i < arguments.size() && error.isEmpty(); ++i) {
+        const QString& argument = arguments[i];
+        if (onlyPaths || !argument.startsWith(u'-') || argument == u'-') {
+            options.Paths += argument;
+            continue;
+        }
+        const qsizetype equals = argument.startsWith(QStringLiteral("--")) ? argument.indexOf(u'=') : -1;
+        const QString name = equals < 0 ? argument : argument.left(equals);
+        const QString inlineValue = equals < 0 ? QString() : argument.mid(equals + 1);
+        const bool hasInline = equals >= 0;
+        QString value;
+        if (name == QStringLiteral("--")) {
+            onlyPaths = true;
+        } else if (name == QStringLiteral("-h") || name == QStringLiteral("--help")) {
+            options.Help = true;
+        } else if (name == QStringLiteral("--version")) {
+            options.Version = true;
+        } else if (name == QStringLiteral("--auto")) {
+            SetMode(options, memAuto, error);
+        } else if (name == QStringLiteral("--fast")) {
+            options.Fast = true;
+        } else if (name == QStringLiteral("--cbr")) {
+            if (TakeValue(arguments, i, inlineValue, hasInline, value, error) && SetMode(options, memCBR, error)) {
+                bool ok = false;
+                options.Bitrate = value.toInt(&ok);
+                if (!ok || !IsValidMp3Bitrate(options.Bitrate))
+                    error = QStringLiteral("--cbr takes one of the MP3 bitrates 8, 16, 24, 32, 40, 48, 56, 64, 80, "
+                                           "96, 112, 128, 144, 160, 192, 224, 256, 320 (kbit/s), not \"%1\"")
+                                .arg(value);
+            }
+        } else if (name == QStringLiteral("--vbr")) {
+            if (TakeValue(arguments, i, inlineValue, hasInline, value, error) && SetMode(options, memVBR, error)) {
+                bool ok = false;
+                options.Quality = value.toInt(&ok);
+                if (!ok || options.Quality < 0 || options.Quality > 9)
+                    error = QStringLiteral("--vbr takes a quality from 0 (best) to 9, not \"%1\"").arg(value);
+            }
+        } else if (name == QStringLiteral("-o") || name == QStringLiteral("--output")) {
+            if (TakeValue(arguments, i, inlineValue, hasInline, value, error)) {
+                if (value.isEmpty())
+                    error = QStringLiteral("the output folder must not be empty");
+                options.OutputFolder = value;
+            }
+        } else {
+            error = QStringLiteral("unknown option %1").arg(argument);
+        }
+    }
+    if (error.isEmpty() && options.Paths.isEmpty() && !options.Help && !options.Version)
+        error = QStringLiteral("no files or folders given");
+    return result;
+}
+
+TEncodingSettings ApplyCliOverrides(TEncodingSettings settings, const TCliOptions& options)
+{
+    if (options.Mode) {
+        settings.Mode = *options.Mode;
+        if (*options.Mode == memCBR)
+            settings.Bitrate = options.Bitrate;
+        if (*options.Mode == memVBR)
+            settings.Quality = options.Quality;
+    }
+    if (options.Fast)
+        settings.BestAlgorithms = false;
+    return settings;
+}
+
+QString CliHelpText()
+{
+    return QStringLiteral(
+        "Usage: corvantis-cli [options] FILE|FOLDER...\n"
+        "\n"
+        "Converts audio and video files into MP3 files. A folder stands for the\n"
+        "supported files that lie directly in it (not its sub-folders, not hidden\n"
+        "files). Each MP3 file goes next to its source, or into the folder of -o.\n"
+        "An existing file is never overwritten: the new one is numbered instead,\n"
+        "as in \"song (2).mp3\".\n"
+        "\n"
+        "Supported files: .wav .flac .ogg .mp3 .mp1 .mp2 .aac .m4a .m4b .mp4 .m4v\n"
+        "  .wma .wmv .asf .aiff .mid and the sound of the videos .avi .mkv .mov\n"
+        "  .webm .mpg .flv .rm .3gp\n"
+        "\n"
+        "Options (the encoding options apply to this run only; without them the\n"
+        "settings saved by the Corvantis window are used):\n"
+        "  -o, --output DIR  write the MP3 files into DIR (made if missing)\n"
+        "  --auto            constant 320 kbit/s\n"
+        "  --cbr KBPS        constant bitrate of KBPS kbit/s (8 to 320, e.g. 192)\n"
+        "  --vbr QUALITY     variable bitrate of QUALITY, 0 (best) to 9 (smallest)\n"
+        "  --fast            skip the slow, most thorough encoder algorithms\n"
+        "  -h, --help        show this help and exit\n"
+        "  --version         show the version and exit\n"
+        "  --                every argument after it is a file or folder\n"
+        "\n"
+        "On a terminal one line shows the progress of the file in hand and of the\n"
+        "whole batch; otherwise one line is printed for each finished file.\n"
+        "Ctrl+C cancels the conversion cleanly.\n"
+        "\n"
+        "Exit status: 0 every file was converted, 1 some or all files failed (or\n"
+        "there was nothing to convert), 2 bad usage, 130 cancelled.\n");
+}

@@ -1,0 +1,37 @@
+#pragma once
+// The command line of corvantis-cli.
+
+#include "engine/EncodingSettings.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+struct TCliOptions {
+    bool Help = false;
+    bool Version = false;
+    std::optional<TMP3EncodingMode> Mode;  // --auto, --cbr, --vbr
+    std::int32_t Bitrate = 0;              // with --cbr
+    std::int32_t Quality = 0;              // with --vbr
+    bool Fast = false;                     // --fast
+    QString OutputFolder;                  // -o DIR; empty: next to each source
+    QStringList Paths;                     // files and folders, in order
+};
+
+struct TCliParseResult {
+    TCliOptions Options;
+    QString Error;  // not empty: bad usage
+};
+
+// Parses the arguments that follow the program name.
+TCliParseResult ParseCliArguments(const QStringList& arguments);
+
+// The saved settings with this run's overrides applied.
+TEncodingSettings ApplyCliOverrides(TEncodingSettings settings, const TCliOptions& options);
+
+// The text of --help.
+QString CliHelpText();
+
+// Bitrates that an MP3 file can have at a constant rate, in kbit/s.
+bool IsValidMp3Bitrate(std::int32_t kbps);

@@ -1,0 +1,39 @@
+#pragma once
+// The batch of corvantis-cli: collects the sources, converts them one after
+// another and reports on a terminal or into a pipe.
+
+#include "cli/CliOptions.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <atomic>
+#include <cstdio>
+
+class TConversionEngine;
+
+struct TCollectedSources {
+    QStringList Files;     // absolute names, in order, each once
+    QStringList Warnings;  // what was passed over, and why
+};
+
+// The supported files named by `paths`: a file as it is, a folder as its own
+// files. Names that differ only in case are taken once.
+TCollectedSources CollectSourceFiles(const QStringList& paths);
+
+// Why the conversion of `source` may have failed, as far as can be told from outside.
+QString GuessFailureReason(const TConversionEngine& engine, const QString& source, const QString& destination);
+
+enum TCliExitCode { cliAllConverted = 0, cliSomeFailed = 1, cliBadUsage = 2, cliCancelled = 130 };
+
+struct TCliOutput {
+    std::FILE* Out = stdout;
+    std::FILE* Err = stderr;
+    bool Terminal = false;  // redraw one progress line instead of printing per file only
+    int Width = 80;
+};
+
+// Converts every collected source with `engine`; `interrupted` becomes true
+// on Ctrl+C. Returns the exit code.
+int RunCliBatch(const TConversionEngine& engine, const TCliOptions& options, const TCollectedSources& sources,
+                const std::atomic<bool>& interrupted, const TCliOutput& output);

@@ -1,0 +1,193 @@
+#include "engine/ChildProcess.h"
+
+#include <QFile>
+
+#include <cerrno>
+#include <csignal>
+#include <fcntl.h>
+#include <mutex>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
+
+UniqueFd& UniqueFd::operator=(UniqueFd&& other) noexcept
+{
+    if (this != &other) {
+        Reset();
+        FFd = other.Release();
+    }
+    return *this;
+}
+
+int UniqueFd::Release()
+{
+    const int fd = FFd;
+    FFd = -1;
+    return fd;
+}
+
+void UniqueFd::Reset()
+{
+    if (FFd >= 0)
+        ::close(FFd);
+    FFd = -1;
+}
+
+void IgnoreBrokenPipeSignal()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { std::signal(SIGPIPE, SIG_IGN); });
+}
+
+namespace {
+
+struct SpawnFileActions {
+    posix_spawn_file_actions_t actions;
+    SpawnFileActions() { posix_spawn_file_actions_init(&actions); }
+    ~SpawnFileActions() { posix_spawn_file_actions_destroy(&actions); }
+    SpawnFileActions(const SpawnFileActions&) = delete;
+    SpawnFileActions& operator=(const SpawnFileActions&) = delete;
+};
+
+struct SpawnAttributes {
+    posix_spawnattr_t attributes;
+    SpawnAttributes() { posix_spawnattr_init(&attributes); }
+    ~SpawnAttributes() { posix_spawnattr_destroy(&attributes); }
+    SpawnAttributes(const SpawnAttributes&) = delete;
+    SpawnAttributes& operator=(const SpawnAttributes&) = delete;
+};
+
+struct Pipe {
+    UniqueFd read;
+    UniqueFd write;
+};
+
+bool MakePipe(Pipe& pipe)
+{
+    int fds[2];
+    if (::pipe2(fds, O_CLOEXEC) != 0)
+        return false;
+    pipe.read = UniqueFd(fds[0]);
+    pipe.write = UniqueFd(fds[1]);
+    return true;
+}
+
+// Connects the child's descriptor `target` to the null device or to its end
+// of a new pipe; `ours` receives our end.
+bool PrepareStream(SpawnFileActions& fa, TStdio kind, int target, bool childReads, Pipe& pipe)
+{
+    if (kind == TStdio::Null)
+        return posix_spawn_file_actions_addopen(&fa.actions, target, "/dev/null",
+                                                childReads ? O_RDONLY : O_WRONLY, 0) == 0;
+    if (!MakePipe(pipe))
+        return false;
+    const int childEnd = childReads ? pipe.read.Get() : pipe.write.Get();
+    return posix_spawn_file_actions_adddup2(&fa.actions, childEnd, target) == 0;
+}
+
+}  // namespace
+
+std::unique_ptr<TChildProcess> TChildProcess::Start(const QString& program, const QStringList& arguments,
+                                                     const TChildStdio& stdio)
+{
+    IgnoreBrokenPipeSignal();
+
+    const QByteArray path = QFile::encodeName(program);
+    std::vector<QByteArray> encoded;
+    encoded.reserve(arguments.size() + 1);
+    encoded.push_back(path);
+    for (const QString& argument : arguments)
+        encoded.push_back(QFile::encodeName(argument));
+    std::vector<char*> argv;
+    for (QByteArray& argument : encoded)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
+
+    SpawnFileActions fa;
+    Pipe in, out, err;
+    if (!PrepareStream(fa, stdio.In, STDIN_FILENO, true, in) ||
+        !PrepareStream(fa, stdio.Out, STDOUT_FILENO, false, out) ||
+        !PrepareStream(fa, stdio.Err, STDERR_FILENO, false, err))
+        return nullptr;
+
+    SpawnAttributes sa;
+    sigset_t defaults;
+    sigemptyset(&defaults);
+    sigaddset(&defaults, SIGPIPE);
+    sigaddset(&defaults, SIGINT);
+    sigaddset(&defaults, SIGTERM);
+    sigset_t noMask;
+    sigemptyset(&noMask);
+    posix_spawnattr_setsigdefault(&sa.attributes, &defaults);
+    posix_spawnattr_setsigmask(&sa.attributes, &noMask);
+    posix_spawnattr_setpgroup(&sa.attributes, 0);
+    posix_spawnattr_setflags(&sa.attributes,
+                             POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETPGROUP);
+
+    pid_t pid = -1;
+    if (posix_spawn(&pid, path.constData(), &fa.actions, &sa.attributes, argv.data(), environ) != 0)
+        return nullptr;
+
+    auto child = std::make_unique<TChildProcess>(TKey{});
+    child->FPid = pid;
+    child->FIn = std::move(in.write);
+    child->FOut = std::move(out.read);
+    child->FErr = std::move(err.read);
+    return child;  // the child's ends of the pipes close here, in `in`, `out` and `err`
+}
+
+TChildProcess::~TChildProcess()
+{
+    FIn.Reset();
+    FOut.Reset();
+    FErr.Reset();
+    if (!FReaped) {
+        Kill();
+        Wait();
+    }
+}
+
+void TChildProcess::Kill()
+{
+    if (!FReaped && FPid > 0)
+        ::kill(-static_cast<pid_t>(FPid), SIGKILL);  // the whole group: its own children too
+}
+
+namespace {
+
+int ExitStatusOf(int status)
+{
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+}  // namespace
+
+int TChildProcess::Wait()
+{
+    if (FReaped)
+        return FExitStatus;
+    int status = 0;
+    pid_t result;
+    do {
+        result = ::waitpid(static_cast<pid_t>(FPid), &status, 0);
+    } while (result < 0 && errno == EINTR);
+    FReaped = true;
+    FExitStatus = result == FPid ? ExitStatusOf(status) : -1;
+    return FExitStatus;
+}
+
+bool TChildProcess::HasEnded()
+{
+    if (FReaped)
+        return true;
+    int status = 0;
+    const pid_t result = ::waitpid(static_cast<pid_t>(FPid), &status, WNOHANG);
+    if (result == 0)
+        return false;
+    FReaped = true;
+    FExitStatus = result == FPid ? ExitStatusOf(status) : -1;
+    return true;
+}

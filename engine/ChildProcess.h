@@ -1,0 +1,90 @@
+#pragma once
+// A child process started from an argument list (never through a shell), with
+// each of its standard streams either on the null device or on a pipe to us.
+// The owner ends and reaps the child when it goes: no process outlives it.
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+// Owns one file descriptor and closes it.
+class UniqueFd {
+public:
+    UniqueFd() = default;
+    explicit UniqueFd(int fd) : FFd(fd) {}
+    UniqueFd(UniqueFd&& other) noexcept : FFd(other.Release()) {}
+    UniqueFd& operator=(UniqueFd&& other) noexcept;
+    UniqueFd(const UniqueFd&) = delete;
+    UniqueFd& operator=(const UniqueFd&) = delete;
+    ~UniqueFd() { Reset(); }
+
+    int Get() const { return FFd; }
+    bool IsValid() const { return FFd >= 0; }
+    int Release();
+    void Reset();
+
+private:
+    int FFd = -1;
+};
+
+enum class TStdio { Null, Pipe };
+
+struct TChildStdio {
+    TStdio In = TStdio::Null;
+    TStdio Out = TStdio::Null;
+    TStdio Err = TStdio::Null;
+};
+
+class TChildProcess {
+public:
+    // Starts `program` (a full path) with `arguments` (without the program
+    // itself). The child runs in a process group of its own, so that a Ctrl+C
+    // at the terminal reaches only us and we decide what happens to it.
+    // Returns null when the program cannot be started.
+    static std::unique_ptr<TChildProcess> Start(const QString& program, const QStringList& arguments,
+                                                const TChildStdio& stdio);
+
+    TChildProcess(const TChildProcess&) = delete;
+    TChildProcess& operator=(const TChildProcess&) = delete;
+    ~TChildProcess();
+
+    // Our ends of the pipes, -1 for streams on the null device.
+    int StdinFd() const { return FIn.Get(); }
+    int StdoutFd() const { return FOut.Get(); }
+    int StderrFd() const { return FErr.Get(); }
+    void CloseStdin() { FIn.Reset(); }
+
+    // Ends the child at once (it gets no chance to clean up).
+    void Kill();
+
+    // Waits for the child's end and returns its exit status, or -1 when a
+    // signal ended it. Later calls return the same value.
+    int Wait();
+
+    // True once the child has ended (reaps it without blocking).
+    bool HasEnded();
+
+    long Pid() const { return FPid; }
+
+private:
+    struct TKey {
+        explicit TKey() = default;  // only Start makes one
+    };
+
+public:
+    explicit TChildProcess(TKey) {}
+
+private:
+
+    long FPid = -1;
+    bool FReaped = false;
+    int FExitStatus = -1;
+    UniqueFd FIn;
+    UniqueFd FOut;
+    UniqueFd FErr;
+};
+
+// Makes writes to a pipe whose reader has gone fail with EPIPE instead of
+// ending our process. Called before any child is started; idempotent.
+void IgnoreBrokenPipeSignal();

@@ -1,0 +1,42 @@
+#pragma once
+// The conversion engine: turns one source file into one MP3 file with the
+// encoding settings it holds. Video containers go to ffmpeg, everything else
+// through the decoder and the LAME encoder. It keeps nothing between calls,
+// so one engine may serve several conversions at once.
+
+#include "engine/AudrelTypes.h"
+#include "engine/EncodingSettings.h"
+
+#include <QString>
+
+// Sources whose names match these masks are handed whole to ffmpeg.
+inline const QString VideoFileMasks = QStringLiteral("*.avi;*.mpg;*.flv;*.mkv;*.rm;*.mov;*.3gp;*.webm");
+
+// True when the source goes to ffmpeg rather than through the decoder.
+bool IsVideoFile(const QString& fileName);
+
+class TConversionEngine {
+public:
+    // appPath: the program's own folder, searched first for lame and ffmpeg.
+    explicit TConversionEngine(QString appPath = QString());
+
+    TEncodingSettings EncodingSettings() const;
+    void SetEncodingSettings(const TEncodingSettings& settings);
+    const QString& AppPath() const { return FAppPath; }
+
+    // Converts Source into Destination (a name the caller has chosen; its
+    // folder must exist). True when the whole source was converted; false
+    // when anything failed or ProgressProc asked to cancel. Whatever the
+    // encoder wrote before a failure stays where it is.
+    bool ConvertFile(const QString& Source, const QString& Destination, const TProgressProc& ProgressProc) const;
+
+private:
+    bool ConvertWithBass(const QString& Source, const QString& Destination, const TProgressProc& ProgressProc) const;
+    bool ConvertWithFFmpeg(const QString& Source, const QString& Destination, const TProgressProc& ProgressProc) const;
+
+    TMP3EncodingMode FMode = memAuto;
+    std::int32_t FBitrate = 320;
+    std::int32_t FQuality = 0;
+    bool FBestAlgorithms = true;
+    QString FAppPath;
+};

@@ -1,0 +1,30 @@
+#pragma once
+// The encoding settings as the program stores them with QSettings.
+
+#include "engine/AudrelTypes.h"
+
+#include <QString>
+
+class QSettings;
+
+struct TEncodingSettings {
+    TMP3EncodingMode Mode = memAuto;
+    std::int32_t Bitrate = 320;
+    std::int32_t Quality = 0;
+    bool BestAlgorithms = true;
+};
+
+// Reads an integer value: missing gives the default; a text is read as a
+// decimal integer, and a text that is no integer gives the default.
+std::int32_t ReadSettingsInteger(const QSettings& settings, const QString& name, std::int32_t defaultValue);
+
+// A Boolean is an integer value that is not 0.
+bool ReadSettingsBoolean(const QSettings& settings, const QString& name, bool defaultValue);
+
+// "Mode", "Bitrate", "Quality" and "BestAlgorithms" with their defaults. The
+// mode is kept in its byte without a range check, as stored.
+TEncodingSettings ReadEncodingSettings(const QSettings& settings);
+
+// The settings store of the program: QSettings("Veltrane", "Corvantis").
+inline constexpr char kSettingsOrganization[] = "Veltrane";
+inline constexpr char kSettingsApplication[] = "Corvantis";

@@ -1,0 +1,85 @@
+#include "support/QtPrinters.h"
+#include "batch/DestinationNames.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+void Touch(const QString& path, const QByteArray& content = QByteArray())
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+    file.write(content);
+}
+
+}  // namespace
+
+TEST(DestinationNamesTest, ExtensionAndNumberGoIntoTheFileNamePart)
+{
+    struct Case {
+        const char* name;
+        const char* mp3;
+        const char* numbered;  // with 2
+    } const cases[] = {
+        {"/a/song.wav", "/a/song.mp3", "/a/song (2).wav"},
+        {"/a/track", "/a/track.mp3", "/a/track (2)"},
+        {"/a.b/name.x.WAV", "/a.b/name.x.mp3", "/a.b/name.x (2).WAV"},
+        {"/a.b/track", "/a.b/track.mp3", "/a.b/track (2)"},
+        {"/a/.hidden", "/a/.mp3", "/a/ (2).hidden"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ChangeFileExtToMp3(QString::fromUtf8(c.name)), QString::fromUtf8(c.mp3)) << c.name;
+        EXPECT_EQ(InsertFileNumber(QString::fromUtf8(c.name), 2), QString::fromUtf8(c.numbered)) << c.name;
+    }
+}
+
+TEST(DestinationNamesTest, NeverTakesAnExistingFile)
+{
+    QTemporaryDir dir;
+    const QString a = dir.filePath(QStringLiteral("a"));
+    ASSERT_TRUE(QDir().mkpath(a));
+
+    // Same folder: the source itself is an .mp3, so it is taken.
+    Touch(a + QStringLiteral("/song.mp3"));
+    EXPECT_EQ(DestinationFileName(a + QStringLiteral("/song.mp3"), true, QString()), a + QStringLiteral("/song (2).mp3"));
+
+    // song.mp3 and song (2).mp3 exist: (3), numbered from the plain name.
+    Touch(a + QStringLiteral("/song (2).mp3"));
+    EXPECT_EQ(MakeUniqueFileName(a + QStringLiteral("/song.mp3")), a + QStringLiteral("/song (3).mp3"));
+
+    // A folder bearing the name does not count; a link to a file, or a dangling link, does.
+    ASSERT_TRUE(QDir().mkpath(a + QStringLiteral("/clip.mp3")));
+    EXPECT_EQ(MakeUniqueFileName(a + QStringLiteral("/clip.mp3")), a + QStringLiteral("/clip.mp3"));
+    ASSERT_TRUE(QFile::link(a + QStringLiteral("/song.mp3"), a + QStringLiteral("/linked.mp3")));
+    EXPECT_EQ(MakeUniqueFileName(a + QStringLiteral("/linked.mp3")), a + QStringLiteral("/linked (2).mp3"));
+    ASSERT_TRUE(QFile::link(a + QStringLiteral("/nowhere"), a + QStringLiteral("/dangling.mp3")));
+    EXPECT_EQ(MakeUniqueFileName(a + QStringLiteral("/dangling.mp3")), a + QStringLiteral("/dangling (2).mp3"));
+}
+
+TEST(DestinationNamesTest, OtherFolderWithOrWithoutDelimiter)
+{
+    QTemporaryDir dir;
+    const QString out = dir.filePath(QStringLiteral("out"));
+    ASSERT_TRUE(QDir().mkpath(out));
+    const QString source = QStringLiteral("/elsewhere/x.y/name.flac");
+    EXPECT_EQ(DestinationFileName(source, false, out), out + QStringLiteral("/name.mp3"));
+    EXPECT_EQ(DestinationFileName(source, false, out + u'/'), out + QStringLiteral("/name.mp3"));
+
+    // Two sources of the same name from different folders.
+    Touch(out + QStringLiteral("/name.mp3"));
+    EXPECT_EQ(DestinationFileName(QStringLiteral("/other/name.wav"), false, out), out + QStringLiteral("/name (2).mp3"));
+}
+
+TEST(DestinationNamesTest, FileSizeFromTheDirectoryEntry)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("five.wav"));
+    Touch(file, QByteArray(5, 'x'));
+    EXPECT_EQ(GetFileSizeByName(file), 5);
+    EXPECT_EQ(GetFileSizeByName(dir.filePath(QStringLiteral("missing.wav"))), 0);
+    EXPECT_EQ(GetFileSizeByName(dir.path()), 0);
+}

@@ -1,0 +1,174 @@
+#include "support/QtPrinters.h"
+#include "support/TestMedia.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <memory>
+
+namespace {
+
+struct CliRun {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+CliRun RunCli(const QStringList& arguments, const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment())
+{
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(CORVANTIS_CLI_PATH), arguments);
+    process.closeWriteChannel();
+    process.waitForFinished(120000);
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError())};
+}
+
+void WriteFile(const QString& path, const QByteArray& content, bool executable = false)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(content);
+    file.close();
+    if (executable)
+        file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+}  // namespace
+
+class CliEndToEndTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        Media = std::make_unique<QTemporaryDir>();
+        ASSERT_TRUE(MakeVideoClip(Media->filePath(QStringLiteral("clip.mkv")), 2.0));
+    }
+    static void TearDownTestSuite() { Media.reset(); }
+
+    QString Clip() const { return Media->filePath(QStringLiteral("clip.mkv")); }
+    QString Path(const QString& name) const { return Work.filePath(name); }
+
+    static std::unique_ptr<QTemporaryDir> Media;
+    QTemporaryDir Work;
+};
+
+std::unique_ptr<QTemporaryDir> CliEndToEndTest::Media;
+
+TEST_F(CliEndToEndTest, FolderIntoOtherFolderWithNumberedNames)
+{
+    const QString in = Path(QStringLiteral("in"));
+    ASSERT_TRUE(QDir().mkpath(in + QStringLiteral("/sub")));
+    ASSERT_TRUE(QFile::copy(Clip(), in + QStringLiteral("/clip.mkv")));
+    ASSERT_TRUE(QFile::copy(Clip(), in + QStringLiteral("/clip.MOV")));       // same base name
+    ASSERT_TRUE(QFile::copy(Clip(), in + QStringLiteral("/sub/deep.mkv")));   // sub-folders are not entered
+    ASSERT_TRUE(QFile::copy(Clip(), in + QStringLiteral("/.hidden.mkv")));    // hidden files are not taken
+    WriteFile(in + QStringLiteral("/notes.txt"), "not media");
+
+    const QString out = Path(QStringLiteral("out/nested"));
+    const CliRun run = RunCli({QStringLiteral("--cbr"), QStringLiteral("96"), QStringLiteral("-o"), out, in});
+    EXPECT_EQ(run.exitCode, 0) << run.out.toStdString() << run.err.toStdString();
+    EXPECT_EQ(QDir(out).entryList(QDir::Files, QDir::Name),
+              QStringList({QStringLiteral("clip (2).mp3"), QStringLiteral("clip.mp3")}));
+    EXPECT_EQ(run.out.count(QStringLiteral("converted: ")), 2);
+    EXPECT_TRUE(run.out.contains(QStringLiteral("All 2 files converted.")));
+    const TProbeResult probe = ProbeMedia(out + QStringLiteral("/clip.mp3"));
+    EXPECT_EQ(probe.AudioCodec, QStringLiteral("mp3"));
+    EXPECT_EQ(probe.BitRate, 96000);
+}
+
+TEST_F(CliEndToEndTest, NextToTheSourceNeverOverwriting)
+{
+    const QString source = Path(QStringLiteral("my clip.mkv"));
+    ASSERT_TRUE(QFile::copy(Clip(), source));
+    WriteFile(Path(QStringLiteral("my clip.mp3")), "keep me");
+    EXPECT_EQ(RunCli({source}).exitCode, 0);
+    EXPECT_EQ(RunCli({source}).exitCode, 0);
+    QFile kept(Path(QStringLiteral("my clip.mp3")));
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("keep me"));
+    EXPECT_EQ(ProbeMedia(Path(QStringLiteral("my clip (2).mp3"))).AudioStreams, 1);
+    EXPECT_EQ(ProbeMedia(Path(QStringLiteral("my clip (3).mp3"))).AudioStreams, 1);
+}
+
+TEST_F(CliEndToEndTest, FailuresAndBadUsageSetTheExitStatus)
+{
+    const QString broken = Path(QStringLiteral("broken.mkv"));
+    WriteFile(broken, QByteArray(4096, '\x5a'));
+    const QString good = Path(QStringLiteral("good.mkv"));
+    ASSERT_TRUE(QFile::copy(Clip(), good));
+
+    const CliRun some = RunCli({broken, good, Path(QStringLiteral("missing.avi"))});
+    EXPECT_EQ(some.exitCode, 1);
+    EXPECT_TRUE(some.out.contains(QStringLiteral("failed: ") + broken)) << some.out.toStdString();
+    EXPECT_TRUE(some.out.contains(QStringLiteral("missing.avi: the file does not exist"))) << some.out.toStdString();
+    EXPECT_TRUE(some.out.contains(QStringLiteral("converted: ") + good));
+    EXPECT_TRUE(some.out.contains(QStringLiteral("1 of 3 files converted, 2 failed.")));
+
+    EXPECT_EQ(RunCli({Path(QStringLiteral("notes.txt"))}).exitCode, 1);  // nothing to convert
+    EXPECT_EQ(RunCli({QStringLiteral("--cbr"), QStringLiteral("7"), good}).exitCode, 2);
+    EXPECT_EQ(RunCli({}).exitCode, 2);
+    const CliRun help = RunCli({QStringLiteral("--help")});
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_TRUE(help.out.contains(QStringLiteral("Usage: corvantis-cli")));
+
+    // An output folder that cannot be made: every file fails, nothing is written.
+    WriteFile(Path(QStringLiteral("blocker")), "a file where a folder should go");
+    const CliRun blocked = RunCli({QStringLiteral("-o"), Path(QStringLiteral("blocker/out")), good});
+    EXPECT_EQ(blocked.exitCode, 1);
+    EXPECT_TRUE(blocked.err.contains(QStringLiteral("cannot create the output folder")));
+}
+
+TEST_F(CliEndToEndTest, MissingToolIsNamed)
+{
+    const QString good = Path(QStringLiteral("good.mkv"));
+    ASSERT_TRUE(QFile::copy(Clip(), good));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("PATH"), Work.path());
+    const CliRun run = RunCli({good}, environment);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.out.contains(QStringLiteral("'ffmpeg' was not found"))) << run.out.toStdString();
+}
+
+TEST_F(CliEndToEndTest, InterruptCancelsAndLeavesNoChild)
+{
+    // A stand-in ffmpeg that reports progress for a long while and notes its pid.
+    const QString tools = Path(QStringLiteral("tools"));
+    ASSERT_TRUE(QDir().mkpath(tools));
+    WriteFile(tools + QStringLiteral("/ffmpeg"),
+              "#!/bin/sh\necho $$ > \"" + Work.path().toUtf8() + "/pid\"\n"
+              "echo 'Duration: 00:01:00.00, start' >&2\n"
+              "i=0; while [ $i -lt 600 ]; do echo \"time=00:00:0$((i % 10)).00\" >&2; sleep 0.1; i=$((i+1)); done\n",
+              true);
+    const QString source = Path(QStringLiteral("long.mkv"));
+    ASSERT_TRUE(QFile::copy(Clip(), source));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("PATH"), tools + QStringLiteral(":/usr/bin:/bin"));
+
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(CORVANTIS_CLI_PATH), {source, Clip()});
+    ASSERT_TRUE(process.waitForStarted());
+    const QString pidFile = Work.filePath(QStringLiteral("pid"));
+    for (int i = 0; i < 100 && QFileInfo(pidFile).size() == 0; ++i)
+        QThread::msleep(50);
+    QThread::msleep(200);
+    ::kill(static_cast<pid_t>(process.processId()), SIGINT);
+    ASSERT_TRUE(process.waitForFinished(10000));
+    EXPECT_EQ(process.exitCode(), 130);
+    EXPECT_TRUE(QString::fromUtf8(process.readAllStandardOutput()).contains(QStringLiteral("Cancelled")));
+
+    QFile pid(pidFile);
+    ASSERT_TRUE(pid.open(QIODevice::ReadOnly));
+    const QByteArray childPid = pid.readAll().trimmed();
+    ASSERT_FALSE(childPid.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(QStringLiteral("/proc/") + QString::fromLatin1(childPid)));
+    EXPECT_FALSE(QFileInfo::exists(Media->filePath(QStringLiteral("clip.mp3"))));  // the second file was not started
+}

@@ -1,0 +1,59 @@
+#include "support/QtPrinters.h"
+#include "cli/CliOptions.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TCliParseResult Parse(const char* line)
+{
+    return ParseCliArguments(QString::fromUtf8(line).split(u' ', Qt::SkipEmptyParts));
+}
+
+}  // namespace
+
+TEST(CliOptionsTest, BadUsageIsReported)
+{
+    for (const char* line : {"", "--cbr", "--cbr 100 a.wav", "--cbr abc a.wav", "--vbr 10 a.wav", "--vbr -1 a.wav",
+                             "--cbr 128 --vbr 2 a.wav", "--auto --cbr 128 a.wav", "--bogus a.wav", "-o", "--fast"})
+        EXPECT_FALSE(Parse(line).Error.isEmpty()) << line;
+}
+
+TEST(CliOptionsTest, OverridesApplyOnTopOfTheSavedSettings)
+{
+    const TEncodingSettings saved{memVBR, 256, 5, true};
+    struct Case {
+        const char* line;
+        TMP3EncodingMode mode;
+        std::int32_t bitrate;
+        std::int32_t quality;
+        bool best;
+    } const cases[] = {
+        {"a.wav", memVBR, 256, 5, true},
+        {"--cbr 192 a.wav", memCBR, 192, 5, true},
+        {"--cbr=64 a.wav", memCBR, 64, 5, true},
+        {"--vbr 0 a.wav", memVBR, 256, 0, true},
+        {"--auto --fast a.wav", memAuto, 256, 5, false},
+        {"--auto --auto a.wav", memAuto, 256, 5, true},
+    };
+    for (const Case& c : cases) {
+        const TCliParseResult parsed = Parse(c.line);
+        ASSERT_TRUE(parsed.Error.isEmpty()) << c.line << ": " << parsed.Error.toStdString();
+        const TEncodingSettings s = ApplyCliOverrides(saved, parsed.Options);
+        EXPECT_EQ(s.Mode, c.mode) << c.line;
+        EXPECT_EQ(s.Bitrate, c.bitrate) << c.line;
+        EXPECT_EQ(s.Quality, c.quality) << c.line;
+        EXPECT_EQ(s.BestAlgorithms, c.best) << c.line;
+    }
+}
+
+TEST(CliOptionsTest, PathsKeepTheirOrderAndDashDashEndsOptions)
+{
+    const TCliParseResult parsed = Parse("b.wav -o out a.mkv -- --cbr -x.wav");
+    ASSERT_TRUE(parsed.Error.isEmpty());
+    EXPECT_EQ(parsed.Options.OutputFolder, QStringLiteral("out"));
+    EXPECT_EQ(parsed.Options.Paths, QStringList({QStringLiteral("b.wav"), QStringLiteral("a.mkv"),
+                                                 QStringLiteral("--cbr"), QStringLiteral("-x.wav")}));
+    EXPECT_TRUE(Parse("--help").Options.Help);
+    EXPECT_TRUE(Parse("--help").Error.isEmpty());
+}

@@ -1,0 +1,165 @@
+#include "support/QtPrinters.h"
+#include "engine/ConversionEngine.h"
+#include "engine/FFmpeg.h"
+#include "support/TestMedia.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+#include <unistd.h>
+
+TEST(RoutingTest, VideoContainersGoToFFmpeg)
+{
+    struct Case {
+        const char* name;
+        bool video;
+    } const cases[] = {
+        {"D:\\Clips\\Holiday.AVI", true}, {"/clips/a.mkv", true}, {"/clips/a.webm", true}, {"/c/a.mov", true},
+        {"/c/a.mpg", true}, {"/c/a.flv", true}, {"/c/a.rm", true}, {"/c/a.3gp", true},
+        {"/c/song.mp4", false}, {"/c/talk.wmv", false}, {"/c/movie.asf", false}, {"/c/tape.rmvb", false},
+        {"/c/noextension", false}, {"/c/a.mkv.wav", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(IsVideoFile(QString::fromUtf8(c.name)), c.video) << c.name;
+}
+
+class FFmpegRouteTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        Media = std::make_unique<QTemporaryDir>();
+        for (const char* name : {"clip.mkv", "clip.avi", "clip.webm", "Holiday.AVI"})
+            ASSERT_TRUE(MakeVideoClip(Media->filePath(QString::fromLatin1(name)), 4.0)) << name;
+        ASSERT_TRUE(MakeVideoClip(Media->filePath(QStringLiteral("silent.mkv")), 2.0, false));
+    }
+    static void TearDownTestSuite()
+    {
+        Media.reset();
+    }
+
+    QString Source(const char* name) const { return Media->filePath(QString::fromLatin1(name)); }
+    QString Output(const char* name) const { return Out.filePath(QString::fromLatin1(name)); }
+
+    static TConversionEngine Engine(TMP3EncodingMode mode, std::int32_t bitrate = 320, std::int32_t quality = 0)
+    {
+        TConversionEngine engine;
+        engine.SetEncodingSettings({mode, bitrate, quality, true});
+        return engine;
+    }
+
+    static std::unique_ptr<QTemporaryDir> Media;
+    QTemporaryDir Out;
+};
+
+std::unique_ptr<QTemporaryDir> FFmpegRouteTest::Media;
+
+TEST_F(FFmpegRouteTest, EachContainerGivesOneMp3StreamAtTheBitrateAskedFor)
+{
+    const TConversionEngine engine = Engine(memCBR, 128);
+    for (const char* name : {"clip.mkv", "clip.avi", "clip.webm", "Holiday.AVI"}) {
+        const QString destination = Output(name) + QStringLiteral(".mp3");
+        ASSERT_TRUE(engine.ConvertFile(Source(name), destination, nullptr)) << name;
+        const TProbeResult probe = ProbeMedia(destination);
+        EXPECT_EQ(probe.AudioStreams, 1) << name;
+        EXPECT_EQ(probe.VideoStreams, 0) << name;
+        EXPECT_EQ(probe.AudioCodec, QStringLiteral("mp3")) << name;
+        EXPECT_NEAR(probe.Duration, 4.0, 0.15) << name;
+        const std::vector<int> rates = Mp3FrameBitrates(destination);
+        ASSERT_FALSE(rates.empty()) << name;
+        EXPECT_EQ(std::set<int>(rates.begin(), rates.end()), std::set<int>{128}) << name;
+    }
+}
+
+TEST_F(FFmpegRouteTest, AutomaticIsConstant320WhateverTheBitrateAndVbrVaries)
+{
+    const QString automatic = Output("auto.mp3");
+    ASSERT_TRUE(Engine(memAuto, 128).ConvertFile(Source("clip.mkv"), automatic, nullptr));
+    const std::vector<int> autoRates = Mp3FrameBitrates(automatic);
+    EXPECT_EQ(std::set<int>(autoRates.begin(), autoRates.end()), std::set<int>{320});
+
+    const QString variable = Output("vbr.mp3");
+    ASSERT_TRUE(Engine(memVBR, 320, 2).ConvertFile(Source("clip.mkv"), variable, nullptr));
+    const std::vector<int> vbrRates = Mp3FrameBitrates(variable);
+    EXPECT_GT(std::set<int>(vbrRates.begin(), vbrRates.end()).size(), 1u);
+    EXPECT_NEAR(ProbeMedia(variable).Duration, 4.0, 0.15);
+}
+
+TEST_F(FFmpegRouteTest, ReportsTheDurationAndARisingTime)
+{
+    std::vector<std::pair<std::int64_t, std::int64_t>> reports;
+    const TProgressProc record = [&](std::int64_t position, std::int64_t size, bool& cancel) {
+        EXPECT_FALSE(cancel);
+        reports.emplace_back(position, size);
+    };
+    ASSERT_TRUE(Engine(memAuto).ConvertFile(Source("clip.mkv"), Output("p.mp3"), record));
+    ASSERT_FALSE(reports.empty());
+    EXPECT_NEAR(reports.back().second, 4000, 100);
+    for (std::size_t i = 1; i < reports.size(); ++i)
+        EXPECT_GE(reports[i].first, reports[i - 1].first);
+    EXPECT_GT(reports.back().first, 3000);
+}
+
+TEST_F(FFmpegRouteTest, CancelOnTheFirstReportEndsTheChild)
+{
+    int calls = 0;
+    const TProgressProc cancelAtOnce = [&](std::int64_t, std::int64_t, bool& cancel) {
+        ++calls;
+        cancel = true;
+    };
+    EXPECT_FALSE(Engine(memAuto).ConvertFile(Source("clip.mkv"), Output("c.mp3"), cancelAtOnce));
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(ChildProcessesOf(::getpid()).empty());
+}
+
+TEST_F(FFmpegRouteTest, FailuresReturnFalse)
+{
+    // A source without sound.
+    EXPECT_FALSE(Engine(memAuto).ConvertFile(Source("silent.mkv"), Output("s.mp3"), nullptr));
+    // A source that does not exist, and a folder that does not exist.
+    EXPECT_FALSE(Engine(memAuto).ConvertFile(Source("missing.mkv"), Output("m.mp3"), nullptr));
+    EXPECT_FALSE(Engine(memAuto).ConvertFile(Source("clip.mkv"), Output("no/such/dir/x.mp3"), nullptr));
+    // A tool that is neither in the program's folder nor on the PATH.
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", Out.path().toLocal8Bit());
+    TConversionEngine engine(Out.path());
+    int calls = 0;
+    const bool converted = engine.ConvertFile(Source("clip.mkv"), Output("t.mp3"),
+                                              [&](std::int64_t, std::int64_t, bool&) { ++calls; });
+    qputenv("PATH", path);
+    EXPECT_FALSE(converted);
+    EXPECT_EQ(calls, 0);
+    EXPECT_FALSE(QFileInfo::exists(Output("t.mp3")));
+}
+
+TEST_F(FFmpegRouteTest, ToolInTheProgramFolderComesFirst)
+{
+    // A stand-in "ffmpeg" in the program's folder that only says how it was called.
+    const QString fake = Out.filePath(QStringLiteral("ffmpeg"));
+    QFile script(fake);
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write("#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$(dirname \"$0\")/args.txt\"\n"
+                 "echo 'Duration: 00:00:10.00, start' >&2\necho 'time=00:00:05.00' >&2\nexit 0\n");
+    script.close();
+    script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    const QString source = QStringLiteral("/clips/it's \"quoted\" $(rm -rf x) `y`;.mkv");
+    std::vector<std::int64_t> positions;
+    TConversionEngine engine(Out.path());
+    engine.SetEncodingSettings({memVBR, 0, 3, true});
+    EXPECT_TRUE(engine.ConvertFile(source, Output("o.mp3"),
+                                   [&](std::int64_t position, std::int64_t, bool&) { positions.push_back(position); }));
+    QFile args(Out.filePath(QStringLiteral("args.txt")));
+    ASSERT_TRUE(args.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(args.readAll()),
+              QStringList({QStringLiteral("-y"), QStringLiteral("-i"), source, QStringLiteral("-vn"),
+                           QStringLiteral("-aq"), QStringLiteral("3"), Output("o.mp3")})
+                      .join(u'\n') + u'\n');
+    ASSERT_FALSE(positions.empty());
+    EXPECT_EQ(positions.back(), 5000);
+}

@@ -1,0 +1,163 @@
+#include "support/TestMedia.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QProcess>
+
+bool RunProgram(const QString& program, const QStringList& arguments, QString* output)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(program, arguments);
+    if (!process.waitForStarted(10000))
+        return false;
+    process.closeWriteChannel();
+    process.waitForFinished(120000);
+    if (output)
+        *output = QString::fromLocal8Bit(process.readAll());
+    return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+}
+
+bool MakeMedia(const QString& path, const QStringList& inputs)
+{
+    QStringList arguments{QStringLiteral("-nostdin"), QStringLiteral("-hide_banner"), QStringLiteral("-loglevel"),
+                          QStringLiteral("error"), QStringLiteral("-y")};
+    arguments += inputs;
+    arguments += path;
+    return RunProgram(QStringLiteral("ffmpeg"), arguments);
+}
+
+bool MakeVideoClip(const QString& path, double seconds, bool withAudio)
+{
+    const QString length = QString::number(seconds);
+    QStringList inputs{QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                       QStringLiteral("testsrc=size=160x120:rate=10:duration=") + length};
+    if (withAudio)
+        inputs += {QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                   QStringLiteral("sine=frequency=440:sample_rate=44100:duration=") + length};
+    const QString ext = QFileInfo(path).suffix().toLower();
+    if (ext == QStringLiteral("webm"))
+        inputs += {QStringLiteral("-c:v"), QStringLiteral("libvpx"), QStringLiteral("-deadline"),
+                   QStringLiteral("realtime"), QStringLiteral("-c:a"), QStringLiteral("libvorbis")};
+    else if (ext == QStringLiteral("avi"))
+        inputs += {QStringLiteral("-c:v"), QStringLiteral("mpeg4"), QStringLiteral("-c:a"), QStringLiteral("pcm_s16le")};
+    else
+        inputs += {QStringLiteral("-c:v"), QStringLiteral("mpeg4"), QStringLiteral("-c:a"), QStringLiteral("aac")};
+    return MakeMedia(path, inputs);
+}
+
+TProbeResult ProbeMedia(const QString& path)
+{
+    TProbeResult result;
+    QString json;
+    if (!RunProgram(QStringLiteral("ffprobe"),
+                    {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-print_format"),
+                     QStringLiteral("json"), QStringLiteral("-show_format"), QStringLiteral("-show_streams"), path},
+                    &json))
+        return result;
+    const QJsonObject root = QJsonDocument::fromJson(json.toUtf8()).object();
+    const QJsonObject format = root.value(QStringLiteral("format")).toObject();
+    result.Ok = !format.isEmpty();
+    result.FormatName = format.value(QStringLiteral("format_name")).toString();
+    result.Duration = format.value(QStringLiteral("duration")).toString().toDouble();
+    result.BitRate = format.value(QStringLiteral("bit_rate")).toString().toLongLong();
+    const QJsonObject tags = format.value(QStringLiteral("tags")).toObject();
+    for (auto it = tags.begin(); it != tags.end(); ++it)
+        result.Tags.insert(it.key().toLower(), it.value());
+    for (const QJsonValue& value : root.value(QStringLiteral("streams")).toArray()) {
+        const QJsonObject stream = value.toObject();
+        const QString type = stream.value(QStringLiteral("codec_type")).toString();
+        if (type == QStringLiteral("video")) {
+            ++result.VideoStreams;
+        } else if (type == QStringLiteral("audio")) {
+            if (result.AudioStreams++ == 0) {
+                result.AudioCodec = stream.value(QStringLiteral("codec_name")).toString();
+                result.Channels = stream.value(QStringLiteral("channels")).toInt();
+                result.SampleRate = stream.value(QStringLiteral("sample_rate")).toString().toInt();
+                const std::int64_t rate = stream.value(QStringLiteral("bit_rate")).toString().toLongLong();
+                if (rate > 0)
+                    result.BitRate = rate;
+            }
+        }
+    }
+    return result;
+}
+
+namespace {
+
+int Mp3FrameBitrate(unsigned char b1, unsigned char b2)
+{
+    static const int mpeg1[16] = {0, 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320, -1};
+    static const int mpeg2[16] = {0, 8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160, -1};
+    const bool isMpeg1 = ((b1 >> 3) & 3) == 3;
+    return (isMpeg1 ? mpeg1 : mpeg2)[b2 >> 4];
+}
+
+int Mp3FrameLength(unsigned char b1, unsigned char b2, int kbps)
+{
+    static const int rates1[4] = {44100, 48000, 32000, 0};
+    const int version = (b1 >> 3) & 3;  // 3: MPEG-1, 2: MPEG-2, 0: MPEG-2.5
+    int rate = rates1[(b2 >> 2) & 3];
+    if (version == 2)
+        rate /= 2;
+    if (version == 0)
+        rate /= 4;
+    if (rate == 0 || kbps <= 0)
+        return 0;
+    const int padding = (b2 >> 1) & 1;
+    const int factor = version == 3 ? 144 : 72;
+    return factor * kbps * 1000 / rate + padding;
+}
+
+}  // namespace
+
+std::vector<int> Mp3FrameBitrates(const QString& path)
+{
+    QFile file(path);
+    std::vector<int> rates;
+    if (!file.open(QIODevice::ReadOnly))
+        return rates;
+    const QByteArray data = file.readAll();
+    const auto* bytes = reinterpret_cast<const unsigned char*>(data.constData());
+    qsizetype i = 0;
+    if (data.startsWith("ID3") && data.size() >= 10)  // skip an ID3v2 tag
+        i = 10 + ((bytes[6] & 0x7f) << 21 | (bytes[7] & 0x7f) << 14 | (bytes[8] & 0x7f) << 7 | (bytes[9] & 0x7f));
+    while (i + 4 <= data.size()) {
+        if (bytes[i] == 0xff && (bytes[i + 1] & 0xe0) == 0xe0 && ((bytes[i + 1] >> 1) & 3) == 1) {
+            const int kbps = Mp3FrameBitrate(bytes[i + 1], bytes[i + 2]);
+            const int length = Mp3FrameLength(bytes[i + 1], bytes[i + 2], kbps);
+            if (length > 0) {
+                rates.push_back(kbps);
+                i += length;
+                continue;
+            }
+        }
+        ++i;
+    }
+    return rates;
+}
+
+std::vector<long> ChildProcessesOf(long pid)
+{
+    std::vector<long> children;
+    const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString& entry : entries) {
+        bool numeric = false;
+        const long candidate = entry.toLong(&numeric);
+        if (!numeric)
+            continue;
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(entry));
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray text = stat.readAll();
+        // pid (comm) state ppid …: the name may hold blanks and parentheses.
+        const qsizetype close = text.lastIndexOf(')');
+        const QList<QByteArray> fields = text.mid(close + 2).split(' ');
+        if (fields.size() > 1 && fields[1].toLong() == pid)
+            children.push_back(candidate);
+    }
+    return children;
+}

@@ -1,0 +1,36 @@
+#!/bin/sh
+# Installs the Debian packages that building, running and testing Corvantis need.
+# Quick when everything is already there: apt is only asked when a package is missing.
+set -eu
+
+PACKAGES="
+build-essential cmake pkg-config
+qt6-base-dev qt6-base-dev-tools libgl-dev
+libavformat-dev libavcodec-dev libswresample-dev libavutil-dev
+libfluidsynth-dev timgm6mb-soundfont
+libtag1-dev
+libgtest-dev libgmock-dev
+lame ffmpeg
+xvfb xauth dbus
+clang libclang-rt-14-dev
+"
+
+missing=""
+for p in $PACKAGES; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+        missing="$missing $p"
+    fi
+done
+
+[ -z "$missing" ] && exit 0
+
+if [ "$(id -u)" -ne 0 ]; then
+    echo "Missing Debian packages:$missing" >&2
+    echo "Run 'make deps' as root, or install them with apt-get." >&2
+    exit 1
+fi
+
+export DEBIAN_FRONTEND=noninteractive
+apt-get update
+# shellcheck disable=SC2086
+apt-get install -y --no-install-recommends $missing
