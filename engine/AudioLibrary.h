@@ -1,0 +1,129 @@
+#pragma once
+// The audio library layer: decoding streams, user streams, tag blocks and the
+// encoder feed, behind the calls the conversion engine makes. FFmpeg's
+// libraries decode every format but MIDI, FluidSynth renders MIDI with a
+// General MIDI SoundFont, TagLib reads the name=value tag lists, and the raw
+// ID3 blocks come from the file itself. The encoder is a child process fed a
+// wave header and then every byte pulled through its channel.
+//
+// Handles are 32-bit values, 0 meaning none. The library is safe to use from
+// several threads at once, each on its own streams.
+
+#include <QString>
+#include <QStringList>
+
+#include <cstddef>
+#include <cstdint>
+
+using DWORD = std::uint32_t;
+using QWORD = std::uint64_t;
+using HSTREAM = DWORD;
+using HENCODE = DWORD;
+using HPLUGIN = DWORD;
+
+// Configuration options.
+inline constexpr DWORD BASS_CONFIG_UPDATEPERIOD = 1;
+inline constexpr DWORD BASS_CONFIG_MIDI_DEFFONT = 0x10403;
+
+// Stream flags.
+inline constexpr DWORD BASS_SAMPLE_FLOAT = 0x100;      // 32-bit float samples
+inline constexpr DWORD BASS_STREAM_DECODE = 0x200000;  // decoded only, never played
+inline constexpr DWORD BASS_ASYNCFILE = 0x40000000;    // accepted; files are read as decoded
+inline constexpr DWORD BASS_UNICODE = 0x80000000;      // accepted; names are always Unicode here
+
+// BASS_ChannelGetData: or-ed into the length to get 32-bit float samples.
+inline constexpr DWORD BASS_DATA_FLOAT = 0x40000000;
+// Returned by BASS_ChannelGetData at the end or on error.
+inline constexpr DWORD BASS_DATA_END = 0xFFFFFFFF;
+
+// A stream procedure or-s this into its result when the stream has ended.
+inline constexpr DWORD BASS_STREAMPROC_END = 0x80000000;
+
+// Encoder flags.
+inline constexpr DWORD BASS_ENCODE_RF64 = 0x80;        // a header of unknown size
+inline constexpr DWORD BASS_ENCODE_WFEXT = 0x400;      // WAVE_FORMAT_EXTENSIBLE header
+inline constexpr DWORD BASS_ENCODE_AUTOFREE = 0x40000; // freed with its channel
+
+inline constexpr DWORD BASS_POS_BYTE = 0;
+inline constexpr DWORD BASS_ACTIVE_STOPPED = 0;
+inline constexpr DWORD BASS_ACTIVE_PLAYING = 1;
+
+// Tag block kinds.
+inline constexpr DWORD BASS_TAG_ID3 = 0;    // the 128-byte ID3v1 block
+inline constexpr DWORD BASS_TAG_ID3V2 = 1;  // the whole ID3v2 block
+inline constexpr DWORD BASS_TAG_OGG = 2;    // Vorbis comments (Ogg, FLAC): name=value texts
+inline constexpr DWORD BASS_TAG_MP4 = 7;    // MP4 items: name=value texts
+inline constexpr DWORD BASS_TAG_WMA = 8;    // ASF attributes: name=value texts
+
+// Channel types.
+inline constexpr DWORD BASS_CTYPE_STREAM = 0x1F200;  // a format with no type of its own below
+inline constexpr DWORD BASS_CTYPE_STREAM_OGG = 0x10002;
+inline constexpr DWORD BASS_CTYPE_STREAM_MP1 = 0x10003;
+inline constexpr DWORD BASS_CTYPE_STREAM_MP2 = 0x10004;
+inline constexpr DWORD BASS_CTYPE_STREAM_MP3 = 0x10005;
+inline constexpr DWORD BASS_CTYPE_STREAM_AIFF = 0x10006;
+inline constexpr DWORD BASS_CTYPE_STREAM_WAV = 0x40000;
+inline constexpr DWORD BASS_CTYPE_STREAM_WMA = 0x10300;
+inline constexpr DWORD BASS_CTYPE_STREAM_WMA_MP3 = 0x10301;
+inline constexpr DWORD BASS_CTYPE_STREAM_FLAC = 0x10900;
+inline constexpr DWORD BASS_CTYPE_STREAM_FLAC_OGG = 0x10901;
+inline constexpr DWORD BASS_CTYPE_STREAM_AAC = 0x10B00;
+inline constexpr DWORD BASS_CTYPE_STREAM_MP4 = 0x10B01;
+inline constexpr DWORD BASS_CTYPE_STREAM_MIDI = 0x10D00;
+inline constexpr DWORD BASS_CTYPE_STREAM_USER = 0x10000;  // made by BASS_StreamCreate
+
+struct BASS_CHANNELINFO {
+    DWORD freq = 0;   // sample rate
+    DWORD chans = 0;  // channel count
+    DWORD flags = 0;  // BASS_SAMPLE_FLOAT when the stream delivers floats
+    DWORD ctype = 0;  // channel type
+};
+
+// Produces up to `length` bytes of a user stream into `buffer`; returns the
+// bytes written, with BASS_STREAMPROC_END or-ed in when the stream has ended.
+using STREAMPROC = DWORD(HSTREAM handle, void* buffer, DWORD length, void* user);
+
+// A tag block: bytes and their count, owned by the stream (valid until it is freed).
+struct TTagBlock {
+    const char* Data = nullptr;
+    std::size_t Size = 0;
+};
+
+bool BASS_SetConfig(DWORD option, DWORD value);
+// BASS_CONFIG_MIDI_DEFFONT: `value` is the SoundFont's file name as a
+// zero-terminated 8-bit (UTF-8) text; it is copied.
+bool BASS_SetConfigPtr(DWORD option, const void* value);
+bool BASS_Init(int device, DWORD freq, DWORD flags, void* window, const void* clsid);
+bool BASS_Free();
+// Every format is built in: loading an add-on file does nothing and gives 0.
+HPLUGIN BASS_PluginLoad(const QString& file, DWORD flags);
+bool BASS_PluginFree(HPLUGIN handle);
+
+// A decoding stream on a file: interleaved 16-bit samples (32-bit floats with
+// BASS_SAMPLE_FLOAT) at the source's own rate and channel count. 0 when the
+// file cannot be opened or holds no sound. `mem` (a file in memory) is not
+// supported and gives 0.
+HSTREAM BASS_StreamCreateFile(bool mem, const QString& file, QWORD offset, QWORD length, DWORD flags);
+// A stream fed by `proc`.
+HSTREAM BASS_StreamCreate(DWORD freq, DWORD chans, DWORD flags, STREAMPROC* proc, void* user);
+bool BASS_StreamFree(HSTREAM handle);
+
+bool BASS_ChannelGetInfo(DWORD handle, BASS_CHANNELINFO* info);
+// The block of that kind, or null when the stream's file has none.
+const char* BASS_ChannelGetTags(DWORD handle, DWORD tags);
+TTagBlock BASS_ChannelGetTagBlock(DWORD handle, DWORD tags);
+
+// Decodes up to `length` bytes (BASS_DATA_FLOAT or-ed in: as floats) into
+// `buffer`. Returns the bytes delivered, or BASS_DATA_END at the end.
+DWORD BASS_ChannelGetData(DWORD handle, void* buffer, DWORD length);
+// In bytes of 16-bit samples of all channels; -1 when not known.
+QWORD BASS_ChannelGetPosition(DWORD handle, DWORD mode);
+QWORD BASS_ChannelGetLength(DWORD handle, DWORD mode);
+DWORD BASS_ChannelIsActive(DWORD handle);
+
+// Starts the encoder: `commandLine` is the argument list of the child process,
+// its program (a full name) first. The child reads a wave header and then
+// every byte pulled through the channel on its standard input. 0 on failure.
+HENCODE BASS_Encode_Start(DWORD handle, const QStringList& commandLine, DWORD flags, void* proc, void* user);
+// 0 once the child has ended or stopped reading.
+DWORD BASS_Encode_IsActive(DWORD handle);
