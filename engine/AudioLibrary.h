@@ -116,7 +116,8 @@ TTagBlock BASS_ChannelGetTagBlock(DWORD handle, DWORD tags);
 // Decodes up to `length` bytes (BASS_DATA_FLOAT or-ed in: as floats) into
 // `buffer`. Returns the bytes delivered, or BASS_DATA_END at the end.
 DWORD BASS_ChannelGetData(DWORD handle, void* buffer, DWORD length);
-// In bytes of 16-bit samples of all channels; -1 when not known.
+// In bytes of 16-bit samples of all channels, also for streams that deliver
+// floats. The length is 0 when it is not known (no duration in the file).
 QWORD BASS_ChannelGetPosition(DWORD handle, DWORD mode);
 QWORD BASS_ChannelGetLength(DWORD handle, DWORD mode);
 DWORD BASS_ChannelIsActive(DWORD handle);
