@@ -5,7 +5,7 @@ BUILD_DIR ?= build
 JOBS      ?= $(shell nproc 2>/dev/null || echo 2)
 ARGS      ?=
 
-.PHONY: all deps configure build run test sanitize fuzz clean
+.PHONY: all deps configure build run test sanitize fuzz bench clean
 
 all: build
 
@@ -41,6 +41,10 @@ sanitize: deps
 # libFuzzer targets for the parsers, each run for FUZZ_SECONDS (default 30).
 fuzz: deps
 	./tools/fuzz.sh
+
+# Figures on speed and memory of corvantis-cli (see bench/run.sh).
+bench: build
+	./bench/run.sh
 
 clean:
 	rm -rf $(BUILD_DIR) build-sanitize build-fuzz

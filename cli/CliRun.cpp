@@ -63,6 +63,11 @@ QString GuessFailureReason(const TConversionEngine& engine, const QString& sourc
 
 namespace {
 
+QString FileCount(int count)
+{
+    return count == 1 ? QStringLiteral("1 file") : QStringLiteral("%1 files").arg(count);
+}
+
 QString Elide(const QString& text, int width)
 {
     if (width <= 3 || text.size() <= width)
@@ -167,13 +172,13 @@ int RunCliBatch(const TConversionEngine& engine, const TCliOptions& options, con
     }
 
     if (interrupted) {
-        Print(output.Out, QStringLiteral("Cancelled: %1 of %2 files converted.\n").arg(converted).arg(total));
+        Print(output.Out, QStringLiteral("Cancelled: %1 of %2 converted.\n").arg(converted).arg(FileCount(total)));
         return cliCancelled;
     }
     if (failed == 0) {
-        Print(output.Out, QStringLiteral("All %1 files converted.\n").arg(total));
+        Print(output.Out, QStringLiteral("All %1 converted.\n").arg(FileCount(total)));
         return cliAllConverted;
     }
-    Print(output.Out, QStringLiteral("%1 of %2 files converted, %3 failed.\n").arg(converted).arg(total).arg(failed));
+    Print(output.Out, QStringLiteral("%1 of %2 converted, %3 failed.\n").arg(converted).arg(FileCount(total)).arg(failed));
     return cliSomeFailed;
 }

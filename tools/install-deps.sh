@@ -11,7 +11,7 @@ libfluidsynth-dev timgm6mb-soundfont
 libtag1-dev
 libgtest-dev libgmock-dev
 lame ffmpeg
-xvfb xauth dbus
+xvfb xauth dbus time
 clang libclang-rt-14-dev
 "
 
