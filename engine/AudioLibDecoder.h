@@ -1,0 +1,22 @@
+#pragma once
+// Inside the audio library layer: a decoding stream on a file through
+// libavformat, libavcodec and libswresample.
+
+#include "engine/AudioLibSource.h"
+
+#include <QString>
+
+#include <memory>
+
+namespace AudioLib {
+
+// Opens the best audio stream of the file (`length` 0: to the file's end),
+// delivering 16-bit samples or, with `floatSamples`, 32-bit floats at the
+// source's own rate and channel count. Null when the file cannot be opened,
+// holds no audio stream, or nothing in it decodes.
+std::unique_ptr<TSource> OpenDecoder(const QString& file, QWORD offset, QWORD length, bool floatSamples);
+
+// Makes FFmpeg's libraries silent.
+void SilenceFFmpegLog();
+
+}  // namespace AudioLib

@@ -1,0 +1,147 @@
+#include "engine/AudioLibEncoder.h"
+
+#include "engine/ChildProcess.h"
+
+#include <cerrno>
+#include <chrono>
+#include <thread>
+#include <unistd.h>
+
+namespace AudioLib {
+
+namespace {
+
+// How long Finish waits for the child after closing its input.
+constexpr auto KFinishTimeout = std::chrono::seconds(120);
+
+void PutU16(std::string& out, std::uint32_t value)
+{
+    out += static_cast<char>(value & 0xFF);
+    out += static_cast<char>((value >> 8) & 0xFF);
+}
+
+void PutU32(std::string& out, std::uint32_t value)
+{
+    PutU16(out, value & 0xFFFF);
+    PutU16(out, value >> 16);
+}
+
+// Writes everything, retrying after signals; false when the pipe is broken.
+bool WriteAll(int fd, const void* data, std::size_t size)
+{
+    const auto* bytes = static_cast<const char*>(data);
+    while (size > 0) {
+        const ssize_t written = ::write(fd, bytes, size);
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        bytes += written;
+        size -= static_cast<std::size_t>(written);
+    }
+    return true;
+}
+
+}  // namespace
+
+std::uint32_t ChannelMask(DWORD channels)
+{
+    // FL 0x1, FR 0x2, FC 0x4, LFE 0x8, BL 0x10, BR 0x20, BC 0x100, SL 0x200, SR 0x400.
+    static const std::uint32_t masks[] = {0, 0x4, 0x3, 0x7, 0x33, 0x37, 0x3F, 0x70F, 0x63F};
+    return channels < sizeof masks / sizeof masks[0] ? masks[channels] : 0;
+}
+
+std::string MakeWaveHeader(DWORD rate, DWORD channels, bool floatSamples)
+{
+    const std::uint32_t bits = floatSamples ? 32 : 16;
+    const std::uint32_t blockAlign = channels * bits / 8;
+    std::string header;
+    header.reserve(68);
+    header += "RIFF";
+    PutU32(header, 0xFFFFFFFF);
+    header += "WAVE";
+    header += "fmt ";
+    PutU32(header, 40);
+    PutU16(header, 0xFFFE);  // WAVE_FORMAT_EXTENSIBLE
+    PutU16(header, channels);
+    PutU32(header, rate);
+    PutU32(header, rate * blockAlign);
+    PutU16(header, blockAlign);
+    PutU16(header, bits);
+    PutU16(header, 22);    // cbSize
+    PutU16(header, bits);  // valid bits per sample
+    PutU32(header, ChannelMask(channels));
+    // Sub-format GUID {0000000x-0000-0010-8000-00AA00389B71}: 1 PCM, 3 IEEE float.
+    PutU32(header, floatSamples ? 3 : 1);
+    PutU16(header, 0x0000);
+    PutU16(header, 0x0010);
+    static const unsigned char tail[8] = {0x80, 0x00, 0x00, 0xAA, 0x00, 0x38, 0x9B, 0x71};
+    header.append(reinterpret_cast<const char*>(tail), sizeof tail);
+    header += "data";
+    PutU32(header, 0xFFFFFFFF);
+    return header;
+}
+
+TEncoder::TEncoder(std::unique_ptr<TChildProcess> child) : FChild(std::move(child)) {}
+
+TEncoder::~TEncoder()
+{
+    Finish();
+}
+
+std::unique_ptr<TEncoder> TEncoder::Start(const QStringList& commandLine, const std::string& header)
+{
+    if (commandLine.isEmpty() || commandLine.first().isEmpty())
+        return nullptr;
+    TChildStdio stdio;
+    stdio.In = TStdio::Pipe;
+    stdio.Out = TStdio::Null;
+    stdio.Err = TStdio::Null;
+    std::unique_ptr<TChildProcess> child = TChildProcess::Start(commandLine.first(), commandLine.mid(1), stdio);
+    if (!child || child->StdinFd() < 0)
+        return nullptr;
+    std::unique_ptr<TEncoder> encoder(new TEncoder(std::move(child)));
+    encoder->Feed(header.data(), header.size());
+    return encoder;
+}
+
+void TEncoder::Feed(const void* data, std::size_t size)
+{
+    std::lock_guard<std::mutex> lock(FLock);
+    if (FFailed || size == 0 || !FChild || FChild->StdinFd() < 0)
+        return;
+    if (!WriteAll(FChild->StdinFd(), data, size)) {
+        FFailed = true;  // EPIPE (SIGPIPE is ignored): the child is gone or stopped reading
+        FChild->CloseStdin();
+    }
+}
+
+bool TEncoder::IsActive()
+{
+    std::lock_guard<std::mutex> lock(FLock);
+    return !FFailed && FChild && !FChild->HasEnded();
+}
+
+void TEncoder::Finish()
+{
+    std::lock_guard<std::mutex> lock(FLock);
+    if (!FChild)
+        return;
+    FChild->CloseStdin();
+    // The child finishes its output once its input has ended.
+    const auto deadline = std::chrono::steady_clock::now() + KFinishTimeout;
+    auto pause = std::chrono::microseconds(200);
+    while (!FChild->HasEnded()) {
+        if (std::chrono::steady_clock::now() >= deadline) {
+            FChild->Kill();
+            FChild->Wait();
+            break;
+        }
+        std::this_thread::sleep_for(pause);
+        pause = std::min<std::chrono::microseconds>(pause * 2, std::chrono::milliseconds(20));
+    }
+    FChild.reset();
+}
+
+}  // namespace AudioLib

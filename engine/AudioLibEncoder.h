@@ -1,0 +1,53 @@
+#pragma once
+// Inside the audio library layer: the encoder feed. A child process started
+// from an argument list reads a wave header and then every byte pulled
+// through its channel on its standard input.
+
+#include "engine/AudioLibrary.h"
+
+#include <QStringList>
+
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <string>
+
+class TChildProcess;
+
+namespace AudioLib {
+
+// A RIFF/WAVE header with WAVE_FORMAT_EXTENSIBLE (16-bit PCM or 32-bit IEEE
+// float) whose RIFF and data sizes are 0xFFFFFFFF: a stream of unknown size.
+std::string MakeWaveHeader(DWORD rate, DWORD channels, bool floatSamples);
+
+// The WAVE_FORMAT_EXTENSIBLE speaker mask for a channel count (0 beyond 8).
+std::uint32_t ChannelMask(DWORD channels);
+
+class TEncoder {
+public:
+    // Starts commandLine[0] (a full program name) with the rest as its
+    // arguments and writes `header` to it. Null when it cannot be started.
+    static std::unique_ptr<TEncoder> Start(const QStringList& commandLine, const std::string& header);
+
+    TEncoder(const TEncoder&) = delete;
+    TEncoder& operator=(const TEncoder&) = delete;
+    ~TEncoder();
+
+    // Writes the bytes to the child, blocking while its pipe is full. Once a
+    // write has failed (the child ended or closed its input) data are dropped.
+    void Feed(const void* data, std::size_t size);
+    // False once the child has ended or a write to it failed.
+    bool IsActive();
+    // Closes the child's input and waits for it to finish (a child that does
+    // not finish in time is killed). Idempotent.
+    void Finish();
+
+private:
+    explicit TEncoder(std::unique_ptr<TChildProcess> child);
+
+    std::mutex FLock;
+    std::unique_ptr<TChildProcess> FChild;
+    bool FFailed = false;
+};
+
+}  // namespace AudioLib

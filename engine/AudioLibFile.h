@@ -1,0 +1,35 @@
+#pragma once
+// Inside the audio library layer: a read-only window on a file (from an
+// offset, of a length), read with positioned reads. Used by the decoder's
+// input and by the tag block readers.
+
+#include <QFile>
+#include <QString>
+
+#include <cstdint>
+#include <string>
+
+namespace AudioLib {
+
+class TFileWindow {
+public:
+    // `length` 0: up to the file's end. IsOpen() tells whether it worked.
+    TFileWindow(const QString& file, std::uint64_t offset, std::uint64_t length);
+
+    bool IsOpen() const { return FOpen; }
+    std::int64_t Size() const { return FSize; }
+
+    // Reads up to `count` bytes at `position` (relative to the window);
+    // returns the bytes read, 0 at the window's end, -1 on a read error.
+    std::int64_t ReadAt(std::int64_t position, void* buffer, std::int64_t count);
+    // Up to `count` bytes at `position`: fewer when the window ends first.
+    std::string ReadBytes(std::int64_t position, std::int64_t count);
+
+private:
+    QFile FFile;
+    bool FOpen = false;
+    std::int64_t FStart = 0;
+    std::int64_t FSize = 0;
+};
+
+}  // namespace AudioLib

@@ -1,0 +1,343 @@
+#include "engine/AudioLibMidi.h"
+
+#include <QFile>
+
+#include <fluidsynth.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <mutex>
+#include <vector>
+
+namespace AudioLib {
+
+namespace {
+
+constexpr DWORD KMidiRate = 44100;
+constexpr DWORD KMidiChannels = 2;
+// Frames rendered after the song's last event, so that its last notes can fade.
+constexpr std::int64_t KTailFrames = KMidiRate;
+// Frames per call of the synthesizer: the player is checked between calls.
+constexpr int KRenderBlock = 512;
+// Songs longer than this are refused: such a file is broken or hostile.
+constexpr double KMaxSeconds = 6 * 3600.0;
+constexpr std::int64_t KMaxFileSize = 64 * 1024 * 1024;
+
+class TMidiReader {
+public:
+    explicit TMidiReader(const QByteArray& data) : FData(data) {}
+
+    bool AtEnd(int end) const { return FPos >= end; }
+    int Pos() const { return FPos; }
+    void Skip(std::int64_t count) { FPos += static_cast<int>(count); }
+    bool Has(std::int64_t count, int end) const { return count >= 0 && FPos + count <= end; }
+
+    bool Byte(int end, std::uint8_t& value)
+    {
+        if (FPos >= end)
+            return false;
+        value = static_cast<std::uint8_t>(FData[FPos++]);
+        return true;
+    }
+
+    bool Big(int end, int size, std::uint32_t& value)
+    {
+        value = 0;
+        for (int i = 0; i < size; ++i) {
+            std::uint8_t b = 0;
+            if (!Byte(end, b))
+                return false;
+            value = value << 8 | b;
+        }
+        return true;
+    }
+
+    bool VarLen(int end, std::uint32_t& value)
+    {
+        value = 0;
+        for (int i = 0; i < 4; ++i) {
+            std::uint8_t b = 0;
+            if (!Byte(end, b))
+                return false;
+            value = value << 7 | (b & 0x7F);
+            if (!(b & 0x80))
+                return true;
+        }
+        return false;
+    }
+
+private:
+    const QByteArray& FData;
+    int FPos = 0;
+};
+
+struct TTempoChange {
+    std::uint64_t Tick;
+    std::uint32_t MicrosecondsPerQuarter;
+};
+
+// Walks one track's events; gives the tick of its last event and its tempo changes.
+bool ParseTrack(TMidiReader& reader, int end, std::uint64_t& lastTick, std::vector<TTempoChange>& tempos)
+{
+    std::uint64_t tick = 0;
+    std::uint8_t running = 0;
+    while (!reader.AtEnd(end)) {
+        std::uint32_t delta = 0;
+        if (!reader.VarLen(end, delta))
+            return false;
+        tick += delta;
+        std::uint8_t status = 0;
+        if (!reader.Byte(end, status))
+            return false;
+        if (status == 0xFF) {
+            std::uint8_t type = 0;
+            std::uint32_t length = 0;
+            if (!reader.Byte(end, type) || !reader.VarLen(end, length) || !reader.Has(length, end))
+                return false;
+            if (type == 0x51 && length == 3) {
+                std::uint32_t tempo = 0;
+                reader.Big(end, 3, tempo);
+                if (tempo > 0)
+                    tempos.push_back({tick, tempo});
+            } else {
+                reader.Skip(length);
+            }
+            lastTick = std::max(lastTick, tick);
+            if (type == 0x2F)
+                return true;  // end of track
+            continue;
+        }
+        if (status == 0xF0 || status == 0xF7) {
+            std::uint32_t length = 0;
+            if (!reader.VarLen(end, length) || !reader.Has(length, end))
+                return false;
+            reader.Skip(length);
+            lastTick = std::max(lastTick, tick);
+            continue;
+        }
+        int dataBytes = 0;
+        if (status & 0x80) {
+            if (status >= 0xF0) {
+                // Other system messages have no place in a file; skip their data.
+                dataBytes = status == 0xF2 ? 2 : (status == 0xF1 || status == 0xF3) ? 1 : 0;
+                running = 0;
+            } else {
+                running = status;
+                const std::uint8_t kind = status & 0xF0;
+                dataBytes = kind == 0xC0 || kind == 0xD0 ? 1 : 2;
+            }
+        } else {
+            // Running status: this byte is the first data byte.
+            if (running == 0)
+                return false;
+            const std::uint8_t kind = running & 0xF0;
+            dataBytes = (kind == 0xC0 || kind == 0xD0 ? 1 : 2) - 1;
+        }
+        if (!reader.Has(dataBytes, end))
+            return false;
+        reader.Skip(dataBytes);
+        lastTick = std::max(lastTick, tick);
+    }
+    return true;  // a track without an end-of-track event ends with its chunk
+}
+
+double TicksToSeconds(std::uint64_t ticks, std::uint16_t division, std::vector<TTempoChange> tempos)
+{
+    if (division & 0x8000) {
+        // SMPTE: frames per second (29 meaning 29.97) and ticks per frame.
+        const int fps = -static_cast<std::int8_t>(division >> 8);
+        const int ticksPerFrame = division & 0xFF;
+        const double rate = (fps == 29 ? 29.97 : fps) * ticksPerFrame;
+        return rate > 0 ? ticks / rate : 0;
+    }
+    const double ticksPerQuarter = division;
+    std::stable_sort(tempos.begin(), tempos.end(),
+                     [](const TTempoChange& a, const TTempoChange& b) { return a.Tick < b.Tick; });
+    double seconds = 0;
+    std::uint64_t at = 0;
+    std::uint32_t tempo = 500000;  // 120 beats per minute until the first change
+    for (const TTempoChange& change : tempos) {
+        if (change.Tick >= ticks)
+            break;
+        seconds += (change.Tick - at) * (tempo / 1e6) / ticksPerQuarter;
+        at = change.Tick;
+        tempo = change.MicrosecondsPerQuarter;
+    }
+    return seconds + (ticks - at) * (tempo / 1e6) / ticksPerQuarter;
+}
+
+void NoLog(int, const char*, void*) {}
+
+class TMidiSource final : public TSource {
+public:
+    TMidiSource() = default;
+    TMidiSource(const TMidiSource&) = delete;
+    TMidiSource& operator=(const TMidiSource&) = delete;
+    ~TMidiSource() override
+    {
+        if (FPlayer) {
+            fluid_player_stop(FPlayer);
+            delete_fluid_player(FPlayer);
+        }
+        if (FSynth)
+            delete_fluid_synth(FSynth);
+        if (FSettings)
+            delete_fluid_settings(FSettings);
+    }
+
+    bool Open(const QByteArray& data, double seconds, const std::string& soundFont, bool floatSamples)
+    {
+        FSettings = new_fluid_settings();
+        if (!FSettings)
+            return false;
+        fluid_settings_setnum(FSettings, "synth.sample-rate", KMidiRate);
+        fluid_settings_setint(FSettings, "synth.lock-memory", 0);
+        // The player follows the rendered samples, not the wall clock.
+        fluid_settings_setstr(FSettings, "player.timing-source", "sample");
+        FSynth = new_fluid_synth(FSettings);
+        if (!FSynth || !LoadSoundFont(soundFont))
+            return false;
+        FPlayer = new_fluid_player(FSynth);
+        if (!FPlayer || fluid_player_add_mem(FPlayer, data.constData(), static_cast<std::size_t>(data.size())) != FLUID_OK ||
+            fluid_player_play(FPlayer) != FLUID_OK)
+            return false;
+        FInfo.Rate = KMidiRate;
+        FInfo.Channels = KMidiChannels;
+        FInfo.Float = floatSamples;
+        FInfo.CType = BASS_CTYPE_STREAM_MIDI;
+        const auto songFrames = static_cast<std::int64_t>(seconds * KMidiRate + 0.5);
+        // The player follows the rendered samples, so the song's last event
+        // comes after `songFrames`; the tail lets its notes fade. FluidSynth
+        // itself reports the end only some seconds later.
+        FEndFrames = songFrames + KTailFrames;
+        FInfo.LengthFrames = static_cast<QWORD>(FEndFrames);
+        return true;
+    }
+
+    const TSourceInfo& Info() const override { return FInfo; }
+
+    std::size_t Read(void* buffer, std::size_t bytes, bool& ended) override
+    {
+        const std::size_t frameBytes = KMidiChannels * (FInfo.Float ? sizeof(float) : sizeof(std::int16_t));
+        const std::int64_t frames = static_cast<std::int64_t>(bytes / frameBytes);
+        std::int64_t done = 0;
+        while (done < frames && !AtEnd()) {
+            if (FTailLeft < 0 && fluid_player_get_status(FPlayer) == FLUID_PLAYER_DONE)
+                FTailLeft = KTailFrames;
+            std::int64_t count = std::min<std::int64_t>({frames - done, KRenderBlock, FEndFrames - FRendered});
+            if (FTailLeft > 0)
+                count = std::min(count, FTailLeft);
+            if (FInfo.Float) {
+                float* out = static_cast<float*>(buffer) + done * KMidiChannels;
+                fluid_synth_write_float(FSynth, static_cast<int>(count), out, 0, 2, out, 1, 2);
+            } else {
+                std::int16_t* out = static_cast<std::int16_t*>(buffer) + done * KMidiChannels;
+                fluid_synth_write_s16(FSynth, static_cast<int>(count), out, 0, 2, out, 1, 2);
+            }
+            if (FTailLeft > 0)
+                FTailLeft -= count;
+            FRendered += count;
+            done += count;
+        }
+        if (AtEnd())
+            ended = true;
+        return static_cast<std::size_t>(done) * frameBytes;
+    }
+
+private:
+    bool LoadSoundFont(const std::string& configured)
+    {
+        std::vector<std::string> candidates;
+        if (!configured.empty())
+            candidates.push_back(configured);
+        for (const char* name : KSystemSoundFonts)
+            candidates.emplace_back(name);
+        for (const std::string& name : candidates)
+            if (fluid_is_soundfont(name.c_str()) && fluid_synth_sfload(FSynth, name.c_str(), 1) != FLUID_FAILED)
+                return true;
+        return false;
+    }
+
+    fluid_settings_t* FSettings = nullptr;
+    fluid_synth_t* FSynth = nullptr;
+    fluid_player_t* FPlayer = nullptr;
+    TSourceInfo FInfo;
+    bool AtEnd() const { return FTailLeft == 0 || FRendered >= FEndFrames; }
+
+    std::int64_t FTailLeft = -1;  // -1 until the player reports its end
+    std::int64_t FRendered = 0;
+    std::int64_t FEndFrames = 0;
+};
+
+}  // namespace
+
+bool HasMidiSignature(const QString& file)
+{
+    QFile in(file);
+    return in.open(QIODevice::ReadOnly) && in.read(4) == "MThd";
+}
+
+bool MidiFileDuration(const QByteArray& data, double& seconds)
+{
+    seconds = 0;
+    const int size = static_cast<int>(data.size());
+    TMidiReader reader(data);
+    std::uint32_t headerLength = 0, format = 0, tracks = 0, division = 0;
+    if (!data.startsWith("MThd"))
+        return false;
+    reader.Skip(4);
+    if (!reader.Big(size, 4, headerLength) || headerLength < 6 || !reader.Has(headerLength, size))
+        return false;
+    const int headerEnd = reader.Pos() + static_cast<int>(headerLength);
+    reader.Big(size, 2, format);
+    reader.Big(size, 2, tracks);
+    reader.Big(size, 2, division);
+    if (format > 2 || tracks == 0 || division == 0)
+        return false;
+    reader.Skip(headerEnd - reader.Pos());
+
+    std::uint64_t lastTick = 0;
+    std::vector<TTempoChange> tempos;
+    std::uint32_t found = 0;
+    while (found < tracks) {
+        std::uint32_t id = 0, length = 0;
+        if (!reader.Big(size, 4, id) || !reader.Big(size, 4, length) || !reader.Has(length, size))
+            return false;  // a track announced by the header is missing or cut short
+        const int end = reader.Pos() + static_cast<int>(length);
+        if (id == 0x4D54726B) {  // "MTrk"
+            if (!ParseTrack(reader, end, lastTick, tempos))
+                return false;
+            ++found;
+        }
+        reader.Skip(end - reader.Pos());
+    }
+    seconds = TicksToSeconds(lastTick, static_cast<std::uint16_t>(division), tempos);
+    return true;
+}
+
+std::unique_ptr<TSource> OpenMidi(const QString& file, const std::string& soundFont, bool floatSamples)
+{
+    QFile in(file);
+    if (!in.open(QIODevice::ReadOnly) || in.size() > KMaxFileSize)
+        return nullptr;
+    const QByteArray data = in.readAll();
+    double seconds = 0;
+    if (!MidiFileDuration(data, seconds) || seconds > KMaxSeconds)
+        return nullptr;
+    // FluidSynth sets up shared tables when its first synthesizer is made:
+    // streams are made one at a time (they then render independently).
+    static std::mutex creation;
+    std::lock_guard<std::mutex> lock(creation);
+    auto source = std::make_unique<TMidiSource>();
+    if (!source->Open(data, seconds, soundFont, floatSamples))
+        return nullptr;
+    return source;
+}
+
+void SilenceFluidSynthLog()
+{
+    for (int level = FLUID_PANIC; level <= FLUID_DBG; ++level)
+        fluid_set_log_function(level, &NoLog, nullptr);
+}
+
+}  // namespace AudioLib

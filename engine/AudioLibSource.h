@@ -1,0 +1,36 @@
+#pragma once
+// Inside the audio library layer: what every kind of decoding stream (a file
+// decoded by FFmpeg, a MIDI file rendered by FluidSynth) offers to the
+// channel that owns it. Not part of the layer's interface.
+
+#include "engine/AudioLibrary.h"
+
+#include <cstddef>
+
+namespace AudioLib {
+
+// Where a stream's name=value tag list comes from, if it can carry one.
+enum class TTagListKind { None, OggVorbis, OggOpus, Flac, OggFlac, Mp4, Asf };
+
+// The format a stream delivers and what is known about it at open.
+struct TSourceInfo {
+    DWORD Rate = 0;
+    DWORD Channels = 0;
+    bool Float = false;           // 32-bit floats, else 16-bit integers
+    DWORD CType = BASS_CTYPE_STREAM;
+    QWORD LengthFrames = 0;       // sample frames; 0 when not known
+    TTagListKind TagList = TTagListKind::None;
+};
+
+// A producer of interleaved samples in its own format.
+class TSource {
+public:
+    virtual ~TSource() = default;
+    virtual const TSourceInfo& Info() const = 0;
+    // Writes up to `bytes` bytes (whole sample frames) into `buffer` and
+    // returns how many it wrote; fewer only at the end, when it sets `ended`
+    // (it may also set it together with a full buffer).
+    virtual std::size_t Read(void* buffer, std::size_t bytes, bool& ended) = 0;
+};
+
+}  // namespace AudioLib

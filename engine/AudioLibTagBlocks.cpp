@@ -1,0 +1,315 @@
+#include "engine/AudioLibTagBlocks.h"
+
+#include "engine/AudioLibFile.h"
+
+#include <QFile>
+
+#include <asffile.h>
+#include <flacfile.h>
+#include <mp4file.h>
+#include <oggflacfile.h>
+#include <opusfile.h>
+#include <tdebuglistener.h>
+#include <vorbisfile.h>
+#include <xiphcomment.h>
+
+#include <cstring>
+#include <set>
+
+namespace AudioLib {
+
+namespace {
+
+constexpr int KMaxAiffChunks = 100000;
+
+std::uint32_t BigEndian32(const std::string& bytes, std::size_t at)
+{
+    return static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at])) << 24 |
+           static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at + 1])) << 16 |
+           static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at + 2])) << 8 |
+           static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at + 3]));
+}
+
+std::string ReadAiffId3Chunk(TFileWindow& file)
+{
+    const std::string form = file.ReadBytes(0, 12);
+    if (form.size() < 12 || form.compare(0, 4, "FORM") != 0 ||
+        (form.compare(8, 4, "AIFF") != 0 && form.compare(8, 4, "AIFC") != 0))
+        return {};
+    std::int64_t position = 12;
+    for (int i = 0; i < KMaxAiffChunks; ++i) {
+        const std::string header = file.ReadBytes(position, 8);
+        if (header.size() < 8)
+            break;
+        const std::uint32_t size = BigEndian32(header, 4);
+        if (header.compare(0, 4, "ID3 ") == 0 || header.compare(0, 4, "id3 ") == 0)
+            return file.ReadBytes(position + 8, size);
+        position += 8 + static_cast<std::int64_t>(size) + (size & 1);
+    }
+    return {};
+}
+
+class TListWriter {
+public:
+    // `unique`: an entry that is already in the list is not repeated.
+    explicit TListWriter(bool unique = false) : FUnique(unique) {}
+
+    void Add(const TagLib::String& name, const TagLib::String& value)
+    {
+        if (name.isEmpty())
+            return;
+        std::string entry = name.to8Bit(true);
+        entry += '=';
+        entry += value.to8Bit(true);
+        entry += '\0';
+        // The same entry once: Windows Media files often hold their basic
+        // attributes both in the content description and as attributes.
+        if (FUnique && !FSeen.insert(entry).second)
+            return;
+        FText += entry;
+        ++FCount;
+    }
+    void Add(const char* name, const TagLib::String& value) { Add(TagLib::String(name, TagLib::String::UTF8), value); }
+    std::string Finish()
+    {
+        if (FCount == 0)
+            return {};
+        FText += '\0';
+        return std::move(FText);
+    }
+
+private:
+    bool FUnique;
+    std::string FText;
+    std::set<std::string> FSeen;
+    int FCount = 0;
+};
+
+void AddXiphFields(const TagLib::Ogg::XiphComment* comment, TListWriter& list)
+{
+    if (!comment)
+        return;
+    const TagLib::Ogg::FieldListMap& fields = comment->fieldListMap();
+    for (auto field = fields.begin(); field != fields.end(); ++field)
+        for (const TagLib::String& value : field->second)
+            list.Add(field->first, value);
+}
+
+std::string XiphList(const char* name, TTagListKind kind)
+{
+    TListWriter list;
+    switch (kind) {
+    case TTagListKind::OggVorbis: {
+        TagLib::Ogg::Vorbis::File file(name, false);
+        if (file.isValid())
+            AddXiphFields(file.tag(), list);
+        break;
+    }
+    case TTagListKind::OggOpus: {
+        TagLib::Ogg::Opus::File file(name, false);
+        if (file.isValid())
+            AddXiphFields(file.tag(), list);
+        break;
+    }
+    case TTagListKind::Flac: {
+        TagLib::FLAC::File file(name, false);
+        if (file.isValid() && file.hasXiphComment())
+            AddXiphFields(file.xiphComment(false), list);
+        break;
+    }
+    case TTagListKind::OggFlac: {
+        TagLib::Ogg::FLAC::File file(name, false);
+        if (file.isValid() && file.hasXiphComment())
+            AddXiphFields(file.tag(), list);
+        break;
+    }
+    default:
+        break;
+    }
+    return list.Finish();
+}
+
+std::string Mp4List(const char* name)
+{
+    // The iTunes atoms and the plain names they are given; 0xA9 is the "©" of the atom names.
+    static const struct {
+        const char* Atom;
+        const char* Name;
+    } atoms[] = {
+        {"\xA9nam", "Title"},     {"\xA9" "ART", "Artist"},  {"aART", "AlbumArtist"}, {"\xA9" "alb", "Album"},
+        {"\xA9" "day", "Date"},   {"trkn", "Track"},         {"disk", "Disc"},        {"\xA9gen", "Genre"},
+        {"\xA9" "cmt", "Comment"}, {"\xA9wrt", "Composer"},  {"cprt", "Copyright"},   {"\xA9grp", "Grouping"},
+        {"desc", "Description"},  {"\xA9lyr", "Lyrics"},     {"\xA9too", "Encoder"},
+    };
+    TListWriter list;
+    TagLib::MP4::File file(name, false);
+    if (!file.isValid() || !file.tag())
+        return {};
+    const TagLib::MP4::ItemMap& items = file.tag()->itemMap();
+    for (const auto& atom : atoms) {
+        const auto item = items.find(TagLib::String(atom.Atom, TagLib::String::Latin1));
+        if (item == items.end())
+            continue;
+        if (std::strcmp(atom.Atom, "trkn") == 0 || std::strcmp(atom.Atom, "disk") == 0) {
+            const TagLib::MP4::Item::IntPair pair = item->second.toIntPair();
+            if (pair.first == 0 && pair.second == 0)
+                continue;
+            TagLib::String value = TagLib::String::number(pair.first);
+            if (pair.second > 0)
+                value += "/" + TagLib::String::number(pair.second);
+            list.Add(atom.Name, value);
+        } else {
+            for (const TagLib::String& value : item->second.toStringList())
+                list.Add(atom.Name, value);
+        }
+    }
+    // Free-form items ("----:mean:name") under their own names.
+    for (auto item = items.begin(); item != items.end(); ++item) {
+        const TagLib::String& key = item->first;
+        if (!key.startsWith("----:"))
+            continue;
+        const int colon = key.rfind(":");
+        for (const TagLib::String& value : item->second.toStringList())
+            list.Add(key.substr(static_cast<unsigned>(colon + 1)), value);
+    }
+    return list.Finish();
+}
+
+std::string AsfList(const char* name)
+{
+    TListWriter list(true);
+    TagLib::ASF::File file(name, false);
+    const TagLib::ASF::Tag* tag = file.isValid() ? file.tag() : nullptr;
+    if (!tag)
+        return {};
+    // The content description object first, under the names Windows Media gives them.
+    const struct {
+        const char* Name;
+        TagLib::String Value;
+    } basics[] = {
+        {"Title", tag->title()},         {"Author", tag->artist()},       {"Copyright", tag->copyright()},
+        {"Description", tag->comment()}, {"Rating", tag->rating()},
+    };
+    for (const auto& basic : basics)
+        if (!basic.Value.isEmpty())
+            list.Add(basic.Name, basic.Value);
+    const TagLib::ASF::AttributeListMap& attributes = tag->attributeListMap();
+    for (auto entry = attributes.begin(); entry != attributes.end(); ++entry) {
+        for (const TagLib::ASF::Attribute& attribute : entry->second) {
+            switch (attribute.type()) {
+            case TagLib::ASF::Attribute::UnicodeType:
+                list.Add(entry->first, attribute.toString());
+                break;
+            case TagLib::ASF::Attribute::BoolType:
+                list.Add(entry->first, attribute.toBool() ? "1" : "0");
+                break;
+            case TagLib::ASF::Attribute::WordType:
+                list.Add(entry->first, TagLib::String::number(attribute.toUShort()));
+                break;
+            case TagLib::ASF::Attribute::DWordType:
+                list.Add(entry->first, TagLib::String(std::to_string(attribute.toUInt())));
+                break;
+            case TagLib::ASF::Attribute::QWordType:
+                list.Add(entry->first, TagLib::String(std::to_string(attribute.toULongLong())));
+                break;
+            default:
+                break;  // bytes and GUIDs (pictures and the like) are no text
+            }
+        }
+    }
+    return list.Finish();
+}
+
+class TSilentListener : public TagLib::DebugListener {
+public:
+    void printMessage(const TagLib::String&) override {}
+};
+
+}  // namespace
+
+std::string ReadId3v1Block(TFileWindow& file)
+{
+    if (file.Size() < 128)
+        return {};
+    std::string block = file.ReadBytes(file.Size() - 128, 128);
+    if (block.size() != 128 || block.compare(0, 3, "TAG") != 0)
+        return {};
+    return block;
+}
+
+std::string ReadId3v2Block(TFileWindow& file)
+{
+    const std::string header = file.ReadBytes(0, 10);
+    if (header.size() < 10 || header.compare(0, 3, "ID3") != 0)
+        return ReadAiffId3Chunk(file);
+    std::int64_t size = 0;
+    for (int i = 6; i < 10; ++i) {
+        const auto byte = static_cast<unsigned char>(header[i]);
+        if (byte & 0x80)
+            return {};  // not a syncsafe size: no ID3v2 tag
+        size = size << 7 | byte;
+    }
+    const bool footer = (static_cast<unsigned char>(header[5]) & 0x10) != 0;
+    return file.ReadBytes(0, 10 + size + (footer ? 10 : 0));
+}
+
+std::string ReadTagList(const QString& file, TTagListKind kind)
+{
+    const QByteArray name = QFile::encodeName(file);
+    switch (kind) {
+    case TTagListKind::OggVorbis:
+    case TTagListKind::OggOpus:
+    case TTagListKind::Flac:
+    case TTagListKind::OggFlac:
+        return XiphList(name.constData(), kind);
+    case TTagListKind::Mp4:
+        return Mp4List(name.constData());
+    case TTagListKind::Asf:
+        return AsfList(name.constData());
+    case TTagListKind::None:
+        break;
+    }
+    return {};
+}
+
+TTagBlocks::TTagBlocks(const QString& file, QWORD offset, QWORD length, TTagListKind list)
+    : FFile(file), FOffset(offset), FLength(length), FList(list)
+{
+}
+
+TTagBlock TTagBlocks::Get(DWORD kind)
+{
+    std::lock_guard<std::mutex> lock(FLock);
+    auto block = FBlocks.find(kind);
+    if (block == FBlocks.end())
+        block = FBlocks.emplace(kind, Load(kind)).first;
+    if (block->second.empty())
+        return {};
+    return {block->second.data(), block->second.size()};
+}
+
+std::string TTagBlocks::Load(DWORD kind)
+{
+    if (kind == BASS_TAG_ID3 || kind == BASS_TAG_ID3V2) {
+        TFileWindow file(FFile, FOffset, FLength);
+        if (!file.IsOpen())
+            return {};
+        return kind == BASS_TAG_ID3 ? ReadId3v1Block(file) : ReadId3v2Block(file);
+    }
+    // TagLib reads whole files only.
+    if (FOffset != 0 || FLength != 0)
+        return {};
+    const bool fits = (kind == BASS_TAG_OGG && (FList == TTagListKind::OggVorbis || FList == TTagListKind::OggOpus ||
+                                                FList == TTagListKind::Flac || FList == TTagListKind::OggFlac)) ||
+                      (kind == BASS_TAG_MP4 && FList == TTagListKind::Mp4) ||
+                      (kind == BASS_TAG_WMA && FList == TTagListKind::Asf);
+    return fits ? ReadTagList(FFile, FList) : std::string();
+}
+
+void SilenceTagLib()
+{
+    static TSilentListener listener;
+    TagLib::setDebugListener(&listener);
+}
+
+}  // namespace AudioLib

@@ -1,0 +1,50 @@
+#pragma once
+// Inside the audio library layer: the tag blocks of a file. The ID3 blocks are
+// read from the file itself; the name=value lists come from TagLib with the
+// container's own names.
+
+#include "engine/AudioLibSource.h"
+
+#include <QString>
+
+#include <map>
+#include <mutex>
+#include <string>
+
+namespace AudioLib {
+
+class TFileWindow;
+
+// The last 128 bytes when they begin with "TAG"; else empty.
+std::string ReadId3v1Block(TFileWindow& file);
+// The whole ID3v2 tag at the start (header, body, footer), or for an AIFF
+// file the content of its "ID3 " chunk; as many of its bytes as the file
+// holds. Empty when there is none.
+std::string ReadId3v2Block(TFileWindow& file);
+
+// The name=value texts of the file's tag list, each ended by a zero byte,
+// then an empty text; empty when the list has no entry.
+std::string ReadTagList(const QString& file, TTagListKind kind);
+
+// The blocks of one stream, read on first request and kept until it goes.
+class TTagBlocks {
+public:
+    TTagBlocks(const QString& file, QWORD offset, QWORD length, TTagListKind list);
+    // A block of one of the BASS_TAG_* kinds; Data null when there is none.
+    TTagBlock Get(DWORD kind);
+
+private:
+    std::string Load(DWORD kind);
+
+    std::mutex FLock;
+    QString FFile;
+    QWORD FOffset;
+    QWORD FLength;
+    TTagListKind FList;
+    std::map<DWORD, std::string> FBlocks;  // read ones; empty: absent
+};
+
+// Stops TagLib from printing anything.
+void SilenceTagLib();
+
+}  // namespace AudioLib
