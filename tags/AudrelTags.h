@@ -1,12 +1,18 @@
 #pragma once
 // The tag record of a source and its readers: ID3v1 and ID3v2 blocks, and the
 // name=value lists of Ogg/FLAC comments, MP4 items and ASF attributes.
+//
+// The parsing works on bytes (tags/ID3Readers.h, tags/NameValueReaders.h);
+// the functions here choose the readers by the stream's format and fetch the
+// blocks from the audio library.
 
 #include "engine/AudioLibrary.h"
 
 #include <QString>
 
 #include <cstdint>
+#include <functional>
+#include <vector>
 
 // What a conversion carries over into the MP3 file. An empty text or 0 means
 // that the source gave nothing usable for the field.
@@ -25,5 +31,61 @@ struct TTags {
 };
 
 // Reads the tags of an open decoding stream with the readers that suit its
-// channel type. True when a tag was found and every field has been written.
-bool ReadTags(DWORD channel, TTags& tags);
+// channel type. True when a tag was found and every field has been written;
+// false leaves the record empty (texts empty, numbers 0). Defined at the end.
+inline bool ReadTags(DWORD channel, TTags& tags);
+
+// --- Choice of readers ------------------------------------------------------
+
+enum class TTagReaderKind {
+    ID3v2,      // ParseID3v2Block on the BASS_TAG_ID3V2 block
+    ID3v1,      // ParseID3v1Block on the BASS_TAG_ID3 block
+    NameValue,  // ParseNameValueBlock on the block of TagType
+};
+
+struct TTagReaderStep {
+    TTagReaderKind Kind;
+    DWORD TagType;  // the block asked for
+};
+
+// The readers for a channel type, in the order they are tried; empty for a
+// type that carries no tags we read (wave, MIDI, MP3 inside ASF…).
+std::vector<TTagReaderStep> TagReadersFor(DWORD channelType);
+
+// Gives the tag block of a kind, or {nullptr, 0} when there is none.
+using TTagBlockSource = std::function<TTagBlock(DWORD tagType)>;
+
+// ReadTags on blocks: tries the readers of the channel type in order until
+// one accepts its block; that one alone fills the record. False, with an
+// empty record, when none does.
+bool ReadTagsFromBlocks(DWORD channelType, const TTagBlockSource& blocks, TTags& tags);
+
+// --- Texts shared by the readers --------------------------------------------
+
+// The value of the text's leading ASCII digits when there are one to four of
+// them ("2019-05-01" gives 2019), else 0.
+std::int32_t ParseYear(const QString& text);
+
+// The parts before and after the first "/"; without one, the whole text and "".
+void SplitNumberPair(const QString& text, QString& first, QString& second);
+
+// The text read as a whole 32-bit signed integer, else 0. Leading blanks are
+// skipped, then an optional sign, then decimal digits or hexadecimal digits
+// after "$", "x", "X", "0x" or "0X" (32 bits, taken as signed). Nothing may
+// follow the digits.
+std::int32_t TextToInt(const QString& text);
+
+// --- The library-facing entry ------------------------------------------------
+// Kept inline so that the readers on bytes (and their tests and fuzz targets)
+// link without the audio library.
+
+inline bool ReadTags(DWORD channel, TTags& tags)
+{
+    BASS_CHANNELINFO info;
+    if (!BASS_ChannelGetInfo(channel, &info)) {
+        tags = TTags{};
+        return false;
+    }
+    const auto blocks = [channel](DWORD tagType) { return BASS_ChannelGetTagBlock(channel, tagType); };
+    return ReadTagsFromBlocks(info.ctype, blocks, tags);
+}
