@@ -1,0 +1,190 @@
+#include "engine/AudrelLAME.h"
+
+#include "engine/ToolLocator.h"
+
+#include <cstdint>
+#include <optional>
+
+namespace {
+
+// Genres above this number are not in lame's ID3v1 list.
+constexpr std::int32_t HighestGenreNumber = 147;
+
+void AppendPlain(TLameCommandLine& CommandLine, const QString& Argument)
+{
+    CommandLine.Arguments += Argument;
+    CommandLine.Text += u' ' + Argument;
+}
+
+void AppendQuoted(TLameCommandLine& CommandLine, const QString& Argument)
+{
+    CommandLine.Arguments += Argument;
+    CommandLine.Text += QStringLiteral(" \"") + EscapeQuotes(Argument) + u'"';
+}
+
+int DigitValue(QChar Character, int Base)
+{
+    const char16_t c = Character.unicode();
+    if (c >= u'0' && c <= u'9')
+        return c - u'0';
+    if (Base == 16 && c >= u'a' && c <= u'f')
+        return c - u'a' + 10;
+    if (Base == 16 && c >= u'A' && c <= u'F')
+        return c - u'A' + 10;
+    return -1;
+}
+
+// The value of a text that is wholly an integer: leading blanks, an optional
+// sign, then decimal digits or hexadecimal ones after "$", "x" or "0x". A
+// hexadecimal value of up to 32 bits stands for the signed number with those bits.
+std::optional<std::int32_t> ReadInteger(const QString& Text)
+{
+    const qsizetype size = Text.size();
+    qsizetype i = 0;
+    while (i < size && Text[i] == u' ')
+        ++i;
+    bool negative = false;
+    if (i < size && (Text[i] == u'+' || Text[i] == u'-'))
+        negative = Text[i++] == u'-';
+    int base = 10;
+    if (i < size && (Text[i] == u'$' || Text[i] == u'x' || Text[i] == u'X')) {
+        base = 16;
+        ++i;
+    } else if (i + 1 < size && Text[i] == u'0' && (Text[i + 1] == u'x' || Text[i + 1] == u'X')) {
+        base = 16;
+        i += 2;
+    }
+    if (i == size)
+        return std::nullopt;
+
+    const std::uint64_t limit = base == 16 ? 0xFFFFFFFFu : (negative ? 0x80000000u : 0x7FFFFFFFu);
+    std::uint64_t magnitude = 0;
+    for (; i < size; ++i) {
+        const int digit = DigitValue(Text[i], base);
+        if (digit < 0)
+            return std::nullopt;
+        magnitude = magnitude * static_cast<std::uint64_t>(base) + static_cast<std::uint64_t>(digit);
+        if (magnitude > limit)
+            return std::nullopt;
+    }
+    if (base == 16) {
+        const std::uint32_t bits = static_cast<std::uint32_t>(magnitude);
+        return static_cast<std::int32_t>(negative ? 0u - bits : bits);
+    }
+    const std::int64_t value = negative ? -static_cast<std::int64_t>(magnitude) : static_cast<std::int64_t>(magnitude);
+    return static_cast<std::int32_t>(value);
+}
+
+// A genre is left out when it is a number that lame's list does not hold
+// upwards; names, "(17)" and numbers up to 147 (negative ones too) go in.
+bool IsWrittenGenre(const QString& Genre)
+{
+    if (Genre.isEmpty())
+        return false;
+    const std::optional<std::int32_t> number = ReadInteger(Genre);
+    return !number || *number <= HighestGenreNumber;
+}
+
+void AppendTrackOption(TLameCommandLine& CommandLine, std::int32_t TrackNumber, std::int32_t TrackCount)
+{
+    if (TrackNumber == 0)
+        return;
+    QString track = QString::number(TrackNumber);
+    if (TrackCount != 0)
+        track += u'/' + QString::number(TrackCount);
+    AppendPlain(CommandLine, QStringLiteral("--tn"));
+    AppendPlain(CommandLine, track);
+}
+
+void AppendTagOptions(TLameCommandLine& CommandLine, const TTags& Tags)
+{
+    AppendTagOption(CommandLine, u't', Tags.Title);
+    AppendTagOption(CommandLine, u'a', Tags.Artist);
+    AppendTagOption(CommandLine, u'l', Tags.Album);
+    if (Tags.Year != 0)
+        AppendTagOption(CommandLine, u'y', QString::number(Tags.Year));
+    AppendTagOption(CommandLine, u'c', Tags.Comment);
+    AppendTrackOption(CommandLine, Tags.TrackNumber, Tags.TrackCount);
+    if (IsWrittenGenre(Tags.Genre))
+        AppendTagOption(CommandLine, u'g', Tags.Genre);
+    AppendFrameOption(CommandLine, QStringLiteral("TCOP"), Tags.Copyright);
+    AppendFrameOption(CommandLine, QStringLiteral("TCOM"), Tags.Composer);
+    AppendFrameOption(CommandLine, QStringLiteral("TPUB"), Tags.Publisher);
+    AppendPlain(CommandLine, QStringLiteral("--ignore-tag-errors"));
+}
+
+// lame takes any argument that begins with "-" as an option (and "-" alone
+// as standard output), so such a name gets the current folder in front.
+QString DestinationArgument(const QString& Destination)
+{
+    return Destination.startsWith(u'-') ? QStringLiteral("./") + Destination : Destination;
+}
+
+QStringList EncoderEnvironment()
+{
+#ifdef _WIN32
+    return {};  // lame.exe reads its arguments as UTF-16
+#else
+    return {QStringLiteral("LC_ALL=C.UTF-8")};
+#endif
+}
+
+}  // namespace
+
+QString EscapeQuotes(const QString& Text)
+{
+    QString result;
+    result.reserve(Text.size());
+    qsizetype backslashes = 0;
+    for (const QChar c : Text) {
+        if (c == u'\\') {
+            ++backslashes;
+            continue;
+        }
+        if (c == u'"') {
+            result += QString(backslashes * 2 + 1, u'\\');
+        } else {
+            result += QString(backslashes, u'\\');
+        }
+        result += c;
+        backslashes = 0;
+    }
+    result += QString(backslashes * 2, u'\\');  // the closing quotation mark follows
+    return result;
+}
+
+void AppendTagOption(TLameCommandLine& CommandLine, QChar Letter, const QString& Value)
+{
+    if (Value.isEmpty())
+        return;
+    AppendPlain(CommandLine, QStringLiteral("--t") + Letter);
+    AppendQuoted(CommandLine, Value);
+}
+
+void AppendFrameOption(TLameCommandLine& CommandLine, const QString& FrameId, const QString& Value)
+{
+    if (Value.isEmpty())
+        return;
+    AppendTagOption(CommandLine, u'v', FrameId + u'=' + Value);
+}
+
+TLameCommandLine BuildLameCommandLine(const QString& Destination, TLameBitrateMode Mode, std::int32_t Value,
+                                      bool BestAlgorithms, const TTags* Tags)
+{
+    TLameCommandLine line;
+    const QString program = ExecutableFileName(QStringLiteral("lame"));
+    line.Arguments += program;
+    line.Text = program;
+    AppendPlain(line, Mode == lbmVBR ? QStringLiteral("-V") : QStringLiteral("-b"));
+    AppendPlain(line, QString::number(Value));
+    if (BestAlgorithms) {
+        AppendPlain(line, QStringLiteral("-q"));
+        AppendPlain(line, QStringLiteral("0"));
+    }
+    if (Tags)
+        AppendTagOptions(line, *Tags);
+    AppendPlain(line, QStringLiteral("-"));
+    AppendQuoted(line, DestinationArgument(Destination));
+    line.Environment = EncoderEnvironment();
+    return line;
+}

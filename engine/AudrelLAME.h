@@ -1,0 +1,49 @@
+#pragma once
+// The command line of the lame encoder: the bitrate switch, the slower
+// psychoacoustic model, the tag options, then "-" (the wave data arrive on
+// standard input) and the MP3 file to write.
+
+#include "tags/AudrelTags.h"
+
+#include <QChar>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+
+enum TLameBitrateMode : std::uint8_t {
+    lbmCBR,  // "-b": constant bitrate, the value in kbit/s
+    lbmVBR,  // "-V": variable bitrate, the value a quality from 0 (best) to 9
+};
+
+struct TLameCommandLine {
+    // What the encoder is started with: the program's name ("lame", or
+    // "lame.exe" on Windows), the options, "-" and the destination. Tag values
+    // stand as they are, one argument each. The caller puts the full name of
+    // the program it found in place of the first entry.
+    QStringList Arguments;
+    // The same as one line, each tag value and the destination between
+    // quotation marks, quoted by the Windows rules (CommandLineToArgvW), so
+    // that the line splits back into exactly Arguments.
+    QString Text;
+    // "NAME=value" entries to set in the encoder's environment. lame reads its
+    // tag values in the character set of its locale, and our arguments are
+    // UTF-8 whatever locale we run in.
+    QStringList Environment;
+};
+
+// The complete command line. Tags null: no tag options and no
+// "--ignore-tag-errors". Nothing is validated: the value goes in as it is.
+TLameCommandLine BuildLameCommandLine(const QString& Destination, TLameBitrateMode Mode, std::int32_t Value,
+                                      bool BestAlgorithms, const TTags* Tags);
+
+// The text made ready to stand between quotation marks in a Windows command
+// line: a quotation mark becomes \", and a run of backslashes is doubled where
+// it comes before a quotation mark or at the end. Anything else is unchanged.
+QString EscapeQuotes(const QString& Text);
+
+// Appends "--t<Letter>" and Value; nothing when Value is empty.
+void AppendTagOption(TLameCommandLine& CommandLine, QChar Letter, const QString& Value);
+
+// Appends "--tv" and "<FrameId>=<Value>"; nothing when Value is empty.
+void AppendFrameOption(TLameCommandLine& CommandLine, const QString& FrameId, const QString& Value);
