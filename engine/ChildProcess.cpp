@@ -2,6 +2,7 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
@@ -88,10 +89,37 @@ bool PrepareStream(SpawnFileActions& fa, TStdio kind, int target, bool childRead
     return posix_spawn_file_actions_adddup2(&fa.actions, childEnd, target) == 0;
 }
 
+// Our environment with the entries of `overrides` set on top of it.
+std::vector<QByteArray> ChildEnvironment(const QStringList& overrides)
+{
+    std::vector<QByteArray> entries;
+    for (char** entry = environ; *entry; ++entry)
+        entries.emplace_back(*entry);
+    for (const QString& override : overrides) {
+        const QByteArray encoded = override.toLocal8Bit();
+        const QByteArray name = encoded.left(encoded.indexOf('=') + 1);
+        entries.erase(std::remove_if(entries.begin(), entries.end(),
+                                     [&](const QByteArray& e) { return e.startsWith(name); }),
+                      entries.end());
+        entries.push_back(encoded);
+    }
+    return entries;
+}
+
+std::vector<char*> PointersTo(std::vector<QByteArray>& texts)
+{
+    std::vector<char*> pointers;
+    pointers.reserve(texts.size() + 1);
+    for (QByteArray& text : texts)
+        pointers.push_back(text.data());
+    pointers.push_back(nullptr);
+    return pointers;
+}
+
 }  // namespace
 
 std::unique_ptr<TChildProcess> TChildProcess::Start(const QString& program, const QStringList& arguments,
-                                                     const TChildStdio& stdio)
+                                                     const TChildStdio& stdio, const QStringList& environment)
 {
     IgnoreBrokenPipeSignal();
 
@@ -101,10 +129,9 @@ std::unique_ptr<TChildProcess> TChildProcess::Start(const QString& program, cons
     encoded.push_back(path);
     for (const QString& argument : arguments)
         encoded.push_back(QFile::encodeName(argument));
-    std::vector<char*> argv;
-    for (QByteArray& argument : encoded)
-        argv.push_back(argument.data());
-    argv.push_back(nullptr);
+    const std::vector<char*> argv = PointersTo(encoded);
+    std::vector<QByteArray> environmentEntries = ChildEnvironment(environment);
+    const std::vector<char*> envp = PointersTo(environmentEntries);
 
     SpawnFileActions fa;
     Pipe in, out, err;
@@ -128,7 +155,7 @@ std::unique_ptr<TChildProcess> TChildProcess::Start(const QString& program, cons
                              POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETPGROUP);
 
     pid_t pid = -1;
-    if (posix_spawn(&pid, path.constData(), &fa.actions, &sa.attributes, argv.data(), environ) != 0)
+    if (posix_spawn(&pid, path.constData(), &fa.actions, &sa.attributes, argv.data(), envp.data()) != 0)
         return nullptr;
 
     auto child = std::make_unique<TChildProcess>(TKey{});

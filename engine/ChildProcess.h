@@ -41,9 +41,10 @@ public:
     // Starts `program` (a full path) with `arguments` (without the program
     // itself). The child runs in a process group of its own, so that a Ctrl+C
     // at the terminal reaches only us and we decide what happens to it.
-    // Returns null when the program cannot be started.
+    // `environment` holds "NAME=value" entries that are set for the child on
+    // top of our own environment. Returns null when the program cannot be started.
     static std::unique_ptr<TChildProcess> Start(const QString& program, const QStringList& arguments,
-                                                const TChildStdio& stdio);
+                                                const TChildStdio& stdio, const QStringList& environment = {});
 
     TChildProcess(const TChildProcess&) = delete;
     TChildProcess& operator=(const TChildProcess&) = delete;

@@ -7,10 +7,12 @@
 #include <QJsonDocument>
 #include <QProcess>
 
-bool RunProgram(const QString& program, const QStringList& arguments, QString* output)
+namespace {
+
+bool Run(const QString& program, const QStringList& arguments, QString* output, QProcess::ProcessChannelMode mode)
 {
     QProcess process;
-    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.setProcessChannelMode(mode);
     process.start(program, arguments);
     if (!process.waitForStarted(10000))
         return false;
@@ -19,6 +21,13 @@ bool RunProgram(const QString& program, const QStringList& arguments, QString* o
     if (output)
         *output = QString::fromLocal8Bit(process.readAll());
     return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+}
+
+}  // namespace
+
+bool RunProgram(const QString& program, const QStringList& arguments, QString* output)
+{
+    return Run(program, arguments, output, QProcess::MergedChannels);
 }
 
 bool MakeMedia(const QString& path, const QStringList& inputs)
@@ -52,11 +61,11 @@ bool MakeVideoClip(const QString& path, double seconds, bool withAudio)
 TProbeResult ProbeMedia(const QString& path)
 {
     TProbeResult result;
-    QString json;
-    if (!RunProgram(QStringLiteral("ffprobe"),
+    QString json;  // standard output only: ffprobe's warnings must not spoil the JSON
+    if (!Run(QStringLiteral("ffprobe"),
                     {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-print_format"),
-                     QStringLiteral("json"), QStringLiteral("-show_format"), QStringLiteral("-show_streams"), path},
-                    &json))
+              QStringLiteral("json"), QStringLiteral("-show_format"), QStringLiteral("-show_streams"), path},
+             &json, QProcess::SeparateChannels))
         return result;
     const QJsonObject root = QJsonDocument::fromJson(json.toUtf8()).object();
     const QJsonObject format = root.value(QStringLiteral("format")).toObject();
