@@ -64,6 +64,8 @@ TCliParseResult ParseCliArguments(const QStringList& arguments)
             options.Version = true;
         } else if (name == QStringLiteral("--auto")) {
             SetMode(options, memAuto, error);
+        } else if (name == QStringLiteral("--show-tags")) {
+            options.ShowTags = true;
         } else if (name == QStringLiteral("--fast")) {
             options.Fast = true;
         } else if (name == QStringLiteral("--cbr")) {
@@ -133,6 +135,8 @@ QString CliHelpText()
         "  --cbr KBPS        constant bitrate of KBPS kbit/s (8 to 320, e.g. 192)\n"
         "  --vbr QUALITY     variable bitrate of QUALITY, 0 (best) to 9 (smallest)\n"
         "  --fast            skip the slow, most thorough encoder algorithms\n"
+        "  --show-tags       convert nothing; print each file's type and the tags\n"
+        "                    that a conversion would carry over into its MP3 file\n"
         "  -h, --help        show this help and exit\n"
         "  --version         show the version and exit\n"
         "  --                every argument after it is a file or folder\n"

@@ -11,6 +11,7 @@
 struct TCliOptions {
     bool Help = false;
     bool Version = false;
+    bool ShowTags = false;                 // --show-tags: print the tags instead of converting
     std::optional<TMP3EncodingMode> Mode;  // --auto, --cbr, --vbr
     std::int32_t Bitrate = 0;              // with --cbr
     std::int32_t Quality = 0;              // with --vbr

@@ -5,6 +5,7 @@
 #include "batch/SourceFiles.h"
 #include "common/PathNames.h"
 #include "common/VeltraneCommon.h"
+#include "engine/AudioLibrary.h"
 #include "engine/ConversionEngine.h"
 #include "engine/ToolLocator.h"
 
@@ -56,9 +57,17 @@ QString GuessFailureReason(const TConversionEngine& engine, const QString& sourc
     const QFileInfo folder(ExtractFilePath(destination));
     if (!folder.isDir() || !folder.isWritable())
         return QStringLiteral("the folder %1 cannot be written").arg(QDir::toNativeSeparators(folder.filePath()));
-    if (!video)
-        return QStringLiteral("audio files cannot be converted by this version yet");
-    return QStringLiteral("it could not be converted (no sound in it, or a damaged or unsupported file)");
+    if (video)
+        return QStringLiteral("ffmpeg could not convert it (no sound in it, or a damaged or unsupported file)");
+    const HSTREAM stream = BASS_StreamCreateFile(false, source, 0, 0, BASS_STREAM_DECODE);
+    if (!stream)
+        return QStringLiteral("it cannot be decoded (a damaged file, or not the format its name says)");
+    BASS_CHANNELINFO channel;
+    const bool described = BASS_ChannelGetInfo(stream, &channel);
+    BASS_StreamFree(stream);
+    if (described && channel.chans > 8)
+        return QStringLiteral("it has %1 channels; at most 8 can be mixed down to stereo").arg(channel.chans);
+    return QStringLiteral("the encoder stopped before the end (is the disk full?)");
 }
 
 namespace {

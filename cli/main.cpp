@@ -3,7 +3,9 @@
 
 #include "cli/CliOptions.h"
 #include "cli/CliRun.h"
+#include "cli/CliTags.h"
 #include "engine/ConversionEngine.h"
+#include "engine/LibraryStartup.h"
 
 #include <QCoreApplication>
 #include <QSettings>
@@ -66,6 +68,13 @@ int main(int argc, char* argv[])
     }
 
     InstallInterruptHandlers();
+    const TAudioLibrarySession audioLibrary(QCoreApplication::applicationDirPath());
+    const TCollectedSources sources = CollectSourceFiles(parsed.Options.Paths);
+    if (parsed.Options.ShowTags) {
+        for (const QString& warning : sources.Warnings)
+            std::fprintf(stderr, "corvantis-cli: %s\n", warning.toLocal8Bit().constData());
+        return ShowTags(sources.Files, stdout, stderr);
+    }
 
     const QSettings settings(QString::fromLatin1(kSettingsOrganization), QString::fromLatin1(kSettingsApplication));
     TConversionEngine engine(QCoreApplication::applicationDirPath());
@@ -74,5 +83,5 @@ int main(int argc, char* argv[])
     TCliOutput output;
     output.Terminal = ::isatty(STDOUT_FILENO) != 0;
     output.Width = TerminalWidth();
-    return RunCliBatch(engine, parsed.Options, CollectSourceFiles(parsed.Options.Paths), gInterrupted, output);
+    return RunCliBatch(engine, parsed.Options, sources, gInterrupted, output);
 }

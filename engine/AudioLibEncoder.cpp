@@ -90,7 +90,8 @@ TEncoder::~TEncoder()
     Finish();
 }
 
-std::unique_ptr<TEncoder> TEncoder::Start(const QStringList& commandLine, const std::string& header)
+std::unique_ptr<TEncoder> TEncoder::Start(const QStringList& commandLine, const std::string& header,
+                                         const QStringList& environment)
 {
     if (commandLine.isEmpty() || commandLine.first().isEmpty())
         return nullptr;
@@ -98,7 +99,7 @@ std::unique_ptr<TEncoder> TEncoder::Start(const QStringList& commandLine, const 
     stdio.In = TStdio::Pipe;
     stdio.Out = TStdio::Null;
     stdio.Err = TStdio::Null;
-    std::unique_ptr<TChildProcess> child = TChildProcess::Start(commandLine.first(), commandLine.mid(1), stdio);
+    std::unique_ptr<TChildProcess> child = TChildProcess::Start(commandLine.first(), commandLine.mid(1), stdio, environment);
     if (!child || child->StdinFd() < 0)
         return nullptr;
     std::unique_ptr<TEncoder> encoder(new TEncoder(std::move(child)));
@@ -123,11 +124,11 @@ bool TEncoder::IsActive()
     return !FFailed && FChild && !FChild->HasEnded();
 }
 
-void TEncoder::Finish()
+bool TEncoder::Finish()
 {
     std::lock_guard<std::mutex> lock(FLock);
     if (!FChild)
-        return;
+        return FSucceeded;
     FChild->CloseStdin();
     // The child finishes its output once its input has ended.
     const auto deadline = std::chrono::steady_clock::now() + KFinishTimeout;
@@ -135,13 +136,14 @@ void TEncoder::Finish()
     while (!FChild->HasEnded()) {
         if (std::chrono::steady_clock::now() >= deadline) {
             FChild->Kill();
-            FChild->Wait();
             break;
         }
         std::this_thread::sleep_for(pause);
         pause = std::min<std::chrono::microseconds>(pause * 2, std::chrono::milliseconds(20));
     }
+    FSucceeded = FChild->Wait() == 0 && !FFailed;
     FChild.reset();
+    return FSucceeded;
 }
 
 }  // namespace AudioLib

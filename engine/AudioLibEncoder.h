@@ -26,8 +26,10 @@ std::uint32_t ChannelMask(DWORD channels);
 class TEncoder {
 public:
     // Starts commandLine[0] (a full program name) with the rest as its
-    // arguments and writes `header` to it. Null when it cannot be started.
-    static std::unique_ptr<TEncoder> Start(const QStringList& commandLine, const std::string& header);
+    // arguments and the "NAME=value" entries of `environment` set, and writes
+    // `header` to it. Null when it cannot be started.
+    static std::unique_ptr<TEncoder> Start(const QStringList& commandLine, const std::string& header,
+                                           const QStringList& environment);
 
     TEncoder(const TEncoder&) = delete;
     TEncoder& operator=(const TEncoder&) = delete;
@@ -39,8 +41,9 @@ public:
     // False once the child has ended or a write to it failed.
     bool IsActive();
     // Closes the child's input and waits for it to finish (a child that does
-    // not finish in time is killed). Idempotent.
-    void Finish();
+    // not finish in time is killed). True when every byte reached the child
+    // and it ended with exit status 0. Idempotent.
+    bool Finish();
 
 private:
     explicit TEncoder(std::unique_ptr<TChildProcess> child);
@@ -48,6 +51,7 @@ private:
     std::mutex FLock;
     std::unique_ptr<TChildProcess> FChild;
     bool FFailed = false;
+    bool FSucceeded = false;  // set by Finish
 };
 
 }  // namespace AudioLib

@@ -385,13 +385,14 @@ DWORD BASS_ChannelIsActive(DWORD handle)
     return channel && !channel->Ended ? BASS_ACTIVE_PLAYING : BASS_ACTIVE_STOPPED;
 }
 
-HENCODE BASS_Encode_Start(DWORD handle, const QStringList& commandLine, DWORD, void*, void*)
+HENCODE BASS_Encode_Start(DWORD handle, const QStringList& commandLine, DWORD, void*, void*,
+                          const QStringList& environment)
 {
     const std::shared_ptr<TChannel> channel = Library().Find(handle);
     if (!channel || commandLine.isEmpty())
         return 0;
     std::shared_ptr<TEncoder> encoder =
-        TEncoder::Start(commandLine, MakeWaveHeader(channel->Rate, channel->Channels, channel->Float));
+        TEncoder::Start(commandLine, MakeWaveHeader(channel->Rate, channel->Channels, channel->Float), environment);
     if (!encoder)
         return 0;
     {
@@ -413,4 +414,10 @@ DWORD BASS_Encode_IsActive(DWORD handle)
 {
     const std::shared_ptr<TEncoder> encoder = Library().FindEncoder(handle);
     return encoder && encoder->IsActive() ? BASS_ACTIVE_PLAYING : BASS_ACTIVE_STOPPED;
+}
+
+bool BASS_Encode_Finish(HENCODE handle)
+{
+    const std::shared_ptr<TEncoder> encoder = Library().FindEncoder(handle);
+    return encoder && encoder->Finish();
 }

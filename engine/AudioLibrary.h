@@ -123,8 +123,14 @@ QWORD BASS_ChannelGetLength(DWORD handle, DWORD mode);
 DWORD BASS_ChannelIsActive(DWORD handle);
 
 // Starts the encoder: `commandLine` is the argument list of the child process,
-// its program (a full name) first. The child reads a wave header and then
-// every byte pulled through the channel on its standard input. 0 on failure.
-HENCODE BASS_Encode_Start(DWORD handle, const QStringList& commandLine, DWORD flags, void* proc, void* user);
+// its program (a full name) first; `environment` holds "NAME=value" entries
+// set for it on top of ours. The child reads a wave header and then every
+// byte pulled through the channel on its standard input. 0 on failure.
+HENCODE BASS_Encode_Start(DWORD handle, const QStringList& commandLine, DWORD flags, void* proc, void* user,
+                          const QStringList& environment = {});
 // 0 once the child has ended or stopped reading.
 DWORD BASS_Encode_IsActive(DWORD handle);
+// Ends the encoder's input and waits for the child to finish its file. True
+// when every byte reached it and it ended with exit status 0. Freeing the
+// channel does the same, without telling how it went.
+bool BASS_Encode_Finish(HENCODE handle);

@@ -1,8 +1,14 @@
 #include "engine/ConversionEngine.h"
 
 #include "common/VeltraneCommon.h"
+#include "engine/AudioLibrary.h"
+#include "engine/AudrelDownmix.h"
+#include "engine/AudrelLAME.h"
 #include "engine/FFmpeg.h"
 #include "engine/ToolLocator.h"
+#include "tags/AudrelTags.h"
+
+#include <array>
 
 bool IsVideoFile(const QString& fileName)
 {
@@ -32,10 +38,86 @@ bool TConversionEngine::ConvertFile(const QString& Source, const QString& Destin
     return ConvertWithBass(Source, Destination, ProgressProc);
 }
 
-bool TConversionEngine::ConvertWithBass(const QString& /*Source*/, const QString& /*Destination*/,
-                                        const TProgressProc& /*ProgressProc*/) const
+namespace {
+
+// The lame mode and value for the encoding settings; a stored mode outside
+// the known ones encodes as automatic.
+std::pair<TLameBitrateMode, std::int32_t> LameModeFor(TMP3EncodingMode mode, std::int32_t bitrate, std::int32_t quality)
 {
-    return false;  // the decode-and-encode pipeline is not there yet
+    switch (mode) {
+    case memCBR:
+        return {lbmCBR, bitrate};
+    case memVBR:
+        return {lbmVBR, quality};
+    case memAuto:
+    default:
+        return {lbmCBR, 320};
+    }
+}
+
+// The streams of one conversion, freed on every path: the downmix stream (if
+// any) before the source it draws from. The downmix state outlives both.
+struct TPipelineStreams {
+    HSTREAM Source = 0;
+    HSTREAM EncodingChannel = 0;
+    TDownmixInfo Downmix;
+
+    TPipelineStreams() = default;
+    TPipelineStreams(const TPipelineStreams&) = delete;
+    TPipelineStreams& operator=(const TPipelineStreams&) = delete;
+    ~TPipelineStreams()
+    {
+        if (EncodingChannel != Source)
+            BASS_StreamFree(EncodingChannel);
+        BASS_StreamFree(Source);
+    }
+};
+
+}  // namespace
+
+bool TConversionEngine::ConvertWithBass(const QString& Source, const QString& Destination,
+                                        const TProgressProc& ProgressProc) const
+{
+    const QString lame = FindTool(FAppPath, QStringLiteral("lame"));
+    if (lame.isEmpty())
+        return false;
+
+    TPipelineStreams streams;
+    streams.Source = BASS_StreamCreateFile(false, Source, 0, 0, BASS_STREAM_DECODE | BASS_ASYNCFILE | BASS_UNICODE);
+    if (!streams.Source)
+        return false;
+    streams.EncodingChannel = streams.Source;
+
+    const auto [mode, value] = LameModeFor(FMode, FBitrate, FQuality);
+    TTags tags;
+    const bool hasTags = ReadTags(streams.Source, tags);
+    TLameCommandLine commandLine = BuildLameCommandLine(Destination, mode, value, FBestAlgorithms, hasTags ? &tags : nullptr);
+    commandLine.Arguments.first() = lame;
+
+    CreateDownmixStream(streams.Source, streams.EncodingChannel, streams.Downmix);
+
+    const HENCODE encoder =
+        BASS_Encode_Start(streams.EncodingChannel, commandLine.Arguments,
+                          BASS_ENCODE_RF64 | BASS_ENCODE_WFEXT | BASS_ENCODE_AUTOFREE | BASS_UNICODE, nullptr,
+                          nullptr, commandLine.Environment);
+    if (!encoder)
+        return false;
+
+    std::array<char, 20000> block;
+    bool cancel = false;
+    while (!cancel && BASS_ChannelIsActive(streams.EncodingChannel) != BASS_ACTIVE_STOPPED) {
+        BASS_ChannelGetData(streams.EncodingChannel, block.data(), DWORD(block.size()));
+        if (BASS_Encode_IsActive(encoder) == BASS_ACTIVE_STOPPED)
+            return false;
+        if (ProgressProc) {
+            const auto position = std::int64_t(BASS_ChannelGetPosition(streams.Source, BASS_POS_BYTE));
+            const auto length = std::int64_t(BASS_ChannelGetLength(streams.Source, BASS_POS_BYTE));
+            ProgressProc(position, length, cancel);
+        }
+    }
+    const bool ranOut = BASS_ChannelIsActive(streams.EncodingChannel) == BASS_ACTIVE_STOPPED;
+    // The file is only whole once lame has written its last frames and ended well.
+    return BASS_Encode_Finish(encoder) && ranOut;
 }
 
 bool TConversionEngine::ConvertWithFFmpeg(const QString& Source, const QString& Destination,

@@ -1,0 +1,104 @@
+#include "cli/CliTags.h"
+
+#include "engine/ConversionEngine.h"
+
+#include <QDir>
+
+QString ChannelTypeName(DWORD ctype)
+{
+    struct Name {
+        DWORD type;
+        const char* name;
+    };
+    static constexpr Name names[] = {
+        {BASS_CTYPE_STREAM_OGG, "Ogg"},           {BASS_CTYPE_STREAM_MP1, "MPEG layer 1"},
+        {BASS_CTYPE_STREAM_MP2, "MPEG layer 2"},  {BASS_CTYPE_STREAM_MP3, "MP3"},
+        {BASS_CTYPE_STREAM_AIFF, "AIFF"},         {BASS_CTYPE_STREAM_WAV, "WAV"},
+        {BASS_CTYPE_STREAM_WMA, "Windows Media"}, {BASS_CTYPE_STREAM_WMA_MP3, "MP3 in Windows Media"},
+        {BASS_CTYPE_STREAM_FLAC, "FLAC"},         {BASS_CTYPE_STREAM_FLAC_OGG, "FLAC in Ogg"},
+        {BASS_CTYPE_STREAM_AAC, "AAC"},           {BASS_CTYPE_STREAM_MP4, "MP4"},
+        {BASS_CTYPE_STREAM_MIDI, "MIDI"},
+    };
+    for (const Name& n : names)
+        if (n.type == ctype)
+            return QString::fromLatin1(n.name);
+    return QStringLiteral("other");
+}
+
+QStringList DescribeTags(const TTags& tags)
+{
+    QStringList lines;
+    const auto text = [&](const char* name, const QString& value) {
+        if (!value.isEmpty())
+            lines += QStringLiteral("%1: %2").arg(QString::fromLatin1(name), value);
+    };
+    text("Title", tags.Title);
+    text("Artist", tags.Artist);
+    text("Album", tags.Album);
+    if (tags.Year != 0)
+        lines += QStringLiteral("Year: %1").arg(tags.Year);
+    text("Comment", tags.Comment);
+    if (tags.TrackNumber != 0)
+        lines += tags.TrackCount != 0 ? QStringLiteral("Track: %1/%2").arg(tags.TrackNumber).arg(tags.TrackCount)
+                                      : QStringLiteral("Track: %1").arg(tags.TrackNumber);
+    text("Genre", tags.Genre);
+    text("Copyright", tags.Copyright);
+    text("Composer", tags.Composer);
+    text("Publisher", tags.Publisher);
+    return lines;
+}
+
+namespace {
+
+void Print(std::FILE* stream, const QString& text)
+{
+    std::fputs(text.toLocal8Bit().constData(), stream);
+}
+
+// Frees the stream however the caller leaves.
+struct TStreamOwner {
+    HSTREAM Handle;
+    ~TStreamOwner()
+    {
+        if (Handle)
+            BASS_StreamFree(Handle);
+    }
+};
+
+bool ShowTagsOfFile(const QString& file, std::FILE* out)
+{
+    Print(out, QDir::toNativeSeparators(file) + u'\n');
+    if (IsVideoFile(file)) {
+        Print(out, QStringLiteral("  video: ffmpeg carries over the tags it knows\n"));
+        return true;
+    }
+    const TStreamOwner stream{BASS_StreamCreateFile(false, file, 0, 0, BASS_STREAM_DECODE)};
+    BASS_CHANNELINFO info;
+    if (!stream.Handle || !BASS_ChannelGetInfo(stream.Handle, &info)) {
+        Print(out, QStringLiteral("  cannot be read as audio\n"));
+        return false;
+    }
+    Print(out, QStringLiteral("  type: %1, %2 Hz, %3 channels\n").arg(ChannelTypeName(info.ctype)).arg(info.freq).arg(info.chans));
+    TTags tags;
+    const QStringList lines = ReadTags(stream.Handle, tags) ? DescribeTags(tags) : QStringList();
+    if (lines.isEmpty())
+        Print(out, QStringLiteral("  no tags to carry over\n"));
+    for (const QString& line : lines)
+        Print(out, QStringLiteral("  ") + line + u'\n');
+    return true;
+}
+
+}  // namespace
+
+int ShowTags(const QStringList& files, std::FILE* out, std::FILE* err)
+{
+    if (files.isEmpty()) {
+        Print(err, QStringLiteral("corvantis-cli: no supported files given\n"));
+        return 1;
+    }
+    bool allRead = true;
+    for (const QString& file : files)
+        allRead = ShowTagsOfFile(file, out) && allRead;
+    std::fflush(out);
+    return allRead ? 0 : 1;
+}
