@@ -83,7 +83,7 @@ std::string MakeWaveHeader(DWORD rate, DWORD channels, bool floatSamples)
     return header;
 }
 
-TEncoder::TEncoder(std::unique_ptr<TChildProcess> child) : FChild(std::move(child)) {}
+TEncoder::TEncoder(TKey, std::unique_ptr<TChildProcess> child) : FChild(std::move(child)) {}
 
 TEncoder::~TEncoder()
 {
@@ -102,7 +102,7 @@ std::unique_ptr<TEncoder> TEncoder::Start(const QStringList& commandLine, const 
     std::unique_ptr<TChildProcess> child = TChildProcess::Start(commandLine.first(), commandLine.mid(1), stdio, environment);
     if (!child || child->StdinFd() < 0)
         return nullptr;
-    std::unique_ptr<TEncoder> encoder(new TEncoder(std::move(child)));
+    auto encoder = std::make_unique<TEncoder>(TKey{}, std::move(child));
     encoder->Feed(header.data(), header.size());
     return encoder;
 }

@@ -46,7 +46,14 @@ public:
     bool Finish();
 
 private:
-    explicit TEncoder(std::unique_ptr<TChildProcess> child);
+    struct TKey {
+        explicit TKey() = default;  // only Start makes one
+    };
+
+public:
+    TEncoder(TKey, std::unique_ptr<TChildProcess> child);
+
+private:
 
     std::mutex FLock;
     std::unique_ptr<TChildProcess> FChild;

@@ -22,66 +22,13 @@ void AppendQuoted(TLameCommandLine& CommandLine, const QString& Argument)
     CommandLine.Text += QStringLiteral(" \"") + EscapeQuotes(Argument) + u'"';
 }
 
-int DigitValue(QChar Character, int Base)
-{
-    const char16_t c = Character.unicode();
-    if (c >= u'0' && c <= u'9')
-        return c - u'0';
-    if (Base == 16 && c >= u'a' && c <= u'f')
-        return c - u'a' + 10;
-    if (Base == 16 && c >= u'A' && c <= u'F')
-        return c - u'A' + 10;
-    return -1;
-}
-
-// The value of a text that is wholly an integer: leading blanks, an optional
-// sign, then decimal digits or hexadecimal ones after "$", "x" or "0x". A
-// hexadecimal value of up to 32 bits stands for the signed number with those bits.
-std::optional<std::int32_t> ReadInteger(const QString& Text)
-{
-    const qsizetype size = Text.size();
-    qsizetype i = 0;
-    while (i < size && Text[i] == u' ')
-        ++i;
-    bool negative = false;
-    if (i < size && (Text[i] == u'+' || Text[i] == u'-'))
-        negative = Text[i++] == u'-';
-    int base = 10;
-    if (i < size && (Text[i] == u'$' || Text[i] == u'x' || Text[i] == u'X')) {
-        base = 16;
-        ++i;
-    } else if (i + 1 < size && Text[i] == u'0' && (Text[i + 1] == u'x' || Text[i + 1] == u'X')) {
-        base = 16;
-        i += 2;
-    }
-    if (i == size)
-        return std::nullopt;
-
-    const std::uint64_t limit = base == 16 ? 0xFFFFFFFFu : (negative ? 0x80000000u : 0x7FFFFFFFu);
-    std::uint64_t magnitude = 0;
-    for (; i < size; ++i) {
-        const int digit = DigitValue(Text[i], base);
-        if (digit < 0)
-            return std::nullopt;
-        magnitude = magnitude * static_cast<std::uint64_t>(base) + static_cast<std::uint64_t>(digit);
-        if (magnitude > limit)
-            return std::nullopt;
-    }
-    if (base == 16) {
-        const std::uint32_t bits = static_cast<std::uint32_t>(magnitude);
-        return static_cast<std::int32_t>(negative ? 0u - bits : bits);
-    }
-    const std::int64_t value = negative ? -static_cast<std::int64_t>(magnitude) : static_cast<std::int64_t>(magnitude);
-    return static_cast<std::int32_t>(value);
-}
-
 // A genre is left out when it is a number that lame's list does not hold
 // upwards; names, "(17)" and numbers up to 147 (negative ones too) go in.
 bool IsWrittenGenre(const QString& Genre)
 {
     if (Genre.isEmpty())
         return false;
-    const std::optional<std::int32_t> number = ReadInteger(Genre);
+    const std::optional<std::int32_t> number = TryTextToInt(Genre);
     return !number || *number <= HighestGenreNumber;
 }
 

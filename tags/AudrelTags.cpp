@@ -161,7 +161,7 @@ void SplitNumberPair(const QString& text, QString& first, QString& second)
     second = text.mid(slash + 1);
 }
 
-std::int32_t TextToInt(const QString& text)
+std::optional<std::int32_t> TryTextToInt(const QString& text)
 {
     const QStringView view(text);
     qsizetype pos = 0;
@@ -178,8 +178,13 @@ std::int32_t TextToInt(const QString& text)
     else
         bits = ParseDecimalMagnitude(view.mid(pos), negative);
     if (!bits)
-        return 0;
+        return std::nullopt;
     // Two's complement on unsigned bits: also right for 0x80000000 and -2147483648.
     const std::uint32_t value = negative ? 0u - *bits : *bits;
     return static_cast<std::int32_t>(value);
+}
+
+std::int32_t TextToInt(const QString& text)
+{
+    return TryTextToInt(text).value_or(0);
 }

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 // What a conversion carries over into the MP3 file. An empty text or 0 means
@@ -74,6 +75,9 @@ void SplitNumberPair(const QString& text, QString& first, QString& second);
 // after "$", "x", "X", "0x" or "0X" (32 bits, taken as signed). Nothing may
 // follow the digits.
 std::int32_t TextToInt(const QString& text);
+
+// The same, telling a text that is no integer (no value) from one that reads 0.
+std::optional<std::int32_t> TryTextToInt(const QString& text);
 
 // --- The library-facing entry ------------------------------------------------
 // Kept inline so that the readers on bytes (and their tests and fuzz targets)
