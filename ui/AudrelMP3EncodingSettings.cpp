@@ -1,0 +1,224 @@
+#include "ui/AudrelMP3EncodingSettings.h"
+
+#include "common/VeltraneCommon.h"
+
+#include <QBoxLayout>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+
+#include <array>
+
+namespace {
+
+// The constant bitrates offered, in kbit/s.
+constexpr std::array<std::int32_t, 14> kBitrates{32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320};
+
+constexpr std::int32_t kHighestQuality = 0;
+constexpr std::int32_t kLowestQuality = 9;
+
+bool IsOfferedQuality(std::int32_t quality)
+{
+    return quality >= kHighestQuality && quality <= kLowestQuality;
+}
+
+}  // namespace
+
+TMP3EncodingSettingsForm::TMP3EncodingSettingsForm(QWidget* parent)
+    : QDialog(parent),
+      GroupBox1(new QGroupBox(tr("Output Bitrate"), this)),
+      rbAuto(new QRadioButton(tr("Auto-select (recommended for novice users)"), this)),
+      rbCBR(new QRadioButton(tr("Constant bitrate (CBR)"), this)),
+      lblBitrate(new QLabel(tr("Bitrate:"), this)),
+      cmbBitrate(new QComboBox(this)),
+      rbVBR(new QRadioButton(tr("Variable bitrate (VBR)"), this)),
+      lblQuality(new QLabel(tr("Quality:"), this)),
+      cmbQuality(new QComboBox(this)),
+      chkBestAlgorithms(new QCheckBox(tr("Use the advanced psychoacoustic model (slower)"), this)),
+      btnOK(new QPushButton(tr("OK"), this)),
+      btnCancel(new QPushButton(tr("Cancel"), this)),
+      FModeButtons(new QButtonGroup(this))
+{
+    setWindowTitle(tr("MP3 Encoding Settings"));
+    setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
+
+    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+    rbAuto->setObjectName(QStringLiteral("rbAuto"));
+    rbCBR->setObjectName(QStringLiteral("rbCBR"));
+    lblBitrate->setObjectName(QStringLiteral("lblBitrate"));
+    cmbBitrate->setObjectName(QStringLiteral("cmbBitrate"));
+    rbVBR->setObjectName(QStringLiteral("rbVBR"));
+    lblQuality->setObjectName(QStringLiteral("lblQuality"));
+    cmbQuality->setObjectName(QStringLiteral("cmbQuality"));
+    chkBestAlgorithms->setObjectName(QStringLiteral("chkBestAlgorithms"));
+    btnOK->setObjectName(QStringLiteral("btnOK"));
+    btnCancel->setObjectName(QStringLiteral("btnCancel"));
+
+    FModeButtons->addButton(rbAuto, memAuto);
+    FModeButtons->addButton(rbCBR, memCBR);
+    FModeButtons->addButton(rbVBR, memVBR);
+    lblBitrate->setBuddy(cmbBitrate);
+    lblQuality->setBuddy(cmbQuality);
+    btnOK->setDefault(true);
+
+    FillLists();
+    ArrangeControls();
+    SetKeyboardOrder();
+
+    connect(FModeButtons, &QButtonGroup::buttonToggled, this, &TMP3EncodingSettingsForm::rbAutoClick);
+    connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
+    connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TMP3EncodingSettingsForm::FillLists()
+{
+    for (const std::int32_t bitrate : kBitrates)
+        cmbBitrate->addItem(tr("%1 Kbps").arg(bitrate), bitrate);
+    for (std::int32_t quality = kHighestQuality; quality <= kLowestQuality; ++quality)
+        cmbQuality->addItem(QString::number(quality));
+    cmbQuality->setItemText(kHighestQuality, tr("%1 (Highest)").arg(kHighestQuality));
+    cmbQuality->setItemText(kLowestQuality, tr("%1 (Lowest)").arg(kLowestQuality));
+
+    // Adding items selects the first one; the dialog starts with neither
+    // list showing a choice until values are loaded.
+    cmbBitrate->setCurrentIndex(-1);
+    cmbQuality->setCurrentIndex(-1);
+}
+
+void TMP3EncodingSettingsForm::ArrangeControls()
+{
+    // The labels line up with the texts of the radio buttons above them, and
+    // the two lists share one column so that they are equally wide.
+    auto* const modeLayout = new QGridLayout(GroupBox1);
+    const int textIndent = style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, rbAuto)
+                           + style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, rbAuto);
+    modeLayout->setColumnMinimumWidth(0, qMax(0, textIndent - modeLayout->horizontalSpacing()));
+    modeLayout->addWidget(rbAuto, 0, 0, 1, 4);
+    modeLayout->addWidget(rbCBR, 1, 0, 1, 4);
+    modeLayout->addWidget(lblBitrate, 2, 1);
+    modeLayout->addWidget(cmbBitrate, 2, 2);
+    modeLayout->addWidget(rbVBR, 3, 0, 1, 4);
+    modeLayout->addWidget(lblQuality, 4, 1);
+    modeLayout->addWidget(cmbQuality, 4, 2);
+    modeLayout->setColumnStretch(3, 1);
+
+    // The check box lines up with the radio buttons inside the group box.
+    auto* const checkLayout = new QHBoxLayout;
+    checkLayout->setContentsMargins(GroupBox1->contentsMargins().left() + modeLayout->contentsMargins().left(),
+                                    0, 0, 0);
+    checkLayout->addWidget(chkBestAlgorithms);
+
+    // OK and Cancel are equally wide.
+    const int buttonWidth = qMax(btnOK->sizeHint().width(), btnCancel->sizeHint().width());
+    btnOK->setMinimumWidth(buttonWidth);
+    btnCancel->setMinimumWidth(buttonWidth);
+    auto* const buttonLayout = new QHBoxLayout;
+    buttonLayout->addStretch(1);
+    buttonLayout->addWidget(btnOK);
+    buttonLayout->addWidget(btnCancel);
+
+    auto* const formLayout = new QVBoxLayout(this);
+    formLayout->addWidget(GroupBox1);
+    formLayout->addLayout(checkLayout);
+    formLayout->addSpacing(style()->pixelMetric(QStyle::PM_LayoutVerticalSpacing));
+    formLayout->addLayout(buttonLayout);
+    formLayout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void TMP3EncodingSettingsForm::SetKeyboardOrder()
+{
+    setTabOrder(rbAuto, rbCBR);
+    setTabOrder(rbCBR, cmbBitrate);
+    setTabOrder(cmbBitrate, rbVBR);
+    setTabOrder(rbVBR, cmbQuality);
+    setTabOrder(cmbQuality, chkBestAlgorithms);
+    setTabOrder(chkBestAlgorithms, btnOK);
+    setTabOrder(btnOK, btnCancel);
+}
+
+void TMP3EncodingSettingsForm::rbAutoClick()
+{
+    SetControlEnabled(cmbBitrate, rbCBR->isChecked());
+    SetControlEnabled(cmbQuality, rbVBR->isChecked());
+}
+
+void TMP3EncodingSettingsForm::CheckModeButton(TMP3EncodingMode mode)
+{
+    if (QAbstractButton* const button = FModeButtons->button(mode)) {
+        button->setChecked(true);  // runs rbAutoClick
+        button->setFocus();
+        return;
+    }
+    // No mode of ours: no button is checked and both lists stay usable.
+    if (QAbstractButton* const checked = FModeButtons->checkedButton()) {
+        FModeButtons->setExclusive(false);
+        checked->setChecked(false);
+        FModeButtons->setExclusive(true);
+    }
+    SetControlEnabled(cmbBitrate, true);
+    SetControlEnabled(cmbQuality, true);
+    rbAuto->setFocus();
+}
+
+void TMP3EncodingSettingsForm::LoadValues(const TEncodingSettings& settings)
+{
+    CheckModeButton(settings.Mode);
+    cmbBitrate->setCurrentIndex(cmbBitrate->findData(settings.Bitrate));
+    cmbQuality->setCurrentIndex(IsOfferedQuality(settings.Quality) ? settings.Quality : -1);
+    chkBestAlgorithms->setChecked(settings.BestAlgorithms);
+}
+
+std::int32_t TMP3EncodingSettingsForm::SelectedBitrate(std::int32_t fallback) const
+{
+    return cmbBitrate->currentIndex() < 0 ? fallback : cmbBitrate->currentData().toInt();
+}
+
+std::int32_t TMP3EncodingSettingsForm::SelectedQuality(std::int32_t fallback) const
+{
+    return cmbQuality->currentIndex() < 0 ? fallback : cmbQuality->currentIndex();
+}
+
+TEncodingSettings TMP3EncodingSettingsForm::ReadValues(const TEncodingSettings& previous) const
+{
+    TEncodingSettings result = previous;
+    switch (FModeButtons->checkedId()) {
+    case memAuto:
+        result.Mode = memAuto;
+        break;
+    case memCBR:
+        result.Mode = memCBR;
+        result.Bitrate = SelectedBitrate(previous.Bitrate);
+        break;
+    case memVBR:
+        result.Mode = memVBR;
+        result.Quality = SelectedQuality(previous.Quality);
+        break;
+    default:
+        break;
+    }
+    result.BestAlgorithms = chkBestAlgorithms->isChecked();
+    return result;
+}
+
+bool ShowEncodingSettings(TMP3EncodingMode& Mode, std::int32_t& Bitrate, std::int32_t& Quality,
+                          bool& BestAlgorithms, QWidget* parent)
+{
+    TMP3EncodingSettingsForm form(parent);
+    const TEncodingSettings current{Mode, Bitrate, Quality, BestAlgorithms};
+    form.LoadValues(current);
+    if (form.exec() != QDialog::Accepted)
+        return false;
+
+    const TEncodingSettings chosen = form.ReadValues(current);
+    Mode = chosen.Mode;
+    Bitrate = chosen.Bitrate;
+    Quality = chosen.Quality;
+    BestAlgorithms = chosen.BestAlgorithms;
+    return true;
+}

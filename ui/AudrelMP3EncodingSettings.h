@@ -1,0 +1,67 @@
+#pragma once
+// The MP3 encoding settings dialog: automatic choice, constant bitrate with a
+// bitrate, or variable bitrate with a quality, and whether LAME uses its
+// slowest and most thorough algorithms.
+
+#include "engine/AudrelTypes.h"
+#include "engine/EncodingSettings.h"
+
+#include <QDialog>
+
+#include <cstdint>
+
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+
+class TMP3EncodingSettingsForm : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit TMP3EncodingSettingsForm(QWidget* parent = nullptr);
+
+    // Shows the settings in the controls. A mode outside the three checks no
+    // radio button and leaves both lists enabled; a bitrate or quality that
+    // the lists do not offer selects nothing in its list.
+    void LoadValues(const TEncodingSettings& settings);
+
+    // The settings as the controls now say, starting from `previous`: the mode
+    // of the checked radio button, the bitrate only with CBR and the quality
+    // only with VBR, and the check box always. A list without a selection and
+    // a mode without a checked button keep their previous value.
+    TEncodingSettings ReadValues(const TEncodingSettings& previous) const;
+
+private:
+    void ArrangeControls();
+    void FillLists();
+    void SetKeyboardOrder();
+    void CheckModeButton(TMP3EncodingMode mode);
+    std::int32_t SelectedBitrate(std::int32_t fallback) const;
+    std::int32_t SelectedQuality(std::int32_t fallback) const;
+
+    // Handler of all three radio buttons: each list is enabled only with its mode.
+    void rbAutoClick();
+
+    QGroupBox* const GroupBox1;
+    QRadioButton* const rbAuto;
+    QRadioButton* const rbCBR;
+    QLabel* const lblBitrate;
+    QComboBox* const cmbBitrate;
+    QRadioButton* const rbVBR;
+    QLabel* const lblQuality;
+    QComboBox* const cmbQuality;
+    QCheckBox* const chkBestAlgorithms;
+    QPushButton* const btnOK;
+    QPushButton* const btnCancel;
+    QButtonGroup* const FModeButtons;  // ids are the TMP3EncodingMode values
+};
+
+// Lets the user edit the four encoding settings in the modal dialog. Returns
+// true when the user confirmed with OK (the values may then have changed) and
+// false when the dialog was cancelled or closed (the values are untouched).
+bool ShowEncodingSettings(TMP3EncodingMode& Mode, std::int32_t& Bitrate, std::int32_t& Quality,
+                          bool& BestAlgorithms, QWidget* parent = nullptr);
