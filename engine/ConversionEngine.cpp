@@ -55,6 +55,19 @@ std::pair<TLameBitrateMode, std::int32_t> LameModeFor(TMP3EncodingMode mode, std
     }
 }
 
+// What the encoder is started with: the program found, then the options.
+// The wave header in front of the samples cannot know their length (its size
+// fields read 0xFFFFFFFF), so lame is told to read its input to the end
+// without believing them; else it writes a play length of 4294967295 ms
+// (seven weeks) into the MP3's tag.
+QStringList EncoderArguments(const QString& lame, const TLameCommandLine& commandLine)
+{
+    QStringList arguments = commandLine.Arguments;
+    arguments.first() = lame;
+    arguments.insert(1, QStringLiteral("--ignorelength"));
+    return arguments;
+}
+
 // The streams of one conversion, freed on every path: the downmix stream (if
 // any) before the source it draws from. The downmix state outlives both.
 struct TPipelineStreams {
@@ -91,13 +104,14 @@ bool TConversionEngine::ConvertWithBass(const QString& Source, const QString& De
     const auto [mode, value] = LameModeFor(FMode, FBitrate, FQuality);
     TTags tags;
     const bool hasTags = ReadTags(streams.Source, tags);
-    TLameCommandLine commandLine = BuildLameCommandLine(Destination, mode, value, FBestAlgorithms, hasTags ? &tags : nullptr);
-    commandLine.Arguments.first() = lame;
+    const TLameCommandLine commandLine =
+        BuildLameCommandLine(Destination, mode, value, FBestAlgorithms, hasTags ? &tags : nullptr);
+    const QStringList arguments = EncoderArguments(lame, commandLine);
 
     CreateDownmixStream(streams.Source, streams.EncodingChannel, streams.Downmix);
 
     const HENCODE encoder =
-        BASS_Encode_Start(streams.EncodingChannel, commandLine.Arguments,
+        BASS_Encode_Start(streams.EncodingChannel, arguments,
                           BASS_ENCODE_RF64 | BASS_ENCODE_WFEXT | BASS_ENCODE_AUTOFREE | BASS_UNICODE, nullptr,
                           nullptr, commandLine.Environment);
     if (!encoder)
