@@ -20,12 +20,10 @@ configure: deps $(BUILD_DIR)/CMakeCache.txt
 build: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
+# Starts the window; ARGS="FILE|FOLDER..." lists files at start. Without a
+# display the program says so and points to corvantis-cli.
 run: build
-ifeq ($(strip $(ARGS)),)
-	$(BUILD_DIR)/corvantis-cli --help
-else
-	$(BUILD_DIR)/corvantis-cli $(ARGS)
-endif
+	$(BUILD_DIR)/corvantis $(ARGS)
 
 test: build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)

@@ -5,7 +5,7 @@ set -eu
 
 PACKAGES="
 build-essential cmake pkg-config
-qt6-base-dev qt6-base-dev-tools libgl-dev
+qt6-base-dev qt6-base-dev-tools libgl-dev qt6-wayland
 libavformat-dev libavcodec-dev libswresample-dev libavutil-dev
 libfluidsynth-dev timgm6mb-soundfont
 libtag1-dev

@@ -1,10 +1,41 @@
-// The Corvantis window. (The window itself is still to come; until then this
-// entry point points to the command-line converter.)
+// corvantis: the window for converting audio and video files into MP3 files.
+// Every command-line argument names a file or a folder to list.
+
+#include "ui/ArtWork.h"
+#include "ui/MainForm.h"
+#include "ui/Startup.h"
+
+#include <QApplication>
 
 #include <cstdio>
 
-int main()
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
+int main(int argc, char* argv[])
 {
-    std::fputs("corvantis: the window is not there yet; use corvantis-cli\n", stderr);
-    return 1;
+#ifdef _WIN32
+    // Lets installers see that the program runs. Never waited on; the handle
+    // stays open until the process ends.
+    CreateMutexW(nullptr, FALSE, L"CorvantisMutexName");
+#endif
+    QStringList rawArguments;
+    for (int i = 0; i < argc; ++i)
+        rawArguments += QString::fromLocal8Bit(argv[i]);
+    if (!DisplayAvailable(QProcessEnvironment::systemEnvironment(), rawArguments)) {
+        std::fprintf(stderr, "%s\n", NoDisplayMessage().toLocal8Bit().constData());
+        return 1;
+    }
+
+    QApplication app(argc, argv);
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Corvantis"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("corvantis"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(CORVANTIS_VERSION));
+    QApplication::setWindowIcon(ApplicationIcon());
+
+    // Qt has taken its own options (-platform, -style, ...) off the list.
+    TMainForm form(QCoreApplication::arguments().mid(1));
+    form.show();
+    return app.exec();
 }

@@ -1,0 +1,468 @@
+// The file list of the main window: which files are taken and how they look,
+// names that differ only in letter case, folders, drops, the keys, the
+// selection with its commands, and the hints over the empty list.
+
+#include "ui/FileListItems.h"
+#include "ui/MainForm.h"
+#include "ui/UiTestSupport.h"
+
+#include <QAction>
+#include <QDesktopServices>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMenu>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QUrl>
+
+#include <memory>
+
+// Takes the place of the desktop for the URLs that the list opens.
+class TOpenedUrls : public QObject {
+    Q_OBJECT
+public:
+    TOpenedUrls() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "Open"); }
+    ~TOpenedUrls() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
+    QStringList Paths;
+
+public slots:
+    void Open(const QUrl& url) { Paths += url.toLocalFile(); }
+};
+
+class FileListTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void acceptsSupportedNamesWithTheirImage_data();
+    void acceptsSupportedNamesWithTheirImage();
+    void namesDifferingInCaseAreOneFile_data();
+    void namesDifferingInCaseAreOneFile();
+    void removedFilesCanBeAddedAgain_data();
+    void removedFilesCanBeAddedAgain();
+    void folderGivesOnlyItsOwnVisibleFiles();
+    void argumentsKeepTheirOrder();
+    void relativeNamesAreTakenFromTheWorkingFolder();
+    void dropOfSeveralUrls();
+    void dragWithoutLocalFilesIsRefused();
+    void enterPlaysTheFirstSelectedFile();
+    void deleteRemovesTheSelection();
+    void selectionEnablesTheCommands();
+    void openContainingFolderShowsTheLocation();
+    void doubleClickPlays();
+    void clickOnTheEmptyListOpensAddFiles_data();
+    void clickOnTheEmptyListOpensAddFiles();
+    void clickOnAFilledListOpensNothing();
+    void removingTheLastItemShowsTheHints();
+
+private:
+    QString MakeFile(const QString& relativeName) const;
+    static QStringList Listed(const TMainForm& form);
+    static void Select(TMainForm& form, const QList<int>& rows);
+    static void ShowAndWait(TMainForm& form);
+
+    TIsolatedSettings FSettings;
+    std::unique_ptr<QTemporaryDir> FFiles;
+};
+
+// ---------------------------------------------------------------------------
+
+void FileListTest::initTestCase()
+{
+    QVERIFY(QDir(FSettings.Path()).exists());
+}
+
+void FileListTest::init()
+{
+    FSettings.Clear();
+    FFiles = std::make_unique<QTemporaryDir>();
+    QVERIFY(FFiles->isValid());
+}
+
+void FileListTest::cleanup()
+{
+    FFiles.reset();
+}
+
+QString FileListTest::MakeFile(const QString& relativeName) const
+{
+    const QString path = FFiles->filePath(relativeName);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        qFatal("cannot make %s", qPrintable(path));
+    return path;
+}
+
+QStringList FileListTest::Listed(const TMainForm& form)
+{
+    QStringList names;
+    const QTreeWidget& list = form.FileList();
+    for (int row = 0; row < list.topLevelItemCount(); ++row)
+        names += GetItemFileName(*list.topLevelItem(row));
+    return names;
+}
+
+void FileListTest::Select(TMainForm& form, const QList<int>& rows)
+{
+    QTreeWidget& list = form.FileList();
+    list.clearSelection();
+    for (const int row : rows)
+        list.topLevelItem(row)->setSelected(true);
+}
+
+void FileListTest::ShowAndWait(TMainForm& form)
+{
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+}
+
+// ---------------------------------------------------------------------------
+// What is taken.
+
+void FileListTest::acceptsSupportedNamesWithTheirImage_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("image");  // -1: not taken
+    QTest::newRow("mp3 in capitals") << "Song.MP3" << int(liAudio);
+    QTest::newRow("flac") << "take.flac" << int(liAudio);
+    QTest::newRow("wma mixed case") << "talk.WmA" << int(liAudio);
+    QTest::newRow("midi") << "tune.mid" << int(liAudio);
+    QTest::newRow("ogg is taken as other") << "clip.ogg" << int(liVideo);
+    QTest::newRow("m4b is taken as other") << "book.m4b" << int(liVideo);
+    QTest::newRow("avi") << "movie.avi" << int(liVideo);
+    QTest::newRow("text") << "notes.txt" << -1;
+    QTest::newRow("longer extension") << "archive.rmvb" << -1;
+    QTest::newRow("supported name inside") << "song.mp3.txt" << -1;
+    QTest::newRow("no extension") << "README" << -1;
+    QTest::newRow("dot only in the folder") << "album.mp3/track" << -1;
+}
+
+void FileListTest::acceptsSupportedNamesWithTheirImage()
+{
+    QFETCH(QString, name);
+    QFETCH(int, image);
+    // The file need not exist: a missing one fails later, in the batch.
+    const QString fileName = FFiles->filePath(name);
+    TMainForm form;
+    form.AddPath(fileName);
+    const QTreeWidget& list = form.FileList();
+    if (image < 0) {
+        QCOMPARE(list.topLevelItemCount(), 0);
+        return;
+    }
+    QCOMPARE(list.topLevelItemCount(), 1);
+    const QTreeWidgetItem& item = *list.topLevelItem(0);
+    QCOMPARE(item.text(flcName), QFileInfo(fileName).fileName());
+    QCOMPARE(item.text(flcLocation), QFileInfo(fileName).absolutePath() + u'/');
+    QCOMPARE(GetItemFileName(item), fileName);
+    QCOMPARE(int(ItemImage(item)), image);
+    QVERIFY(!item.icon(flcName).isNull());
+}
+
+void FileListTest::namesDifferingInCaseAreOneFile_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<int>("count");
+    QTest::newRow("letter case of name and folder") << "Music/Song.mp3" << "MUSIC/song.MP3" << 1;
+    QTest::newRow("accented capitals") << "Ärger.mp3" << "ärger.MP3" << 1;
+    QTest::newRow("other folder") << "a/song.mp3" << "b/song.mp3" << 2;
+}
+
+void FileListTest::namesDifferingInCaseAreOneFile()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(int, count);
+    TMainForm form;
+    form.AddPath(FFiles->filePath(first));
+    form.AddPath(FFiles->filePath(second));
+    QCOMPARE(form.FileList().topLevelItemCount(), count);
+    QCOMPARE(Listed(form).first(), FFiles->filePath(first));
+}
+
+// However an item leaves the list, its name may be listed again afterwards.
+void FileListTest::removedFilesCanBeAddedAgain_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Delete key") << "key";
+    QTest::newRow("Remove button, everything selected") << "button";
+    QTest::newRow("batch") << "batch";
+    QTest::newRow("item deleted") << "delete";
+    QTest::newRow("list cleared") << "clear";
+}
+
+void FileListTest::removedFilesCanBeAddedAgain()
+{
+    QFETCH(QString, how);
+    TMainForm form;
+    QTreeWidget& list = form.FileList();
+    const QStringList names = {FFiles->filePath("one.mp3"), FFiles->filePath("two.mp3")};
+    for (const QString& name : names)
+        form.AddPath(name);
+    Select(form, {0});
+    if (how == "key") {
+        QTest::keyClick(&list, Qt::Key_Delete);
+    } else if (how == "button") {
+        Select(form, {0, 1});
+        Control<QPushButton>(form, "btnRemove")->click();
+    } else if (how == "batch") {
+        form.RemoveListItem(list.topLevelItem(0));
+    } else if (how == "delete") {
+        delete list.topLevelItem(0);
+    } else {
+        list.clear();
+    }
+    for (const QString& name : names)
+        form.AddPath(name);
+    QCOMPARE(list.topLevelItemCount(), 2);
+}
+
+void FileListTest::folderGivesOnlyItsOwnVisibleFiles()
+{
+    const QString b = MakeFile("album/b.wav");
+    const QString a = MakeFile("album/a.mp3");
+    MakeFile("album/cover.jpg");
+    MakeFile("album/.hidden.mp3");
+    MakeFile("album/disc 2/c.mp3");
+    QDir().mkpath(FFiles->filePath("album/folder.mp3"));
+    QVERIFY(QFile::link(FFiles->filePath("album"), FFiles->filePath("link to album")));
+
+    TMainForm form;
+    form.AddPath(FFiles->filePath("album"));
+    QCOMPARE(Listed(form), (QStringList{a, b}));
+    // A link to a folder is followed; its files are new names.
+    form.AddPath(FFiles->filePath("link to album"));
+    QCOMPARE(form.FileList().topLevelItemCount(), 4);
+    // A folder that does not exist is taken as a file name, and refused.
+    form.AddPath(FFiles->filePath("missing"));
+    QCOMPARE(form.FileList().topLevelItemCount(), 4);
+}
+
+void FileListTest::argumentsKeepTheirOrder()
+{
+    const QString first = MakeFile("z first.mp3");
+    const QString inFolder1 = MakeFile("folder/1.ogg");
+    const QString inFolder2 = MakeFile("folder/2.flac");
+    const QString last = FFiles->filePath("a last.webm");
+    const TMainForm form({first, FFiles->filePath("folder"), last, QString()});
+    QCOMPARE(Listed(form), (QStringList{first, inFolder1, inFolder2, last}));
+}
+
+void FileListTest::relativeNamesAreTakenFromTheWorkingFolder()
+{
+    const QString before = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(FFiles->path()));
+    MakeFile("here/song.mp3");
+    const TMainForm form({QStringLiteral("here/song.mp3"), QStringLiteral("./here/../here/song.mp3")});
+    QDir::setCurrent(before);
+    QCOMPARE(Listed(form), QStringList{FFiles->filePath("here/song.mp3")});
+}
+
+// ---------------------------------------------------------------------------
+// Drops, keys and commands.
+
+void FileListTest::dropOfSeveralUrls()
+{
+    const QString listed = MakeFile("listed.mp3");
+    const QString fresh = MakeFile("fresh.mp3");
+    const QString text = MakeFile("readme.txt");
+    const QString inFolder = MakeFile("dropped folder/x.wav");
+    TMainForm form({listed});
+    ShowAndWait(form);
+
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(listed), QUrl::fromLocalFile(fresh), QUrl::fromLocalFile(text),
+                  QUrl::fromLocalFile(FFiles->filePath("dropped folder")),
+                  QUrl(QStringLiteral("https://example.org/remote.mp3"))});
+    // Dropped on the list, which hands the drop to the window.
+    QWidget* const target = form.FileList().viewport();
+    const QPoint middle = target->rect().center();
+    QDragEnterEvent enter(middle, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(middle, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &drop);
+    QVERIFY(drop.isAccepted());
+    QCOMPARE(Listed(form), (QStringList{listed, fresh, inFolder}));
+    QVERIFY(Control<QPushButton>(form, "btnConvert")->isEnabled());
+}
+
+void FileListTest::dragWithoutLocalFilesIsRefused()
+{
+    TMainForm form;
+    ShowAndWait(form);
+    QMimeData data;
+    data.setUrls({QUrl(QStringLiteral("https://example.org/remote.mp3"))});
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    enter.ignore();
+    QApplication::sendEvent(&form, &enter);
+    QVERIFY(!enter.isAccepted());
+}
+
+void FileListTest::enterPlaysTheFirstSelectedFile()
+{
+    TOpenedUrls opened;
+    const QStringList names = {FFiles->filePath("1.mp3"), FFiles->filePath("2.mp3"), FFiles->filePath("3.mp3"),
+                               FFiles->filePath("4.mp3")};
+    const TMainForm form(names);
+    QTreeWidget& list = form.FileList();
+    QTest::keyClick(&list, Qt::Key_Return);
+    QCOMPARE(opened.Paths, QStringList());  // nothing selected
+
+    // Selected from the bottom up: the first in list order is played.
+    for (const int row : {3, 1, 2})
+        list.topLevelItem(row)->setSelected(true);
+    QTest::keyClick(&list, Qt::Key_Return);
+    QTest::keyClick(&list, Qt::Key_Enter, Qt::KeypadModifier);
+    QCOMPARE(opened.Paths, (QStringList{names[1], names[1]}));
+}
+
+void FileListTest::deleteRemovesTheSelection()
+{
+    QStringList names;
+    for (const char* name : {"1.mp3", "2.mp3", "3.mp3", "4.mp3", "5.mp3"})
+        names += FFiles->filePath(name);
+    TMainForm form(names);
+    QTreeWidget& list = form.FileList();
+    QTest::keyClick(&list, Qt::Key_Delete);
+    QCOMPARE(list.topLevelItemCount(), 5);
+    Select(form, {4, 0, 2});
+    QTest::keyClick(&list, Qt::Key_Delete);
+    QCOMPARE(Listed(form), (QStringList{names[1], names[3]}));
+    QVERIFY(!Control<QPushButton>(form, "btnRemove")->isEnabled());
+    QVERIFY(list.selectedItems().isEmpty());
+}
+
+void FileListTest::selectionEnablesTheCommands()
+{
+    TMainForm form({FFiles->filePath("1.mp3"), FFiles->filePath("2.mp3")});
+    const QList<QObject*> commands = {Control<QPushButton>(form, "btnRemove"), Control<QAction>(form, "mniRemove"),
+                                      Control<QAction>(form, "mniPlay"), Control<QAction>(form, "mniOpenFolder")};
+    const auto enabled = [&] {
+        QStringList states;
+        for (QObject* const command : commands)
+            states += command->property("enabled").toBool() ? QStringLiteral("on") : QStringLiteral("off");
+        return states.join(u' ');
+    };
+    QCOMPARE(enabled(), QStringLiteral("off off off off"));
+    Select(form, {1});
+    QCOMPARE(enabled(), QStringLiteral("on on on on"));
+    Select(form, {0, 1});
+    QCOMPARE(enabled(), QStringLiteral("on on on on"));
+    Select(form, {});
+    QCOMPARE(enabled(), QStringLiteral("off off off off"));
+
+    // The context menu: Play first and shown as its default (bold).
+    const QMenu* const menu = Control<QMenu>(form, "PopupMenu");
+    QStringList texts;
+    for (const QAction* const item : menu->actions())
+        texts += item->isSeparator() ? QStringLiteral("-") : item->text();
+    QCOMPARE(texts, (QStringList{"Play", "Open Containing Folder", "-", "Remove"}));
+    QCOMPARE(menu->defaultAction(), Control<QAction>(form, "mniPlay"));
+    QVERIFY(menu->defaultAction()->font().bold());
+}
+
+void FileListTest::openContainingFolderShowsTheLocation()
+{
+    TOpenedUrls opened;
+    TMainForm form({FFiles->filePath("a/1.mp3"), FFiles->filePath("b/2.mp3")});
+    QAction* const openFolder = Control<QAction>(form, "mniOpenFolder");
+    Select(form, {1});
+    openFolder->trigger();
+    QCOMPARE(opened.Paths, QStringList{FFiles->filePath("b") + u'/'});
+}
+
+void FileListTest::doubleClickPlays()
+{
+    TOpenedUrls opened;
+    TMainForm form({FFiles->filePath("1.mp3"), FFiles->filePath("2.mp3")});
+    ShowAndWait(form);
+    const QTreeWidget& list = form.FileList();
+    const QWidget* const viewport = list.viewport();
+    // Below the last item: nothing selected, nothing played.
+    const QPoint empty = viewport->mapTo(&form, QPoint(5, viewport->height() - 5));
+    QTest::mouseDClick(form.windowHandle(), Qt::LeftButton, {}, empty);
+    QCOMPARE(opened.Paths, QStringList());
+    const QPoint second = viewport->mapTo(&form, list.visualItemRect(list.topLevelItem(1)).center());
+    QTest::mouseDClick(form.windowHandle(), Qt::LeftButton, {}, second);
+    QCOMPARE(opened.Paths, QStringList{FFiles->filePath("2.mp3")});
+}
+
+// ---------------------------------------------------------------------------
+// The empty list.
+
+void FileListTest::clickOnTheEmptyListOpensAddFiles_data()
+{
+    QTest::addColumn<QString>("where");
+    QTest::newRow("on the list") << "lstFilesToConvert";
+    QTest::newRow("on the first hint") << "lblAddFiles";
+    QTest::newRow("on the second hint") << "lblDropFilesTip";
+}
+
+void FileListTest::clickOnTheEmptyListOpensAddFiles()
+{
+    QFETCH(QString, where);
+    TMainForm form;
+    ShowAndWait(form);
+    QStringList filters;
+    QFileDialog::FileMode mode = QFileDialog::AnyFile;
+    const TDialogWatcher watcher([&](QDialog& dialog) {
+        if (auto* const files = qobject_cast<QFileDialog*>(&dialog)) {
+            filters = files->nameFilters();
+            mode = files->fileMode();
+        }
+    });
+    // Clicked through the window, as the pointer would: the hints let the
+    // click through to the list below them.
+    const QWidget* const spot = Control<QWidget>(form, where.toLatin1().constData());
+    const QPoint point = spot->mapTo(&form, spot->rect().center());
+    QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, point);
+    QCOMPARE(watcher.Titles, QStringList{"Add Files"});
+    QCOMPARE(mode, QFileDialog::ExistingFiles);
+    QCOMPARE(filters.size(), 1);
+    QVERIFY(filters.first().startsWith("All Supported Formats (*.wav *.mp4 *.m4a "));
+    QVERIFY(filters.first().endsWith(" *.3gp *.webm)"));
+}
+
+void FileListTest::clickOnAFilledListOpensNothing()
+{
+    TMainForm form({FFiles->filePath("1.mp3")});
+    ShowAndWait(form);
+    const TDialogWatcher watcher;
+    const QWidget* const list = form.FileList().viewport();
+    QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, list->mapTo(&form, list->rect().center()));
+    QCOMPARE(watcher.Titles, QStringList());
+}
+
+void FileListTest::removingTheLastItemShowsTheHints()
+{
+    TMainForm form({FFiles->filePath("only.mp3")});
+    ShowAndWait(form);
+    const QLabel* const hints[] = {Control<QLabel>(form, "lblAddFiles"), Control<QLabel>(form, "lblDropFilesTip")};
+    const QPushButton* const convert = Control<QPushButton>(form, "btnConvert");
+    for (const QLabel* const hint : hints)
+        QVERIFY(!hint->isVisible());
+    QVERIFY(convert->isEnabled());
+
+    Select(form, {0});
+    Control<QAction>(form, "mniRemove")->trigger();
+    QCOMPARE(form.FileList().topLevelItemCount(), 0);
+    QVERIFY(!convert->isEnabled());
+    // Both hints are back, inside the list and one above the other.
+    const QRect listArea = form.FileList().viewport()->rect();
+    for (const QLabel* const hint : hints) {
+        QVERIFY(hint->isVisible());
+        QVERIFY(listArea.contains(hint->geometry()));
+    }
+    QVERIFY(hints[0]->geometry().bottom() <= hints[1]->geometry().top());
+}
+
+QTEST_MAIN(FileListTest)
+#include "FileListTest.moc"

@@ -1,0 +1,343 @@
+// The main window: its state on a first start, how it reads and writes its
+// settings, the output-folder controls, the buttons that open the settings
+// dialog, the folder chooser and the about box, and its layout with a large font.
+
+#include "ui/AboutBox.h"
+#include "ui/MainForm.h"
+#include "ui/MainSettings.h"
+#include "ui/UiTestSupport.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSettings>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include <memory>
+
+namespace {
+
+QSettings ProgramSettings()
+{
+    return QSettings(QStringLiteral("Veltrane"), QStringLiteral("Corvantis"));
+}
+
+// The value that a setting now has in the window, written the way the
+// settings file holds it.
+QString Shown(const TMainForm& form, const QString& name)
+{
+    const TEncodingSettings encoding = form.Engine().EncodingSettings();
+    if (name == "SameFolder")
+        return Control<QRadioButton>(form, "rbSameFolder")->isChecked() ? "1" : "0";
+    if (name == "OutputFolder")
+        return Control<QLineEdit>(form, "edOutputFolder")->text();
+    if (name == "Mode")
+        return QString::number(int(encoding.Mode));
+    if (name == "Bitrate")
+        return QString::number(encoding.Bitrate);
+    if (name == "Quality")
+        return QString::number(encoding.Quality);
+    if (name == "BestAlgorithms")
+        return encoding.BestAlgorithms ? "1" : "0";
+    return QStringLiteral("no such setting");
+}
+
+const QStringList kSettingNames = {"SameFolder", "OutputFolder", "Mode", "Bitrate", "Quality", "BestAlgorithms"};
+
+// The output-folder controls: which radio button, and whether the folder can be edited.
+QString OutputFolderState(const TMainForm& form)
+{
+    const QLineEdit* const edit = Control<QLineEdit>(form, "edOutputFolder");
+    const bool browse = Control<QToolButton>(form, "btnBrowse")->isEnabled();
+    const bool inputColour = edit->palette().color(QPalette::Base) == QPalette().color(QPalette::Base);
+    return QStringLiteral("%1, edit %2 %3, browse %4")
+        .arg(Control<QRadioButton>(form, "rbSameFolder")->isChecked() ? "same" : "other")
+        .arg(edit->isEnabled() ? "on" : "off")
+        .arg(inputColour ? "input colour" : "surface colour")
+        .arg(browse ? "on" : "off");
+}
+
+}  // namespace
+
+class MainFormTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+
+    void firstStartWithoutSettings();
+    void readingRules_data();
+    void readingRules();
+    void unusableSettingsFileStillStarts();
+    void outputFolderControlsFollowTheRadioButtons();
+    void browseOpensAtAnExistingFolderOnly_data();
+    void browseOpensAtAnExistingFolderOnly();
+    void settingsButtonEditsTheEngine();
+    void aboutText_data();
+    void aboutText();
+    void aboutBoxShowsTheCompiledVersion();
+    void layoutHoldsWithALargeFont();
+
+private:
+    void WriteSettingsFile(const QString& lines) const;
+
+    TIsolatedSettings FSettings;
+};
+
+void MainFormTest::init()
+{
+    FSettings.Clear();
+}
+
+void MainFormTest::WriteSettingsFile(const QString& lines) const
+{
+    QDir().mkpath(QFileInfo(FSettings.SettingsFile()).absolutePath());
+    QFile file(FSettings.SettingsFile());
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("[General]\n" + lines.toUtf8() + "\n");
+}
+
+// ---------------------------------------------------------------------------
+// Settings.
+
+void MainFormTest::firstStartWithoutSettings()
+{
+    const QString music = QStandardPaths::writableLocation(QStandardPaths::MusicLocation) + u'/';
+    auto form = std::make_unique<TMainForm>();
+    QCOMPARE(form->windowTitle(), QStringLiteral("Corvantis"));
+    QCOMPARE(Control<QLabel>(*form, "lblFilesToConvert")->text(), QStringLiteral("Files to convert:"));
+    QCOMPARE(Control<QPushButton>(*form, "btnConvert")->text(), QStringLiteral("Convert to MP3"));
+    QCOMPARE(OutputFolderState(*form), QStringLiteral("same, edit off surface colour, browse off"));
+    QCOMPARE(Shown(*form, "OutputFolder"), music);
+    const TEncodingSettings encoding = form->Engine().EncodingSettings();
+    QCOMPARE(encoding.Mode, memAuto);
+    QCOMPARE(encoding.Bitrate, 320);
+    QCOMPARE(encoding.Quality, 0);
+    QCOMPARE(encoding.BestAlgorithms, true);
+    for (const char* name : {"btnConvert", "btnRemove"})
+        QVERIFY(!Control<QPushButton>(*form, name)->isEnabled());
+    QCOMPARE(form->FileList().topLevelItemCount(), 0);
+    QVERIFY(!QFile::exists(FSettings.SettingsFile()));
+
+    form.reset();
+    const QSettings saved = ProgramSettings();
+    QStringList stored;
+    for (const QString& name : kSettingNames)
+        stored += name + u'=' + saved.value(name, QStringLiteral("(missing)")).toString();
+    QCOMPARE(stored, (QStringList{"SameFolder=1", "OutputFolder=" + music, "Mode=0", "Bitrate=320", "Quality=0",
+                                  "BestAlgorithms=1"}));
+}
+
+void MainFormTest::readingRules_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("stored");     // as written in the settings file
+    QTest::addColumn<QString>("shown");      // the value the window takes
+    QTest::addColumn<QString>("savedBack");  // the value written at exit
+    QTest::newRow("same folder off") << "SameFolder" << "0" << "0" << "0";
+    QTest::newRow("same folder not a number") << "SameFolder" << "abc" << "1" << "1";
+    QTest::newRow("same folder empty") << "SameFolder" << "" << "1" << "1";
+    QTest::newRow("bitrate as text") << "Bitrate" << "192" << "192" << "192";
+    QTest::newRow("bitrate not a number") << "Bitrate" << "fast" << "320" << "320";
+    QTest::newRow("bitrate beyond 32 bits") << "Bitrate" << "99999999999" << "320" << "320";
+    QTest::newRow("mode VBR") << "Mode" << "2" << "2" << "2";
+    QTest::newRow("mode out of range is kept") << "Mode" << "7" << "7" << "7";
+    QTest::newRow("quality") << "Quality" << "5" << "5" << "5";
+    QTest::newRow("quality with trailing letters") << "Quality" << "5x" << "0" << "0";
+    QTest::newRow("best algorithms off") << "BestAlgorithms" << "0" << "0" << "0";
+    QTest::newRow("best algorithms any other number") << "BestAlgorithms" << "2" << "1" << "1";
+    QTest::newRow("output folder empty") << "OutputFolder" << "" << "" << "";
+    QTest::newRow("output folder") << "OutputFolder" << "/data/mp3 out/" << "/data/mp3 out/" << "/data/mp3 out/";
+    QTest::newRow("output folder with a comma") << "OutputFolder" << "/data/a, b/" << "/data/a, b/" << "/data/a, b/";
+}
+
+void MainFormTest::readingRules()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, stored);
+    QFETCH(QString, shown);
+    QFETCH(QString, savedBack);
+    WriteSettingsFile(name + u'=' + stored);
+    {
+        const TMainForm form;
+        QCOMPARE(Shown(form, name), shown);
+        // Everything else keeps its default.
+        const QString music = QStandardPaths::writableLocation(QStandardPaths::MusicLocation) + u'/';
+        const QStringList defaults = {"1", music, "0", "320", "0", "1"};
+        for (qsizetype i = 0; i < kSettingNames.size(); ++i)
+            if (kSettingNames[i] != name)
+                QCOMPARE(Shown(form, kSettingNames[i]), defaults[i]);
+    }
+    QCOMPARE(ProgramSettings().value(name).toString(), savedBack);
+}
+
+void MainFormTest::unusableSettingsFileStillStarts()
+{
+    // A folder where the settings file should be: nothing can be read or
+    // written. (In a folder of its own: QSettings keeps what it failed to
+    // write in memory, for the rest of the process.)
+    const QTemporaryDir unusable;
+    const QString file = unusable.filePath(QStringLiteral("Veltrane/Corvantis.conf"));
+    QVERIFY(QDir().mkpath(file));
+    TIsolatedSettings::UseFolder(unusable.path());
+    {
+        const TMainForm form({QStringLiteral("/music/song.mp3")});
+        QCOMPARE(OutputFolderState(form), QStringLiteral("same, edit off surface colour, browse off"));
+        QCOMPARE(form.Engine().EncodingSettings().Bitrate, 320);
+        QCOMPARE(form.FileList().topLevelItemCount(), 1);
+    }
+    TIsolatedSettings::UseFolder(FSettings.Path());
+    QVERIFY(QFileInfo(file).isDir());
+}
+
+void MainFormTest::outputFolderControlsFollowTheRadioButtons()
+{
+    WriteSettingsFile(QStringLiteral("SameFolder=0\nOutputFolder=/data/out/"));
+    const TMainForm form;
+    QCOMPARE(OutputFolderState(form), QStringLiteral("other, edit on input colour, browse on"));
+    Control<QRadioButton>(form, "rbSameFolder")->click();
+    QCOMPARE(OutputFolderState(form), QStringLiteral("same, edit off surface colour, browse off"));
+    Control<QRadioButton>(form, "rbOtherFolder")->click();
+    QCOMPARE(OutputFolderState(form), QStringLiteral("other, edit on input colour, browse on"));
+    QCOMPARE(Shown(form, "OutputFolder"), QStringLiteral("/data/out/"));
+}
+
+// ---------------------------------------------------------------------------
+// Buttons that open other windows.
+
+void MainFormTest::browseOpensAtAnExistingFolderOnly_data()
+{
+    QTest::addColumn<bool>("exists");
+    QTest::newRow("existing folder") << true;
+    QTest::newRow("folder gone") << false;
+}
+
+void MainFormTest::browseOpensAtAnExistingFolderOnly()
+{
+    QFETCH(bool, exists);
+    const QTemporaryDir parent;
+    const QString folder = parent.filePath(QStringLiteral("chosen before"));
+    if (exists)
+        QVERIFY(QDir().mkpath(folder));
+    WriteSettingsFile(QStringLiteral("SameFolder=0\nOutputFolder=") + folder);
+    const TMainForm form;
+    QString openedAt;
+    bool foldersOnly = false;
+    const TDialogWatcher watcher([&](QDialog& dialog) {
+        if (auto* const files = qobject_cast<QFileDialog*>(&dialog)) {
+            openedAt = files->directory().absolutePath();
+            foldersOnly = files->fileMode() == QFileDialog::Directory;
+        }
+    });
+    Control<QToolButton>(form, "btnBrowse")->click();
+    QCOMPARE(watcher.Titles, QStringList{"Output folder:"});
+    QVERIFY(foldersOnly);
+    QCOMPARE(openedAt == folder, exists);
+    // Cancelled: the text stays.
+    QCOMPARE(Shown(form, "OutputFolder"), folder);
+}
+
+void MainFormTest::settingsButtonEditsTheEngine()
+{
+    {
+        const TMainForm form;
+        const TDialogWatcher watcher([](QDialog& dialog) {
+            Control<QRadioButton>(dialog, "rbCBR")->click();
+            QComboBox* const bitrate = Control<QComboBox>(dialog, "cmbBitrate");
+            bitrate->setCurrentIndex(bitrate->findText(QStringLiteral("192 Kbps")));
+            QMetaObject::invokeMethod(&dialog, &QDialog::accept, Qt::QueuedConnection);
+        });
+        Control<QPushButton>(form, "btnAdvanced")->click();
+        QCOMPARE(watcher.Titles, QStringList{"MP3 Encoding Settings"});
+        QCOMPARE(form.Engine().EncodingSettings().Mode, memCBR);
+        QCOMPARE(form.Engine().EncodingSettings().Bitrate, 192);
+    }
+    QCOMPARE(ProgramSettings().value("Mode").toString(), QStringLiteral("1"));
+    QCOMPARE(ProgramSettings().value("Bitrate").toString(), QStringLiteral("192"));
+}
+
+void MainFormTest::aboutText_data()
+{
+    QTest::addColumn<QString>("version");
+    QTest::addColumn<QString>("copyright");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("both") << "1.5" << "Copyright © 2026 Veltrane" << "Corvantis 1.5\nCopyright © 2026 Veltrane";
+    QTest::newRow("no version data") << "" << "" << "Corvantis";
+    QTest::newRow("no version") << "" << "Copyright © 2026 Veltrane" << "Corvantis\nCopyright © 2026 Veltrane";
+    QTest::newRow("no copyright") << "1.5" << "" << "Corvantis 1.5";
+}
+
+void MainFormTest::aboutText()
+{
+    QFETCH(QString, version);
+    QFETCH(QString, copyright);
+    QFETCH(QString, text);
+    QCOMPARE(AboutMessageText(QStringLiteral("Corvantis"), version, copyright), text);
+}
+
+void MainFormTest::aboutBoxShowsTheCompiledVersion()
+{
+    const TMainForm form;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QList<QAbstractButton*> buttons;
+    const TDialogWatcher watcher([&](QDialog& dialog) {
+        if (auto* const box = qobject_cast<QMessageBox*>(&dialog)) {
+            text = box->text();
+            icon = box->icon();
+            buttons = box->buttons();
+        }
+    });
+    Control<QPushButton>(form, "btnAbout")->click();
+    QCOMPARE(watcher.Titles, QStringList{"Information"});
+    QCOMPARE(icon, QMessageBox::Information);
+    QCOMPARE(buttons.size(), 1);
+    QCOMPARE(text, QStringLiteral("Corvantis 1.5\n") + QString::fromUtf8(CORVANTIS_COPYRIGHT));
+    QVERIFY(QString::fromUtf8(CORVANTIS_COPYRIGHT).startsWith(QStringLiteral("Copyright ")));
+}
+
+// ---------------------------------------------------------------------------
+// Layout.
+
+// With a large font every control keeps the room its text needs, none
+// overlaps another, and the window keeps its size.
+void MainFormTest::layoutHoldsWithALargeFont()
+{
+    const QFont before = QApplication::font();
+    QFont large = before;
+    large.setPointSizeF(before.pointSizeF() * 1.8);
+    QApplication::setFont(large);
+    TMainForm form({QStringLiteral("/music/a rather long name for a song.mp3")});
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QApplication::setFont(before);
+
+    QCOMPARE(form.minimumSize(), form.maximumSize());
+    const char* const names[] = {"pnlBanner", "lblFilesToConvert", "lstFilesToConvert", "btnAddFiles", "btnRemove",
+                                 "btnAdvanced", "btnAbout", "gbOutputFolder", "btnConvert"};
+    QList<QRect> places;
+    for (const char* name : names) {
+        const QWidget* const control = Control<QWidget>(form, name);
+        const QRect place(control->mapTo(&form, QPoint(0, 0)), control->size());
+        QVERIFY2(form.rect().contains(place), name);
+        QVERIFY2(control->width() >= control->minimumSizeHint().width(), name);
+        for (const QRect& other : places)
+            QVERIFY2(!other.intersects(place), name);
+        places += place;
+    }
+    for (const char* name : {"rbSameFolder", "rbOtherFolder", "edOutputFolder", "btnBrowse"}) {
+        const QWidget* const control = Control<QWidget>(form, name);
+        QVERIFY2(control->width() >= control->minimumSizeHint().width(), name);
+        QVERIFY2(control->parentWidget()->rect().contains(control->geometry()), name);
+    }
+}
+
+QTEST_MAIN(MainFormTest)
+#include "MainFormTest.moc"

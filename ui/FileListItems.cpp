@@ -1,0 +1,61 @@
+#include "ui/FileListItems.h"
+
+#include "common/PathNames.h"
+
+#include <QTreeWidgetItem>
+
+namespace {
+
+// The image index lives beside the icon, in the name column.
+constexpr int kImageRole = Qt::UserRole + 1;
+
+QChar LowerAscii(QChar c)
+{
+    const char16_t u = c.unicode();
+    return (u >= u'A' && u <= u'Z') ? QChar(char16_t(u + (u'a' - u'A'))) : c;
+}
+
+}  // namespace
+
+bool IsAudioExtension(const QString& extension)
+{
+    QString lower = extension;
+    for (QChar& c : lower)
+        c = LowerAscii(c);
+    static const QStringList audio = {QStringLiteral(".mp3"), QStringLiteral(".wav"), QStringLiteral(".wma"),
+                                      QStringLiteral(".m4a"), QStringLiteral(".flac"), QStringLiteral(".mid")};
+    return audio.contains(lower);
+}
+
+TListImage ImageForFile(const QString& fileName)
+{
+    return IsAudioExtension(ExtractFileExt(fileName)) ? liAudio : liVideo;
+}
+
+QString GetItemFileName(const QTreeWidgetItem& item)
+{
+    return item.text(flcLocation) + item.text(flcName);
+}
+
+QString FoldedFileName(const QString& fileName)
+{
+    return fileName.toLower();
+}
+
+std::unique_ptr<QTreeWidgetItem> NewFileListItem(const QString& fileName, const TImageList& images)
+{
+    auto item = std::make_unique<QTreeWidgetItem>(QStringList{ExtractFileName(fileName), ExtractFilePath(fileName)});
+    SetItemImage(*item, ImageForFile(fileName), images);
+    return item;
+}
+
+TListImage ItemImage(const QTreeWidgetItem& item)
+{
+    return static_cast<TListImage>(item.data(flcName, kImageRole).toInt());
+}
+
+void SetItemImage(QTreeWidgetItem& item, TListImage image, const TImageList& images)
+{
+    item.setData(flcName, kImageRole, int(image));
+    item.setIcon(flcName, images.Icon(image));
+}

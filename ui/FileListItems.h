@@ -1,0 +1,36 @@
+#pragma once
+// The items of the file list: one per file, the file name in the first column
+// and its folder (with its trailing delimiter) in the second; the image index
+// is kept with the item, so that the batch can mark a failed file.
+
+#include "ui/ArtWork.h"
+
+#include <QString>
+
+#include <memory>
+
+class QTreeWidgetItem;
+
+// Column numbers of the file list.
+enum TFileListColumn : int { flcName = 0, flcLocation = 1 };
+
+// True for the extensions (dot included, any letter case) that get the image
+// of an audio document: .mp3 .wav .wma .m4a .flac .mid.
+bool IsAudioExtension(const QString& extension);
+
+// The image that a newly listed file gets: liAudio or liVideo.
+TListImage ImageForFile(const QString& fileName);
+
+// The full file name of an item: its location followed by its name.
+QString GetItemFileName(const QTreeWidgetItem& item);
+
+// The name under which the list compares files: lower-cased, so that names
+// differing only in letter case count as one file.
+QString FoldedFileName(const QString& fileName);
+
+// A new item for the file, with its image.
+std::unique_ptr<QTreeWidgetItem> NewFileListItem(const QString& fileName, const TImageList& images);
+
+// The image index of an item, and a new one (shown at once).
+TListImage ItemImage(const QTreeWidgetItem& item);
+void SetItemImage(QTreeWidgetItem& item, TListImage image, const TImageList& images);

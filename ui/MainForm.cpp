@@ -1,0 +1,671 @@
+#include "ui/MainForm.h"
+
+#include "batch/SourceFiles.h"
+#include "common/VeltraneCommon.h"
+#include "ui/AboutBox.h"
+#include "ui/AudrelMP3EncodingSettings.h"
+#include "ui/BannerWidget.h"
+#include "ui/FileListItems.h"
+#include "ui/MainSettings.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QDesktopServices>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QSettings>
+#include <QStyle>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+namespace {
+
+QString AppFolder()
+{
+    return QDir::toNativeSeparators(QCoreApplication::applicationDirPath());
+}
+
+// The masks of SupportedFileMasks as a file dialog filter: "*.wav *.mp4 ...".
+QString OpenDialogFilter()
+{
+    QString masks = SupportedFileMasks;
+    masks.replace(u';', u' ');
+    return QStringLiteral("All Supported Formats (%1)").arg(masks);
+}
+
+QSettings ProgramSettings()
+{
+    return QSettings(QString::fromLatin1(kSettingsOrganization), QString::fromLatin1(kSettingsApplication));
+}
+
+}  // namespace
+
+TMainForm::TMainForm(const QStringList& paths, QWidget* parent)
+    : QMainWindow(parent),
+      FEngine(AppFolder()),
+      lblFilesToConvert(new QLabel(this)),
+      lstFilesToConvert(new QTreeWidget(this)),
+      lblAddFiles(new QLabel(QStringLiteral("Add files to convert"), this)),
+      lblDropFilesTip(new QLabel(QStringLiteral("You can simply drop files here"), this)),
+      btnAddFiles(new QPushButton(QStringLiteral("Add..."), this)),
+      btnRemove(new QPushButton(QStringLiteral("Remove"), this)),
+      btnAdvanced(new QPushButton(QStringLiteral("Settings..."), this)),
+      btnAbout(new QPushButton(QStringLiteral("About"), this)),
+      gbOutputFolder(new QGroupBox(QStringLiteral("Output folder"), this)),
+      rbSameFolder(new QRadioButton(QStringLiteral("Same"), this)),
+      rbOtherFolder(new QRadioButton(QStringLiteral("Other:"), this)),
+      edOutputFolder(new QLineEdit(this)),
+      btnBrowse(new QToolButton(this)),
+      btnConvert(new QPushButton(QStringLiteral("Convert to "), this)),
+      PopupMenu(new QMenu(this)),
+      mniPlay(new QAction(QStringLiteral("Play"), this)),
+      mniOpenFolder(new QAction(QStringLiteral("Open Containing Folder"), this)),
+      mniSeparator(new QAction(this)),
+      mniRemove(new QAction(QStringLiteral("Remove"), this))
+{
+    setObjectName(QStringLiteral("MainForm"));
+    setWindowTitle(QStringLiteral("MainForm"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    auto* central = new QWidget(this);
+    auto* column = new QVBoxLayout(central);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(CreateBannerPanel());
+    column->addWidget(CreateMainPanel());
+    setCentralWidget(central);
+    // The window takes the size its contents need, and keeps it.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    SetUpPopupMenu();
+    SetKeyboardOrder();
+    ConnectHandlers();
+    FormCreate(paths);
+}
+
+TMainForm::~TMainForm()
+{
+    FormDestroy();
+}
+
+// ---------------------------------------------------------------------------
+// Building the window. Places and sizes follow a design for an 8-point font;
+// Scaled() keeps them in proportion with the font the desktop gives us.
+
+int TMainForm::Scaled(int pixels) const
+{
+    const double factor = qMax(1.0, fontMetrics().height() / 13.0);
+    return qRound(pixels * factor);
+}
+
+QWidget* TMainForm::CreateBannerPanel()
+{
+    auto* holder = new QWidget(this);
+    auto* outer = new QVBoxLayout(holder);
+    outer->setContentsMargins(Scaled(8), Scaled(8), Scaled(8), 0);
+    auto* pnlBanner = new QFrame(holder);
+    pnlBanner->setObjectName(QStringLiteral("pnlBanner"));
+    pnlBanner->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    pnlBanner->setLineWidth(1);
+    auto* inner = new QVBoxLayout(pnlBanner);
+    inner->setContentsMargins(1, 1, 1, 1);
+    auto* imgBanner = new TBannerWidget(pnlBanner);
+    imgBanner->setObjectName(QStringLiteral("imgBanner"));
+    inner->addWidget(imgBanner);
+    outer->addWidget(pnlBanner);
+    return holder;
+}
+
+QWidget* TMainForm::CreateMainPanel()
+{
+    auto* pnlMain = new QWidget(this);
+    pnlMain->setObjectName(QStringLiteral("pnlMain"));
+    auto* grid = new QGridLayout(pnlMain);
+    grid->setContentsMargins(Scaled(8), Scaled(8), Scaled(8), Scaled(8));
+    grid->setHorizontalSpacing(Scaled(6));
+    grid->setVerticalSpacing(Scaled(6));
+    SetUpFileList();
+    ArrangeOutputFolderGroup();
+
+    btnConvert->setObjectName(QStringLiteral("btnConvert"));
+    btnConvert->setIcon(FImages.Icon(liConvert));
+    btnConvert->setMinimumWidth(Scaled(112));
+    btnConvert->setEnabled(false);
+
+    grid->addWidget(lblFilesToConvert, 0, 0, 1, 2);
+    grid->addWidget(lstFilesToConvert, 1, 0);
+    grid->addLayout(CreateButtonColumn(), 1, 1);
+    grid->addWidget(gbOutputFolder, 2, 0, 1, 2);
+    grid->addWidget(btnConvert, 3, 0, 1, 2, Qt::AlignRight);
+    return pnlMain;
+}
+
+QLayout* TMainForm::CreateButtonColumn()
+{
+    const std::initializer_list<std::pair<QPushButton*, const char*>> buttons = {
+        {btnAddFiles, "btnAddFiles"}, {btnRemove, "btnRemove"}, {btnAdvanced, "btnAdvanced"}, {btnAbout, "btnAbout"}};
+    for (const auto& [button, name] : buttons) {
+        button->setObjectName(QString::fromLatin1(name));
+        button->setMinimumWidth(Scaled(90));
+    }
+    btnAddFiles->setIcon(FImages.Icon(liAdd));
+    btnRemove->setIcon(FImages.Icon(liRemove));
+    btnRemove->setEnabled(false);
+    btnAdvanced->setIcon(FImages.Icon(liSettings));
+
+    auto* column = new QVBoxLayout;
+    column->setSpacing(0);
+    column->addWidget(btnAddFiles);
+    column->addSpacing(Scaled(6));
+    column->addWidget(btnRemove);
+    column->addSpacing(Scaled(14));
+    column->addWidget(btnAdvanced);
+    column->addSpacing(Scaled(14));
+    column->addWidget(btnAbout);
+    column->addStretch(1);
+    return column;
+}
+
+void TMainForm::ArrangeOutputFolderGroup()
+{
+    gbOutputFolder->setObjectName(QStringLiteral("gbOutputFolder"));
+    rbSameFolder->setObjectName(QStringLiteral("rbSameFolder"));
+    rbOtherFolder->setObjectName(QStringLiteral("rbOtherFolder"));
+    edOutputFolder->setObjectName(QStringLiteral("edOutputFolder"));
+    btnBrowse->setObjectName(QStringLiteral("btnBrowse"));
+    btnBrowse->setText(QStringLiteral("..."));
+    btnBrowse->setToolTip(QStringLiteral("Output folder:"));
+    rbSameFolder->setChecked(true);
+    SetControlEnabled(edOutputFolder, false);
+    btnBrowse->setEnabled(false);
+
+    auto* row = new QHBoxLayout(gbOutputFolder);
+    row->setContentsMargins(Scaled(12), Scaled(6), Scaled(12), Scaled(10));
+    row->setSpacing(Scaled(6));
+    row->addWidget(rbSameFolder);
+    row->addWidget(rbOtherFolder);
+    row->addWidget(edOutputFolder, 1);
+    row->addWidget(btnBrowse);
+    btnBrowse->setFixedHeight(edOutputFolder->sizeHint().height());
+}
+
+void TMainForm::SetUpFileList()
+{
+    lblFilesToConvert->setObjectName(QStringLiteral("lblFilesToConvert"));
+    lstFilesToConvert->setObjectName(QStringLiteral("lstFilesToConvert"));
+    lstFilesToConvert->setColumnCount(2);
+    lstFilesToConvert->setHeaderLabels({QStringLiteral("Name"), QStringLiteral("Location")});
+    lstFilesToConvert->header()->setStretchLastSection(true);
+    lstFilesToConvert->header()->setSectionsMovable(false);
+    lstFilesToConvert->setColumnWidth(flcName, Scaled(170));
+    lstFilesToConvert->setColumnWidth(flcLocation, Scaled(140));
+    lstFilesToConvert->setRootIsDecorated(false);
+    lstFilesToConvert->setItemsExpandable(false);
+    lstFilesToConvert->setUniformRowHeights(true);
+    lstFilesToConvert->setSortingEnabled(false);
+    lstFilesToConvert->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    lstFilesToConvert->setSelectionBehavior(QAbstractItemView::SelectRows);
+    lstFilesToConvert->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    lstFilesToConvert->setTextElideMode(Qt::ElideMiddle);
+    lstFilesToConvert->setContextMenuPolicy(Qt::CustomContextMenu);
+    lstFilesToConvert->setMinimumSize(Scaled(329), Scaled(217));
+    lstFilesToConvert->installEventFilter(this);
+    lstFilesToConvert->viewport()->installEventFilter(this);
+    ArrangeHints();
+}
+
+// The two hints lie over the middle of the empty list. Clicks pass through
+// them to the list.
+void TMainForm::ArrangeHints()
+{
+    // Grey text on the list's background: between its text and background
+    // colours, so that it stays readable with light and dark colours alike.
+    QPalette palette = lstFilesToConvert->palette();
+    const QColor text = palette.color(QPalette::Text);
+    const QColor base = palette.color(QPalette::Base);
+    const auto between = [](int a, int b) { return (a * 55 + b * 45) / 100; };
+    const QColor grey(between(text.red(), base.red()), between(text.green(), base.green()),
+                      between(text.blue(), base.blue()));
+    // On the list's background a label draws in its text colour.
+    palette.setColor(QPalette::Text, grey);
+    palette.setColor(QPalette::WindowText, grey);
+    QFont large = font();
+    if (large.pointSizeF() > 0)
+        large.setPointSizeF(large.pointSizeF() * 16.0 / 11.0);
+    else
+        large.setPixelSize(large.pixelSize() * 16 / 11);
+    const std::initializer_list<std::pair<QLabel*, const char*>> hints = {{lblAddFiles, "lblAddFiles"},
+                                                                          {lblDropFilesTip, "lblDropFilesTip"}};
+    for (const auto& [hint, name] : hints) {
+        hint->setObjectName(QString::fromLatin1(name));
+        hint->setAlignment(Qt::AlignCenter);
+        hint->setPalette(palette);
+        hint->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+    lblAddFiles->setFont(large);
+
+    auto* layout = new QVBoxLayout(lstFilesToConvert->viewport());
+    layout->setSpacing(Scaled(4));
+    layout->addStretch(1);
+    layout->addWidget(lblAddFiles);
+    layout->addWidget(lblDropFilesTip);
+    layout->addStretch(1);
+}
+
+void TMainForm::SetUpPopupMenu()
+{
+    PopupMenu->setObjectName(QStringLiteral("PopupMenu"));
+    mniPlay->setObjectName(QStringLiteral("mniPlay"));
+    mniOpenFolder->setObjectName(QStringLiteral("mniOpenFolder"));
+    mniSeparator->setObjectName(QStringLiteral("mniSeparator"));
+    mniRemove->setObjectName(QStringLiteral("mniRemove"));
+    mniSeparator->setSeparator(true);
+    QFont bold = mniPlay->font();
+    bold.setBold(true);
+    mniPlay->setFont(bold);
+    PopupMenu->addActions({mniPlay, mniOpenFolder, mniSeparator, mniRemove});
+    PopupMenu->setDefaultAction(mniPlay);
+    for (QAction* item : {mniPlay, mniOpenFolder, mniRemove})
+        item->setEnabled(false);
+}
+
+// Keyboard order as the buttons stand, the output folder, the convert button
+// and last the list.
+void TMainForm::SetKeyboardOrder()
+{
+    const QList<QWidget*> order = {btnAddFiles,    btnRemove, btnAdvanced, btnAbout,   rbSameFolder,
+                                   rbOtherFolder, edOutputFolder, btnBrowse, btnConvert, lstFilesToConvert};
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+}
+
+void TMainForm::ConnectHandlers()
+{
+    connect(rbSameFolder, &QRadioButton::clicked, this, &TMainForm::rbOutputFolderClick);
+    connect(rbOtherFolder, &QRadioButton::clicked, this, &TMainForm::rbOutputFolderClick);
+    connect(btnBrowse, &QToolButton::clicked, this, &TMainForm::btnBrowseClick);
+    connect(btnAddFiles, &QPushButton::clicked, this, &TMainForm::btnAddFilesClick);
+    connect(btnRemove, &QPushButton::clicked, this, &TMainForm::btnRemoveClick);
+    connect(btnAdvanced, &QPushButton::clicked, this, &TMainForm::btnAdvancedClick);
+    connect(btnAbout, &QPushButton::clicked, this, &TMainForm::btnAboutClick);
+    connect(btnConvert, &QPushButton::clicked, this, &TMainForm::btnConvertClick);
+    connect(mniPlay, &QAction::triggered, this, &TMainForm::mniPlayClick);
+    connect(mniOpenFolder, &QAction::triggered, this, &TMainForm::mniOpenFolderClick);
+    connect(mniRemove, &QAction::triggered, this, &TMainForm::btnRemoveClick);
+    connect(lstFilesToConvert, &QTreeWidget::itemSelectionChanged, this, &TMainForm::lstFilesToConvertSelectItem);
+    connect(lstFilesToConvert, &QTreeWidget::customContextMenuRequested, this,
+            &TMainForm::lstFilesToConvertContextPopup);
+    // Whatever takes items off the list, the index of names follows.
+    QAbstractItemModel* const model = lstFilesToConvert->model();
+    connect(model, &QAbstractItemModel::rowsAboutToBeRemoved, this,
+            [this](const QModelIndex& parent, int first, int last) {
+                if (!parent.isValid())
+                    ForgetRemovedNames(first, last);
+            });
+    connect(model, &QAbstractItemModel::modelReset, this, &TMainForm::RebuildListedNames);
+}
+
+// ---------------------------------------------------------------------------
+// Life of the window.
+
+void TMainForm::FormCreate(const QStringList& paths)
+{
+    const QString title = QStringLiteral("Corvantis");
+    lblFilesToConvert->setText(QStringLiteral("Files to convert:"));
+    setWindowTitle(title);
+    LoadSettings();
+    FAudioLibrary.emplace(FEngine.AppPath());
+    btnConvert->setText(btnConvert->text() + QStringLiteral("MP3"));
+    FOpenDialogFilter = OpenDialogFilter();
+    for (const QString& path : paths)
+        AddPath(path);
+    UpdateControlsOnListChange();
+}
+
+void TMainForm::FormShow()
+{
+    setAcceptDrops(true);
+    if (FShownBefore)
+        return;
+    FShownBefore = true;
+    if (const QScreen* const display = screen())
+        move(display->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+}
+
+void TMainForm::FormDestroy()
+{
+    FAudioLibrary.reset();
+    SaveSettings();
+    // The controls outlive this object's own part by a little: the list
+    // deletes its items after this destructor. Nothing of that may reach the
+    // handlers any more.
+    lstFilesToConvert->model()->disconnect(this);
+    lstFilesToConvert->disconnect(this);
+    lstFilesToConvert->removeEventFilter(this);
+    lstFilesToConvert->viewport()->removeEventFilter(this);
+}
+
+void TMainForm::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    FormShow();
+}
+
+// ---------------------------------------------------------------------------
+// Settings.
+
+void TMainForm::LoadSettings()
+{
+    const TWindowSettings values = ReadWindowSettings(ProgramSettings(), GetDefaultOutputFolder());
+    rbSameFolder->setChecked(values.SameFolder);
+    rbOtherFolder->setChecked(!values.SameFolder);
+    rbOutputFolderClick();
+    edOutputFolder->setText(values.OutputFolder);
+    FEngine.SetEncodingSettings(values.Encoding);
+}
+
+void TMainForm::SaveSettings()
+{
+    TWindowSettings values;
+    values.SameFolder = rbSameFolder->isChecked();
+    values.OutputFolder = edOutputFolder->text();
+    values.Encoding = FEngine.EncodingSettings();
+    QSettings settings = ProgramSettings();
+    WriteWindowSettings(settings, values);
+}
+
+bool TMainForm::SameFolder() const
+{
+    return rbSameFolder->isChecked();
+}
+
+QString TMainForm::OutputFolder() const
+{
+    return edOutputFolder->text();
+}
+
+bool TMainForm::ConvertFile(const QString& Source, const QString& Destination,
+                            const TProgressProc& ProgressProc) const
+{
+    return FEngine.ConvertFile(Source, Destination, ProgressProc);
+}
+
+// ---------------------------------------------------------------------------
+// Output folder.
+
+void TMainForm::rbOutputFolderClick()
+{
+    SetControlEnabled(edOutputFolder, rbOtherFolder->isChecked());
+    btnBrowse->setEnabled(edOutputFolder->isEnabled());
+}
+
+void TMainForm::btnBrowseClick()
+{
+    const QString current = edOutputFolder->text();
+    const QString start = !current.isEmpty() && QFileInfo(current).isDir() ? current : QString();
+    const QString chosen = QFileDialog::getExistingDirectory(this, QStringLiteral("Output folder:"), start);
+    if (!chosen.isEmpty())
+        edOutputFolder->setText(QDir::toNativeSeparators(chosen));
+}
+
+// ---------------------------------------------------------------------------
+// The file list.
+
+void TMainForm::AddPath(const QString& path)
+{
+    if (path.isEmpty())
+        return;
+    const QFileInfo info(path);
+    const QString absolute = QDir::toNativeSeparators(info.absoluteFilePath());
+    if (info.isDir())
+        AddFolder(absolute);
+    else
+        AddFile(absolute);
+}
+
+void TMainForm::AddFile(const QString& fileName)
+{
+    if (!IsSupportedFile(fileName))
+        return;
+    const QString folded = FoldedFileName(fileName);
+    if (FListedNames.contains(folded))
+        return;
+    FListedNames.insert(folded);
+    lstFilesToConvert->addTopLevelItem(NewFileListItem(fileName, FImages).release());
+    UpdateControlsOnListChange();
+}
+
+void TMainForm::AddFolder(const QString& folder)
+{
+    for (const QString& fileName : ListFolderFiles(folder))
+        AddFile(fileName);
+}
+
+void TMainForm::RemoveListItem(QTreeWidgetItem* item)
+{
+    // The list owns its items; deleting one takes it off the list.
+    delete item;
+}
+
+void TMainForm::ForgetRemovedNames(int first, int last)
+{
+    for (int row = first; row <= last; ++row)
+        if (const QTreeWidgetItem* const item = lstFilesToConvert->topLevelItem(row))
+            FListedNames.remove(FoldedFileName(GetItemFileName(*item)));
+}
+
+void TMainForm::RebuildListedNames()
+{
+    FListedNames.clear();
+    for (int row = 0; row < lstFilesToConvert->topLevelItemCount(); ++row)
+        FListedNames.insert(FoldedFileName(GetItemFileName(*lstFilesToConvert->topLevelItem(row))));
+}
+
+void TMainForm::UpdateControlsOnListChange()
+{
+    const bool empty = lstFilesToConvert->topLevelItemCount() == 0;
+    lblAddFiles->setVisible(empty);
+    lblDropFilesTip->setVisible(empty);
+    btnConvert->setEnabled(!empty);
+}
+
+// The selected item that comes first in the list (not the first one chosen).
+QTreeWidgetItem* TMainForm::FirstSelectedItem() const
+{
+    const QItemSelection selection = lstFilesToConvert->selectionModel()->selection();
+    if (selection.isEmpty())
+        return nullptr;
+    const auto first = std::min_element(selection.cbegin(), selection.cend(),
+                                        [](const QItemSelectionRange& a, const QItemSelectionRange& b) {
+                                            return a.top() < b.top();
+                                        });
+    return lstFilesToConvert->topLevelItem(first->top());
+}
+
+void TMainForm::btnAddFilesClick()
+{
+    QFileDialog dialog(this, QStringLiteral("Add Files"), FAddFilesFolder, FOpenDialogFilter);
+    dialog.setObjectName(QStringLiteral("OpenDialog"));
+    dialog.setFileMode(QFileDialog::ExistingFiles);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    FAddFilesFolder = dialog.directory().absolutePath();
+    for (const QString& fileName : dialog.selectedFiles())
+        AddFile(QDir::toNativeSeparators(fileName));
+}
+
+void TMainForm::btnRemoveClick()
+{
+    if (lstFilesToConvert->selectionModel()->hasSelection())
+        RemoveSelectedItems();
+    UpdateControlsOnListChange();
+}
+
+// Takes every item off the list at once and puts back the unselected ones:
+// removing thousands of items one by one would take minutes.
+void TMainForm::RemoveSelectedItems()
+{
+    QTreeWidgetItem& root = *lstFilesToConvert->invisibleRootItem();
+    const int firstRemoved = lstFilesToConvert->indexOfTopLevelItem(FirstSelectedItem());
+    const int scrolled = lstFilesToConvert->verticalScrollBar()->value();
+    const QList<QTreeWidgetItem*> selectedList = lstFilesToConvert->selectedItems();
+    const QSet<QTreeWidgetItem*> selected(selectedList.cbegin(), selectedList.cend());
+    lstFilesToConvert->clearSelection();
+    QList<QTreeWidgetItem*> kept;
+    std::vector<std::unique_ptr<QTreeWidgetItem>> removed;
+    for (QTreeWidgetItem* const item : root.takeChildren()) {
+        if (selected.contains(item))
+            removed.emplace_back(item);
+        else
+            kept += item;
+    }
+    lstFilesToConvert->addTopLevelItems(kept);
+    RebuildListedNames();
+    lstFilesToConvert->doItemsLayout();
+    lstFilesToConvert->verticalScrollBar()->setValue(scrolled);
+    if (QTreeWidgetItem* const next = lstFilesToConvert->topLevelItem(qMin(firstRemoved, int(kept.size()) - 1)))
+        lstFilesToConvert->setCurrentItem(next, flcName, QItemSelectionModel::NoUpdate);
+}
+
+void TMainForm::lstFilesToConvertClick()
+{
+    if (lstFilesToConvert->topLevelItemCount() == 0)
+        btnAddFilesClick();
+}
+
+void TMainForm::lstFilesToConvertDblClick()
+{
+    if (lstFilesToConvert->topLevelItemCount() > 0)
+        mniPlay->trigger();
+}
+
+void TMainForm::lstFilesToConvertKeyDown(const QKeyEvent& event)
+{
+    if (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter)
+        mniPlay->trigger();
+    else if (event.key() == Qt::Key_Delete)
+        btnRemoveClick();
+}
+
+void TMainForm::lstFilesToConvertSelectItem()
+{
+    const bool selected = lstFilesToConvert->selectionModel()->hasSelection();
+    btnRemove->setEnabled(selected);
+    mniRemove->setEnabled(btnRemove->isEnabled());
+    mniPlay->setEnabled(selected);
+    mniOpenFolder->setEnabled(mniPlay->isEnabled());
+}
+
+void TMainForm::lstFilesToConvertContextPopup(const QPoint& position)
+{
+    PopupMenu->popup(lstFilesToConvert->viewport()->mapToGlobal(position));
+}
+
+void TMainForm::mniPlayClick()
+{
+    if (const QTreeWidgetItem* const item = FirstSelectedItem())
+        QDesktopServices::openUrl(QUrl::fromLocalFile(GetItemFileName(*item)));
+}
+
+void TMainForm::mniOpenFolderClick()
+{
+    if (const QTreeWidgetItem* const item = FirstSelectedItem())
+        ExploreFolder(item->text(flcLocation));
+}
+
+// A click on the list, or a double click, with the left button.
+void TMainForm::lstFilesToConvertMouse(const QMouseEvent& event)
+{
+    if (event.button() != Qt::LeftButton)
+        return;
+    if (event.type() == QEvent::MouseButtonRelease
+        && lstFilesToConvert->viewport()->rect().contains(event.position().toPoint()))
+        lstFilesToConvertClick();
+    else if (event.type() == QEvent::MouseButtonDblClick)
+        lstFilesToConvertDblClick();
+}
+
+bool TMainForm::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if (watched == lstFilesToConvert && type == QEvent::KeyPress)
+        lstFilesToConvertKeyDown(static_cast<const QKeyEvent&>(*event));
+    else if (watched == lstFilesToConvert->viewport()
+             && (type == QEvent::MouseButtonRelease || type == QEvent::MouseButtonDblClick))
+        lstFilesToConvertMouse(static_cast<const QMouseEvent&>(*event));
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// ---------------------------------------------------------------------------
+// Files dropped from a file manager: local files and folders, each added as
+// if named on the command line.
+
+bool TMainForm::CanDrop(const QMimeData& data)
+{
+    const QList<QUrl> urls = data.urls();
+    return std::any_of(urls.cbegin(), urls.cend(), [](const QUrl& url) { return url.isLocalFile(); });
+}
+
+void TMainForm::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (CanDrop(*event->mimeData()))
+        event->acceptProposedAction();
+}
+
+void TMainForm::dragMoveEvent(QDragMoveEvent* event)
+{
+    if (CanDrop(*event->mimeData()))
+        event->acceptProposedAction();
+}
+
+void TMainForm::dropEvent(QDropEvent* event)
+{
+    const QList<QUrl> urls = event->mimeData()->urls();
+    event->acceptProposedAction();
+    for (const QUrl& url : urls)
+        if (url.isLocalFile())
+            AddPath(url.toLocalFile());
+}
+
+// ---------------------------------------------------------------------------
+// Buttons that open other windows.
+
+void TMainForm::btnAdvancedClick()
+{
+    TEncodingSettings settings = FEngine.EncodingSettings();
+    if (ShowEncodingSettings(settings.Mode, settings.Bitrate, settings.Quality, settings.BestAlgorithms, this))
+        FEngine.SetEncodingSettings(settings);
+}
+
+void TMainForm::btnAboutClick()
+{
+    ShowAboutBox(*this);
+}
+
+void TMainForm::btnConvertClick()
+{
+    // The batch run comes here.
+}

@@ -1,0 +1,147 @@
+#pragma once
+// The main window: the list of files to convert, the output-folder choice,
+// the buttons for the encoding settings and the about box, and the convert
+// button. It owns the conversion engine with its settings and keeps the audio
+// library started while it lives. Settings are read when it is created and
+// written when it is destroyed.
+
+#include "engine/ConversionEngine.h"
+#include "engine/LibraryStartup.h"
+#include "ui/ArtWork.h"
+
+#include <QMainWindow>
+#include <QSet>
+#include <QStringList>
+
+#include <optional>
+
+class QAction;
+class QFileDialog;
+class QGroupBox;
+class QKeyEvent;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QMimeData;
+class QMouseEvent;
+class QPushButton;
+class QRadioButton;
+class QToolButton;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+class TMainForm : public QMainWindow {
+    Q_OBJECT
+
+public:
+    // Creates the window and adds each of `paths` (files or folders) to the
+    // list, in order.
+    explicit TMainForm(const QStringList& paths = {}, QWidget* parent = nullptr);
+    ~TMainForm() override;
+
+    // The conversion engine, with the encoding settings of this window.
+    bool ConvertFile(const QString& Source, const QString& Destination, const TProgressProc& ProgressProc) const;
+    const TConversionEngine& Engine() const { return FEngine; }
+
+    // Adds a file, or the supported files that lie directly in a folder.
+    // Relative names are taken from the working folder.
+    void AddPath(const QString& path);
+
+    // The list of files to convert, for the batch: each item's name and
+    // location make its file name (GetItemFileName), and its image can be set
+    // (SetItemImage with Images()).
+    QTreeWidget& FileList() const { return *lstFilesToConvert; }
+    const TImageList& Images() const { return FImages; }
+
+    // Takes a converted file off the list. Any other way of removing items
+    // keeps the list's index of names in step as well.
+    void RemoveListItem(QTreeWidgetItem* item);
+
+    // Shows the hints over an empty list and enables the convert button when
+    // there is something to convert. Call after changing the list.
+    void UpdateControlsOnListChange();
+
+    // The output-folder choice: next to each source, or into OutputFolder().
+    bool SameFolder() const;
+    QString OutputFolder() const;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void FormCreate(const QStringList& paths);
+    void FormShow();
+    void FormDestroy();
+
+    // Building the window.
+    int Scaled(int pixels) const;
+    QWidget* CreateBannerPanel();
+    QWidget* CreateMainPanel();
+    QLayout* CreateButtonColumn();
+    void ArrangeOutputFolderGroup();
+    void ArrangeHints();
+    void SetUpFileList();
+    void SetUpPopupMenu();
+    void SetKeyboardOrder();
+    void ConnectHandlers();
+
+    void LoadSettings();
+    void SaveSettings();
+
+    void AddFile(const QString& fileName);
+    void AddFolder(const QString& folder);
+    void ForgetRemovedNames(int first, int last);
+    void RebuildListedNames();
+    void RemoveSelectedItems();
+    QTreeWidgetItem* FirstSelectedItem() const;
+    static bool CanDrop(const QMimeData& data);
+
+    // Event handlers.
+    void rbOutputFolderClick();
+    void btnBrowseClick();
+    void btnAddFilesClick();
+    void btnRemoveClick();
+    void btnAdvancedClick();
+    void btnAboutClick();
+    void btnConvertClick();
+    void lstFilesToConvertClick();
+    void lstFilesToConvertDblClick();
+    void lstFilesToConvertKeyDown(const QKeyEvent& event);
+    void lstFilesToConvertMouse(const QMouseEvent& event);
+    void lstFilesToConvertSelectItem();
+    void lstFilesToConvertContextPopup(const QPoint& position);
+    void mniPlayClick();
+    void mniOpenFolderClick();
+
+    std::optional<TAudioLibrarySession> FAudioLibrary;
+    TConversionEngine FEngine;
+    const TImageList FImages;
+    QSet<QString> FListedNames;  // FoldedFileName of every listed file
+    bool FShownBefore = false;
+
+    QLabel* const lblFilesToConvert;
+    QTreeWidget* const lstFilesToConvert;
+    QLabel* const lblAddFiles;
+    QLabel* const lblDropFilesTip;
+    QPushButton* const btnAddFiles;
+    QPushButton* const btnRemove;
+    QPushButton* const btnAdvanced;
+    QPushButton* const btnAbout;
+    QGroupBox* const gbOutputFolder;
+    QRadioButton* const rbSameFolder;
+    QRadioButton* const rbOtherFolder;
+    QLineEdit* const edOutputFolder;
+    QToolButton* const btnBrowse;
+    QPushButton* const btnConvert;
+    QMenu* const PopupMenu;
+    QAction* const mniPlay;
+    QAction* const mniOpenFolder;
+    QAction* const mniSeparator;
+    QAction* const mniRemove;
+    QString FOpenDialogFilter;
+    QString FAddFilesFolder;  // where "Add Files" opens: the folder last chosen from
+};

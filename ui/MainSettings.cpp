@@ -1,0 +1,65 @@
+#include "ui/MainSettings.h"
+
+#include "common/PathNames.h"
+
+#include <QDir>
+#include <QSettings>
+
+namespace {
+
+void WriteSettingsBoolean(QSettings& settings, const QString& name, bool value)
+{
+    settings.setValue(name, value ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+void WriteSettingsInteger(QSettings& settings, const QString& name, std::int32_t value)
+{
+    if (settings.value(name).typeId() == QMetaType::QString)
+        settings.setValue(name, QString::number(value));
+    else
+        settings.setValue(name, value);
+}
+
+// A text value. A settings file may hold a hand-written list ("a, b"), which
+// comes back as a list; it is joined again.
+QString ReadSettingsText(const QSettings& settings, const QString& name, const QString& defaultValue)
+{
+    const QVariant value = settings.value(name);
+    if (!value.isValid())
+        return defaultValue;
+    if (value.typeId() == QMetaType::QStringList)
+        return value.toStringList().join(QStringLiteral(", "));
+    return value.toString();
+}
+
+}  // namespace
+
+QString GetSpecialFolderPath(QStandardPaths::StandardLocation location)
+{
+    const QString path = QStandardPaths::writableLocation(location);
+    return path.isEmpty() ? QString() : IncludeTrailingPathDelimiter(QDir::toNativeSeparators(path));
+}
+
+QString GetDefaultOutputFolder()
+{
+    return GetSpecialFolderPath(QStandardPaths::MusicLocation);
+}
+
+TWindowSettings ReadWindowSettings(const QSettings& settings, const QString& defaultOutputFolder)
+{
+    TWindowSettings values;
+    values.SameFolder = ReadSettingsBoolean(settings, QStringLiteral("SameFolder"), true);
+    values.OutputFolder = ReadSettingsText(settings, QStringLiteral("OutputFolder"), defaultOutputFolder);
+    values.Encoding = ReadEncodingSettings(settings);
+    return values;
+}
+
+void WriteWindowSettings(QSettings& settings, const TWindowSettings& values)
+{
+    WriteSettingsBoolean(settings, QStringLiteral("SameFolder"), values.SameFolder);
+    settings.setValue(QStringLiteral("OutputFolder"), values.OutputFolder);
+    WriteSettingsInteger(settings, QStringLiteral("Mode"), values.Encoding.Mode);
+    WriteSettingsInteger(settings, QStringLiteral("Bitrate"), values.Encoding.Bitrate);
+    WriteSettingsInteger(settings, QStringLiteral("Quality"), values.Encoding.Quality);
+    WriteSettingsBoolean(settings, QStringLiteral("BestAlgorithms"), values.Encoding.BestAlgorithms);
+}

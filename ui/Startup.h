@@ -1,0 +1,13 @@
+#pragma once
+// Checks made before the window toolkit starts.
+
+#include <QProcessEnvironment>
+#include <QStringList>
+
+// True when the window can be shown: on Linux and other X11/Wayland systems
+// a display is named (DISPLAY or WAYLAND_DISPLAY), or a platform is chosen
+// (QT_QPA_PLATFORM, or a "-platform" argument); elsewhere always.
+bool DisplayAvailable(const QProcessEnvironment& environment, const QStringList& arguments);
+
+// The one line printed when there is no display.
+QString NoDisplayMessage();
