@@ -32,16 +32,6 @@ CliRun RunCli(const QStringList& arguments, const QProcessEnvironment& environme
             QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError())};
 }
 
-void WriteFile(const QString& path, const QByteArray& content, bool executable = false)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(content);
-    file.close();
-    if (executable)
-        file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-}
-
 }  // namespace
 
 class CliEndToEndTest : public ::testing::Test {
@@ -70,7 +60,7 @@ TEST_F(CliEndToEndTest, FolderIntoOtherFolderWithNumberedNames)
     ASSERT_TRUE(QFile::copy(Clip(), in + QStringLiteral("/clip.MOV")));       // same base name
     ASSERT_TRUE(QFile::copy(Clip(), in + QStringLiteral("/sub/deep.mkv")));   // sub-folders are not entered
     ASSERT_TRUE(QFile::copy(Clip(), in + QStringLiteral("/.hidden.mkv")));    // hidden files are not taken
-    WriteFile(in + QStringLiteral("/notes.txt"), "not media");
+    ASSERT_TRUE(WriteFile(in + QStringLiteral("/notes.txt"), "not media"));
 
     const QString out = Path(QStringLiteral("out/nested"));
     const CliRun run = RunCli({QStringLiteral("--cbr"), QStringLiteral("96"), QStringLiteral("-o"), out, in});
@@ -88,7 +78,7 @@ TEST_F(CliEndToEndTest, NextToTheSourceNeverOverwriting)
 {
     const QString source = Path(QStringLiteral("my clip.mkv"));
     ASSERT_TRUE(QFile::copy(Clip(), source));
-    WriteFile(Path(QStringLiteral("my clip.mp3")), "keep me");
+    ASSERT_TRUE(WriteFile(Path(QStringLiteral("my clip.mp3")), "keep me"));
     EXPECT_EQ(RunCli({source}).exitCode, 0);
     EXPECT_EQ(RunCli({source}).exitCode, 0);
     QFile kept(Path(QStringLiteral("my clip.mp3")));
@@ -101,7 +91,7 @@ TEST_F(CliEndToEndTest, NextToTheSourceNeverOverwriting)
 TEST_F(CliEndToEndTest, FailuresAndBadUsageSetTheExitStatus)
 {
     const QString broken = Path(QStringLiteral("broken.mkv"));
-    WriteFile(broken, QByteArray(4096, '\x5a'));
+    ASSERT_TRUE(WriteFile(broken, QByteArray(4096, '\x5a')));
     const QString good = Path(QStringLiteral("good.mkv"));
     ASSERT_TRUE(QFile::copy(Clip(), good));
 
@@ -120,7 +110,7 @@ TEST_F(CliEndToEndTest, FailuresAndBadUsageSetTheExitStatus)
     EXPECT_TRUE(help.out.contains(QStringLiteral("Usage: corvantis-cli")));
 
     // An output folder that cannot be made: every file fails, nothing is written.
-    WriteFile(Path(QStringLiteral("blocker")), "a file where a folder should go");
+    ASSERT_TRUE(WriteFile(Path(QStringLiteral("blocker")), "a file where a folder should go"));
     const CliRun blocked = RunCli({QStringLiteral("-o"), Path(QStringLiteral("blocker/out")), good});
     EXPECT_EQ(blocked.exitCode, 1);
     EXPECT_TRUE(blocked.err.contains(QStringLiteral("cannot create the output folder")));
@@ -142,11 +132,11 @@ TEST_F(CliEndToEndTest, InterruptCancelsAndLeavesNoChild)
     // A stand-in ffmpeg that reports progress for a long while and notes its pid.
     const QString tools = Path(QStringLiteral("tools"));
     ASSERT_TRUE(QDir().mkpath(tools));
-    WriteFile(tools + QStringLiteral("/ffmpeg"),
+    ASSERT_TRUE(WriteFile(tools + QStringLiteral("/ffmpeg"),
               "#!/bin/sh\necho $$ > \"" + Work.path().toUtf8() + "/pid\"\n"
               "echo 'Duration: 00:01:00.00, start' >&2\n"
               "i=0; while [ $i -lt 600 ]; do echo \"time=00:00:0$((i % 10)).00\" >&2; sleep 0.1; i=$((i+1)); done\n",
-              true);
+              true));
     const QString source = Path(QStringLiteral("long.mkv"));
     ASSERT_TRUE(QFile::copy(Clip(), source));
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();

@@ -73,27 +73,6 @@ QStringList Recipe(const QString& name)
     return recipe == recipes.end() ? QStringList() : recipe->second;
 }
 
-// A one-second tune of four notes: one track, 96 ticks a quarter at 120 beats a minute.
-QByteArray TinyMidi()
-{
-    QByteArray events;
-    events += QByteArray::fromHex("00FF510307A120");  // tempo 500000 microseconds a quarter
-    events += QByteArray::fromHex("00C000");          // piano
-    for (const char* note : {"3C", "40", "43", "48"}) {
-        events += QByteArray::fromHex(QByteArray("0090") + note + "64");  // note on, velocity 100
-        events += QByteArray::fromHex(QByteArray("3080") + note + "00");  // 48 ticks later, off
-    }
-    events += QByteArray::fromHex("00FF2F00");  // end of track
-    QByteArray file = QByteArray::fromHex("4D54686400000006000000010060");  // MThd, format 0, 1 track, 96 ticks
-    file += "MTrk";
-    const auto size = static_cast<quint32>(events.size());
-    file += static_cast<char>(size >> 24);
-    file += static_cast<char>(size >> 16);
-    file += static_cast<char>(size >> 8);
-    file += static_cast<char>(size);
-    return file + events;
-}
-
 struct TDecoded {
     bool Opened = false;
     BASS_CHANNELINFO Info;

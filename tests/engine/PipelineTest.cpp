@@ -62,30 +62,6 @@ QStringList Bare()
     return Words("-map_metadata -1 -fflags +bitexact -flags:a +bitexact");
 }
 
-// A one-second tune of four notes: one track, 96 ticks a quarter at 120 beats a minute.
-QByteArray TinyMidi()
-{
-    QByteArray events = QByteArray::fromHex("00FF510307A120"    // tempo: 500000 microseconds a quarter
-                                            "00C000");          // piano
-    for (const char* note : {"3C", "40", "43", "48"}) {
-        events += QByteArray::fromHex(QByteArray("0090") + note + "64");  // note on, velocity 100
-        events += QByteArray::fromHex(QByteArray("3080") + note + "00");  // 48 ticks later, off
-    }
-    events += QByteArray::fromHex("00FF2F00");  // end of track
-    QByteArray file = QByteArray::fromHex("4D54686400000006000000010060");  // MThd, format 0, 1 track, 96 ticks
-    file += "MTrk";
-    const auto size = static_cast<quint32>(events.size());
-    for (const int shift : {24, 16, 8, 0})
-        file += static_cast<char>((size >> shift) & 0xFF);
-    return file + events;
-}
-
-bool WriteFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
 QByteArray ReadFile(const QString& path)
 {
     QFile file(path);

@@ -39,5 +39,13 @@ TProbeResult ProbeMedia(const QString& path);
 // Bitrates (kbit/s) of the MP3 frames of a file, read from the frame headers.
 std::vector<int> Mp3FrameBitrates(const QString& path);
 
+// A one-second MIDI tune of four notes: one track, 96 ticks a quarter at 120
+// beats a minute.
+QByteArray TinyMidi();
+
+// Writes the bytes to a new file (with `executable`, one its owner may run);
+// true when all were written.
+bool WriteFile(const QString& path, const QByteArray& bytes, bool executable = false);
+
 // Processes whose parent is `pid` right now.
 std::vector<long> ChildProcessesOf(long pid);
