@@ -6,6 +6,7 @@
 #include "ui/AudrelMP3EncodingSettings.h"
 #include "ui/BannerWidget.h"
 #include "ui/FileListItems.h"
+#include "ui/MainFormBatchList.h"
 #include "ui/MainSettings.h"
 
 #include <QApplication>
@@ -667,5 +668,5 @@ void TMainForm::btnAboutClick()
 
 void TMainForm::btnConvertClick()
 {
-    // The batch run comes here.
+    ConvertListedFiles(*this);
 }

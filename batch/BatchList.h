@@ -1,0 +1,38 @@
+#pragma once
+// What a batch works on: the list of files to convert, seen through a small
+// interface so that the batch knows nothing of the window that shows it, and
+// the converter, passed as a function.
+
+#include "engine/AudrelTypes.h"
+
+#include <QString>
+
+#include <functional>
+
+// The files of one batch, in list order. Indexes run from 0 to Count() - 1 and
+// shift down when an item is removed. Called on the user-interface thread only.
+class TBatchList {
+public:
+    virtual ~TBatchList() = default;
+
+    virtual int Count() const = 0;
+
+    // The full file name of the item: its folder followed by its name.
+    virtual QString FileName(int index) const = 0;
+
+    // The bare file name, as the list shows it.
+    virtual QString Caption(int index) const = 0;
+
+    // Takes a converted file off the list and brings whatever depends on the
+    // list (hints, the convert button) up to date.
+    virtual void Remove(int index) = 0;
+
+    // Marks the item as a file whose conversion failed; it stays in the list.
+    virtual void MarkFailed(int index) = 0;
+};
+
+// Converts Source into Destination; true when the whole file was converted.
+// Called on a worker thread: it must not touch widgets, and it learns of a
+// cancel through the Cancel argument of ProgressProc.
+using TConvertFileFunc =
+    std::function<bool(const QString& Source, const QString& Destination, const TProgressProc& ProgressProc)>;

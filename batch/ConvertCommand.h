@@ -1,0 +1,44 @@
+#pragma once
+// The convert command: makes sure the output folder exists, runs the batch in
+// a progress window, and tells the user how it went: every file converted
+// (with an offer to open the folders that received MP3 files), some files
+// not converted, or none. A cancelled batch ends without a message.
+
+#include "batch/BatchList.h"
+
+#include <QString>
+
+class QAbstractButton;
+class QFontMetrics;
+class QWidget;
+class TConversionEngine;
+
+enum TBatchOutcome : int {
+    boAllConverted,      // the list is empty now
+    boSomeNotConverted,  // failed files stay in the list, others were converted
+    boNoneConverted,     // no file was converted
+    boCancelled,         // the user cancelled: no message
+    boNoOutputFolder,    // the output folder could not be made: no batch ran
+    boError,             // an error stopped the batch; it was shown
+};
+
+// Runs the command over `list` with `window` as the parent of its windows and
+// messages. With `sameFolder` each MP3 file goes next to its source, else
+// into `outputFolder`, which is made with all its parents when missing.
+TBatchOutcome ConvertFileList(QWidget& window, TBatchList& list, const TConvertFileFunc& convertFile,
+                              bool sameFolder, const QString& outputFolder);
+
+// A converter that works with a copy of the engine and its settings, so that
+// the worker thread shares nothing with the window.
+TConvertFileFunc EngineConverter(const TConversionEngine& engine);
+
+// Makes the folder with every missing folder above it. False when the text
+// is empty or the folder can be neither found nor made. A trailing delimiter
+// does not matter.
+bool ForceOutputFolder(const QString& folder);
+
+// Gives the two buttons their captions and, when either is narrower than the
+// wider caption needs (MeasureText in `metrics`), that width to both. Does
+// nothing when a button is missing.
+void SetButtonCaptions(const QFontMetrics& metrics, QAbstractButton* First, QAbstractButton* Second,
+                       const QString& FirstCaption, const QString& SecondCaption);

@@ -1,0 +1,347 @@
+// The convert command: the output folder made or refused, the summary after
+// the batch with its texts and buttons, the folders opened by "Show Files",
+// no message after a cancel, an error shown, and one batch with the real
+// engine.
+
+#include "batch/ConvertCommand.h"
+#include "batch/ElidedLabel.h"
+#include "common/VeltraneCommon.h"
+#include "engine/ConversionEngine.h"
+#include "engine/LibraryStartup.h"
+#include "support/TestMedia.h"
+#include "ui/BatchTestSupport.h"
+#include "ui/UiTestSupport.h"
+
+#include <QDesktopServices>
+#include <QBoxLayout>
+#include <QFontMetrics>
+#include <QPushButton>
+#include <QUrl>
+
+#include <memory>
+
+// Takes the place of the desktop's file manager for the folders that are opened.
+class TOpenedUrls : public QObject {
+    Q_OBJECT
+public:
+    TOpenedUrls() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "Open"); }
+    ~TOpenedUrls() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
+    QList<QUrl> Urls;
+
+public slots:
+    void Open(const QUrl& url) { Urls += url; }
+};
+
+class ConvertCommandTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void summaries_data();
+    void summaries();
+    void showFilesOpensEachFolderOnceInOrder();
+    void cancelShowsNoMessage();
+    void outputFolder_data();
+    void outputFolder();
+    void errorIsShownInsteadOfASummary();
+    void buttonCaptionsAndWidths_data();
+    void buttonCaptionsAndWidths();
+    void realBatchWithABrokenFile_data();
+    void realBatchWithABrokenFile();
+
+private:
+    QString Root() const { return FFiles->path() + u'/'; }
+    QStringList InRoot(const QStringList& names) const;
+
+    std::unique_ptr<QTemporaryDir> FFiles;
+    QWidget FWindow;
+};
+
+// ---------------------------------------------------------------------------
+
+void ConvertCommandTest::init()
+{
+    FFiles = std::make_unique<QTemporaryDir>();
+    QVERIFY(FFiles->isValid());
+}
+
+void ConvertCommandTest::cleanup()
+{
+    FFiles.reset();
+}
+
+QStringList ConvertCommandTest::InRoot(const QStringList& names) const
+{
+    QStringList paths;
+    for (const QString& name : names)
+        paths += Root() + name;
+    return paths;
+}
+
+// ---------------------------------------------------------------------------
+
+void ConvertCommandTest::summaries_data()
+{
+    QTest::addColumn<QList<bool>>("results");
+    QTest::addColumn<int>("outcome");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("icon");
+    QTest::addColumn<QStringList>("buttons");
+    QTest::addColumn<QString>("defaultButton");  // empty: the box's own choice
+    QTest::addColumn<QString>("escapeButton");
+
+    QTest::newRow("every file converted")
+        << QList<bool>{true, true, true} << int(boAllConverted) << "The conversion completed successfully."
+        << int(QMessageBox::NoIcon) << QStringList{"Show Files", "Close"} << "Show Files" << "Close";
+    QTest::newRow("one of three fails") << QList<bool>{true, false, true} << int(boSomeNotConverted)
+                                        << "Some files were not converted." << int(QMessageBox::Warning)
+                                        << QStringList{"OK"} << "" << "";
+    QTest::newRow("all fail") << QList<bool>{false, false, false} << int(boNoneConverted)
+                              << "Cannot convert the files." << int(QMessageBox::Warning) << QStringList{"OK"} << ""
+                              << "";
+}
+
+void ConvertCommandTest::summaries()
+{
+    QFETCH(QList<bool>, results);
+    QFETCH(int, outcome);
+    QFETCH(QString, text);
+    QFETCH(int, icon);
+    QFETCH(QStringList, buttons);
+    QFETCH(QString, defaultButton);
+    QFETCH(QString, escapeButton);
+
+    const QStringList names{"one.wav", "two.wav", "three.wav"};
+    TTestBatchList list(InRoot(names));
+    TStandInConverter converter;
+    for (int i = 0; i < names.size(); ++i)
+        converter.Plan(names[i], {results[i] ? TStandInConverter::ceSucceed : TStandInConverter::ceFail, {}});
+    const TOpenedUrls opened;
+    TModalDriver driver;  // answers with the escape button: "Close" or OK
+
+    QCOMPARE(int(ConvertFileList(FWindow, list, converter.Func(), true, QString())), outcome);
+
+    QCOMPARE(driver.Messages.size(), std::size_t(1));
+    const TShownMessage& shown = driver.Messages.front();
+    QCOMPARE(shown.Text, text);
+    QCOMPARE(int(shown.Icon), icon);
+    QStringList shownButtons = shown.Buttons;
+    shownButtons.sort();
+    buttons.sort();
+    QCOMPARE(shownButtons, buttons);
+    if (!defaultButton.isEmpty())
+        QCOMPARE(shown.DefaultButton, defaultButton);
+    if (!escapeButton.isEmpty())
+        QCOMPARE(shown.EscapeButton, escapeButton);
+    if (outcome == boAllConverted)
+        QCOMPARE(shown.Title, "Information");
+    QVERIFY(opened.Urls.isEmpty());
+}
+
+void ConvertCommandTest::showFilesOpensEachFolderOnceInOrder()
+{
+    // Same-folder mode: the MP3 files land in three folders, two of which
+    // differ only in letter case.
+    TTestBatchList list(InRoot({"B/one.wav", "A/two.wav", "b/three.wav", "A/four.wav"}));
+    TStandInConverter converter;
+    const TOpenedUrls opened;
+    TModalDriver driver([](const TShownMessage&) { return QMessageBox::Yes; });
+
+    QCOMPARE(ConvertFileList(FWindow, list, converter.Func(), true, QString()), boAllConverted);
+
+    QCOMPARE(driver.Messages.size(), std::size_t(1));
+    QCOMPARE(opened.Urls, (QList<QUrl>{QUrl::fromLocalFile(Root() + "B/"), QUrl::fromLocalFile(Root() + "A/")}));
+}
+
+void ConvertCommandTest::cancelShowsNoMessage()
+{
+    // Cancel while the last file converts; the converter does not report
+    // again, so every file is converted, and still nothing is said.
+    TTestBatchList list(InRoot({"one.wav", "two.wav", "three.wav"}));
+    TStandInConverter converter;
+    converter.Plan("three.wav", {TStandInConverter::ceSucceed, {TStandInConverter::Pause()}});
+    const TOpenedUrls opened;
+    TModalDriver driver({}, [&converter](QWidget& modal) {
+        if (!converter.Paused())
+            return;
+        QCOMPARE(Control<TElidedLabel>(modal, "lblCurFile")->FullText(), "three.wav (3 of 3):");
+        Control<QPushButton>(modal, "btnCancel")->click();
+        converter.Resume();
+    });
+
+    QCOMPARE(ConvertFileList(FWindow, list, converter.Func(), true, QString()), boCancelled);
+
+    QCOMPARE(list.Count(), 0);
+    QCOMPARE(driver.Messages.size(), std::size_t(0));
+    QVERIFY(opened.Urls.isEmpty());
+}
+
+void ConvertCommandTest::outputFolder_data()
+{
+    QTest::addColumn<bool>("sameFolder");
+    QTest::addColumn<QString>("folder");  // "%root%" stands for the test's folder
+    QTest::addColumn<QString>("made");    // the folder that exists afterwards
+    QTest::addColumn<bool>("batchRuns");
+
+    QTest::newRow("nested folders are made") << false << "%root%out/deep/er" << "%root%out/deep/er" << true;
+    QTest::newRow("trailing delimiter") << false << "%root%out/deep/" << "%root%out/deep" << true;
+    QTest::newRow("existing folder") << false << "%root%" << "%root%" << true;
+    QTest::newRow("empty text") << false << "" << "" << false;
+    QTest::newRow("blank text") << false << "   " << "" << false;
+    QTest::newRow("below a file") << false << "%root%blocker/out" << "" << false;
+    QTest::newRow("same folder looks at no folder") << true << "%root%blocker/out" << "" << true;
+}
+
+void ConvertCommandTest::outputFolder()
+{
+    QFETCH(bool, sameFolder);
+    QFETCH(QString, folder);
+    QFETCH(QString, made);
+    QFETCH(bool, batchRuns);
+
+    QFile blocker(Root() + "blocker");
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    folder.replace("%root%", Root());
+    made.replace("%root%", Root());
+
+    TTestBatchList list(InRoot({"one.wav"}));
+    TStandInConverter converter;
+    const TOpenedUrls opened;
+    TModalDriver driver;
+
+    const TBatchOutcome outcome = ConvertFileList(FWindow, list, converter.Func(), sameFolder, folder);
+
+    QCOMPARE(driver.Messages.size(), std::size_t(1));
+    if (batchRuns) {
+        QCOMPARE(outcome, boAllConverted);
+        QCOMPARE(converter.Calls().size(), 1);
+    } else {
+        QCOMPARE(outcome, boNoOutputFolder);
+        QCOMPARE(driver.Messages.front().Text, "Cannot create the output folder.");
+        QCOMPARE(driver.Messages.front().Icon, QMessageBox::Warning);
+        QVERIFY(converter.Calls().isEmpty());
+        QCOMPARE(list.State(), "one.wav");
+    }
+    if (!made.isEmpty())
+        QVERIFY(QFileInfo(made).isDir());
+    QVERIFY(QFileInfo(Root() + "blocker").isFile());
+}
+
+void ConvertCommandTest::errorIsShownInsteadOfASummary()
+{
+    TTestBatchList list(InRoot({"one.wav", "two.wav", "three.wav"}));
+    TStandInConverter converter;
+    converter.Plan("two.wav", {TStandInConverter::ceThrowError, {}});
+    TModalDriver driver;
+
+    QCOMPARE(ConvertFileList(FWindow, list, converter.Func(), true, QString()), boError);
+
+    QCOMPARE(driver.Messages.size(), std::size_t(1));
+    QCOMPARE(driver.Messages.front().Text, "disk on fire");
+    QCOMPARE(driver.Messages.front().Icon, QMessageBox::Critical);
+    QCOMPARE(list.State(), "two.wav, three.wav");
+}
+
+void ConvertCommandTest::buttonCaptionsAndWidths_data()
+{
+    QTest::addColumn<QString>("firstCaption");
+    QTest::addColumn<QString>("secondCaption");
+    QTest::addColumn<bool>("bothPresent");
+
+    QTest::newRow("usual captions") << "Show Files" << "Close" << true;
+    QTest::newRow("long first caption") << "Show every folder that received files" << "Close" << true;
+    QTest::newRow("long second caption") << "Show" << "Close this window and do nothing more" << true;
+    QTest::newRow("second button missing") << "Show Files" << "Close" << false;
+}
+
+void ConvertCommandTest::buttonCaptionsAndWidths()
+{
+    QFETCH(QString, firstCaption);
+    QFETCH(QString, secondCaption);
+    QFETCH(bool, bothPresent);
+
+    QWidget dialog;
+    auto* const layout = new QHBoxLayout(&dialog);
+    auto* const first = new QPushButton(QStringLiteral("Yes"), &dialog);
+    auto* const second = new QPushButton(QStringLiteral("No"), &dialog);
+    layout->addWidget(first);
+    layout->addWidget(second);
+    const QFontMetrics metrics(dialog.font());
+
+    SetButtonCaptions(metrics, first, bothPresent ? second : nullptr, firstCaption, secondCaption);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+
+    if (!bothPresent) {
+        QCOMPARE(first->text(), "Yes");
+        return;
+    }
+    QCOMPARE(first->text(), firstCaption);
+    QCOMPARE(second->text(), secondCaption);
+    const int needed = std::max(MeasureText(metrics, firstCaption), MeasureText(metrics, secondCaption));
+    QVERIFY(first->width() >= needed);
+    QVERIFY(second->width() >= needed);
+    if (first->sizeHint().width() < needed || second->sizeHint().width() < needed)
+        QCOMPARE(first->width(), second->width());
+}
+
+void ConvertCommandTest::realBatchWithABrokenFile_data()
+{
+    QTest::addColumn<bool>("lameMissing");
+    QTest::addColumn<int>("outcome");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("remaining");
+
+    QTest::newRow("tools at hand") << false << int(boSomeNotConverted) << "Some files were not converted."
+                                   << "broken.ogg [failed], gone.wav [failed]";
+    QTest::newRow("lame missing") << true << int(boNoneConverted) << "Cannot convert the files."
+                                  << "one.wav [failed], broken.ogg [failed], gone.wav [failed], two.flac [failed]";
+}
+
+void ConvertCommandTest::realBatchWithABrokenFile()
+{
+    QFETCH(bool, lameMissing);
+    QFETCH(int, outcome);
+    QFETCH(QString, text);
+    QFETCH(QString, remaining);
+
+    const TAudioLibrarySession library(QCoreApplication::applicationDirPath());
+    const QStringList tone{"-f", "lavfi", "-i", "sine=frequency=440:duration=1"};
+    QVERIFY(MakeMedia(Root() + "one.wav", tone));
+    QVERIFY(MakeMedia(Root() + "two.flac", tone));
+    QFile broken(Root() + "broken.ogg");
+    QVERIFY(broken.open(QIODevice::WriteOnly));
+    broken.write(QByteArray(4096, '\x5a'));
+    broken.close();
+
+    // gone.wav was listed and has vanished since.
+    TTestBatchList list(InRoot({"one.wav", "broken.ogg", "gone.wav", "two.flac"}));
+    const TConversionEngine engine;
+    TModalDriver driver;
+    const QByteArray path = qgetenv("PATH");
+    if (lameMissing)
+        qputenv("PATH", Root().toLocal8Bit());
+    const TBatchOutcome result = ConvertFileList(FWindow, list, EngineConverter(engine), false, Root() + "out");
+    qputenv("PATH", path);
+
+    QCOMPARE(int(result), outcome);
+    QCOMPARE(driver.Messages.size(), std::size_t(1));
+    QCOMPARE(driver.Messages.front().Text, text);
+    QCOMPARE(list.State(), remaining);
+    for (const QString& name : QStringList{"one.mp3", "two.mp3"}) {
+        const TProbeResult probe = ProbeMedia(Root() + "out/" + name);
+        if (lameMissing) {
+            QVERIFY(!QFileInfo::exists(Root() + "out/" + name));
+        } else {
+            QVERIFY2(probe.Ok && probe.AudioCodec == "mp3", qPrintable(name));
+            QVERIFY(qAbs(probe.Duration - 1.0) < 0.2);
+        }
+    }
+    QVERIFY(QFileInfo(Root() + "broken.ogg").isFile());  // nothing is deleted
+}
+
+QTEST_MAIN(ConvertCommandTest)
+#include "ConvertCommandTest.moc"

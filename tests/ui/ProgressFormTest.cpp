@@ -1,0 +1,278 @@
+// The progress window with a stand-in converter: each file in turn with its
+// caption, what happens to converted and failed items, the folders collected,
+// the figures of the bars, cancelling, and errors that stop the batch.
+
+#include "batch/ElidedLabel.h"
+#include "batch/Progress.h"
+#include "ui/BatchTestSupport.h"
+#include "ui/UiTestSupport.h"
+
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+
+#include <memory>
+
+class ProgressFormTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void eachFileInTurn_data();
+    void eachFileInTurn();
+    void progressFigures_data();
+    void progressFigures();
+    void cancelDuringTheSecondFile();
+    void errorEndsTheBatch_data();
+    void errorEndsTheBatch();
+    void longNameDoesNotWidenTheWindow();
+
+private:
+    QString Root() const { return FFiles->path() + u'/'; }
+    QStringList InRoot(const QStringList& names) const;
+    void MakeFile(const QString& name, int bytes) const;
+
+    std::unique_ptr<QTemporaryDir> FFiles;
+};
+
+// ---------------------------------------------------------------------------
+
+void ProgressFormTest::init()
+{
+    FFiles = std::make_unique<QTemporaryDir>();
+    QVERIFY(FFiles->isValid());
+}
+
+void ProgressFormTest::cleanup()
+{
+    FFiles.reset();
+}
+
+QStringList ProgressFormTest::InRoot(const QStringList& names) const
+{
+    QStringList paths;
+    for (const QString& name : names)
+        paths += Root() + name;
+    return paths;
+}
+
+void ProgressFormTest::MakeFile(const QString& name, int bytes) const
+{
+    QFile file(Root() + name);
+    if (!file.open(QIODevice::WriteOnly) || file.write(QByteArray(bytes, 'x')) != bytes)
+        qFatal("cannot make %s", qPrintable(file.fileName()));
+}
+
+// ---------------------------------------------------------------------------
+
+void ProgressFormTest::eachFileInTurn_data()
+{
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QList<bool>>("results");
+    QTest::addColumn<bool>("sameFolder");
+    QTest::addColumn<QString>("remaining");
+    QTest::addColumn<QStringList>("folders");
+
+    QTest::newRow("second of three fails")
+        << QStringList{"A/one.wav", "A/two.wav", "B/three.wav"} << QList<bool>{true, false, true} << true
+        << "two.wav [failed]" << QStringList{"A/", "B/"};
+    QTest::newRow("folders differing in case count once")
+        << QStringList{"Music/one.wav", "Other/two.ogg", "music/three.flac"} << QList<bool>{true, true, true} << true
+        << "" << QStringList{"Music/", "Other/"};
+    QTest::newRow("all fail") << QStringList{"A/one.wav", "A/two.wav"} << QList<bool>{false, false} << true
+                              << "one.wav [failed], two.wav [failed]" << QStringList{};
+    QTest::newRow("other folder") << QStringList{"A/one.wav", "B/two.wav"} << QList<bool>{true, true} << false
+                                  << "" << QStringList{"out/"};
+}
+
+void ProgressFormTest::eachFileInTurn()
+{
+    QFETCH(QStringList, files);
+    QFETCH(QList<bool>, results);
+    QFETCH(bool, sameFolder);
+    QFETCH(QString, remaining);
+    QFETCH(QStringList, folders);
+
+    TTestBatchList list(InRoot(files));
+    TStandInConverter converter;
+    for (int i = 0; i < files.size(); ++i)
+        converter.Plan(ExtractFileName(files[i]),
+                       {results[i] ? TStandInConverter::ceSucceed : TStandInConverter::ceFail,
+                        {TStandInConverter::Pause()}});
+    TProgressForm form(list, converter.Func(), sameFolder, Root() + "out");
+    form.open();
+
+    // While a file converts, its caption is up and the list holds what the
+    // files before it left.
+    for (int i = 0; i < files.size(); ++i) {
+        QTRY_VERIFY(converter.Paused());
+        const QString expected = QStringLiteral("%1 (%2 of %3):").arg(ExtractFileName(files[i])).arg(i + 1).arg(files.size());
+        QCOMPARE(Control<TElidedLabel>(form, "lblCurFile")->FullText(), expected);
+        converter.Resume();
+    }
+    QTRY_VERIFY(!form.isVisible());
+
+    QCOMPARE(list.State(), remaining);
+    QCOMPARE(form.SuccessfulOutputFolders(), InRoot(folders));
+    QVERIFY(form.Done());
+    QVERIFY(!form.Cancel());
+    QVERIFY(!form.Failed());
+}
+
+void ProgressFormTest::progressFigures_data()
+{
+    QTest::addColumn<qint64>("position");
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<bool>("filesMissing");
+    QTest::addColumn<int>("fileBar");  // -1: busy bar without a position
+    QTest::addColumn<QString>("fileLabel");
+    QTest::addColumn<int>("overall");
+
+    // The first file has 1000 bytes and is done; the second has 3000.
+    QTest::newRow("half of the second file") << qint64(50) << qint64(100) << false << 50 << "50%" << 62;
+    QTest::newRow("file half rounds down to even") << qint64(1) << qint64(8) << false << 12 << "12%" << 34;
+    QTest::newRow("file half rounds up to even") << qint64(3) << qint64(8) << false << 38 << "38%" << 53;
+    QTest::newRow("overall half rounds down to even") << qint64(34) << qint64(100) << false << 34 << "34%" << 50;
+    QTest::newRow("overall half rounds up to even") << qint64(53) << qint64(150) << false << 35 << "35%" << 52;
+    QTest::newRow("size not known") << qint64(7) << qint64(0) << false << -1 << "" << 25;
+    QTest::newRow("position beyond size") << qint64(150) << qint64(100) << false << 100 << "100%" << 100;
+    QTest::newRow("every file missing") << qint64(50) << qint64(100) << true << 50 << "50%" << 0;
+}
+
+void ProgressFormTest::progressFigures()
+{
+    QFETCH(qint64, position);
+    QFETCH(qint64, size);
+    QFETCH(bool, filesMissing);
+    QFETCH(int, fileBar);
+    QFETCH(QString, fileLabel);
+    QFETCH(int, overall);
+
+    if (!filesMissing) {
+        MakeFile("first.wav", 1000);
+        MakeFile("second.wav", 3000);
+    }
+    TTestBatchList list(InRoot({"first.wav", "second.wav"}));
+    TStandInConverter converter;
+    converter.Plan("second.wav", {TStandInConverter::ceSucceed,
+                                  {TStandInConverter::Report(position, size), TStandInConverter::Pause()}});
+    TProgressForm form(list, converter.Func(), true, QString());
+    form.open();
+    QTRY_VERIFY(converter.Paused());
+
+    const QProgressBar* const pbCurFile = Control<QProgressBar>(form, "pbCurFile");
+    const QProgressBar* const pbOverall = Control<QProgressBar>(form, "pbOverall");
+    const QString overallText = QString::number(overall) + u'%';
+    QTRY_COMPARE(Control<QLabel>(form, "lblOverallPercentage")->text(), overallText);
+    QCOMPARE(pbOverall->value(), overall);
+    QCOMPARE(Control<QLabel>(form, "lblCurFilePercentage")->text(), fileLabel);
+    if (fileBar < 0) {
+        QCOMPARE(pbCurFile->maximum(), 0);
+    } else {
+        QCOMPARE(pbCurFile->maximum(), 100);
+        QCOMPARE(pbCurFile->value(), fileBar);
+    }
+
+    converter.Resume();
+    QTRY_VERIFY(!form.isVisible());
+    QVERIFY(form.Done());
+}
+
+void ProgressFormTest::cancelDuringTheSecondFile()
+{
+    TTestBatchList list(InRoot({"one.wav", "two.wav", "three.wav"}));
+    TStandInConverter converter;
+    converter.Plan("two.wav", {TStandInConverter::ceSucceed, {TStandInConverter::Pause(), TStandInConverter::Report(1, 2)}});
+    TProgressForm form(list, converter.Func(), true, QString());
+    QVERIFY(!(form.windowFlags() & Qt::WindowCloseButtonHint));
+    form.open();
+    QTRY_VERIFY(converter.Paused());
+    QCOMPARE(Control<TElidedLabel>(form, "lblCurFile")->FullText(), "two.wav (2 of 3):");
+
+    // Esc presses Cancel, which closes nothing; neither does a close request.
+    QTest::keyClick(&form, Qt::Key_Escape);
+    QTRY_VERIFY(form.Cancel());
+    QVERIFY(!form.close());
+    QVERIFY(form.isVisible());
+
+    // The converter learns of it at its next report and gives up.
+    converter.Resume();
+    QTRY_VERIFY(!form.isVisible());
+    QCOMPARE(converter.Calls().size(), 2);
+    QCOMPARE(list.State(), "two.wav [failed], three.wav");
+    QVERIFY(form.Cancel());
+    QVERIFY(form.Done());
+    QCOMPARE(form.SuccessfulOutputFolders(), QStringList{Root()});
+}
+
+void ProgressFormTest::errorEndsTheBatch_data()
+{
+    QTest::addColumn<int>("end");  // how two.wav ends
+    QTest::addColumn<bool>("listRefuses");
+    QTest::addColumn<QString>("message");  // empty: any message
+    QTest::addColumn<QString>("remaining");
+    QTest::addColumn<int>("calls");
+
+    QTest::newRow("converter throws an error") << int(TStandInConverter::ceThrowError) << false << "disk on fire"
+                                               << "two.wav, three.wav" << 2;
+    QTest::newRow("converter throws something else") << int(TStandInConverter::ceThrowOther) << false << ""
+                                                     << "two.wav, three.wav" << 2;
+    QTest::newRow("the list fails") << int(TStandInConverter::ceSucceed) << true << "the list refused"
+                                    << "one.wav, two.wav, three.wav" << 1;
+}
+
+void ProgressFormTest::errorEndsTheBatch()
+{
+    QFETCH(int, end);
+    QFETCH(bool, listRefuses);
+    QFETCH(QString, message);
+    QFETCH(QString, remaining);
+    QFETCH(int, calls);
+
+    TTestBatchList list(InRoot({"one.wav", "two.wav", "three.wav"}));
+    list.ThrowOnRemove = listRefuses;
+    TStandInConverter converter;
+    converter.Plan("two.wav", {TStandInConverter::TEnd(end), {}});
+    TProgressForm form(list, converter.Func(), true, QString());
+    form.open();
+
+    // The window does not stay open without a way out.
+    QTRY_VERIFY(!form.isVisible());
+    QVERIFY(form.Failed());
+    QVERIFY(!form.Done());
+    QVERIFY(!form.ErrorMessage().isEmpty());
+    if (!message.isEmpty())
+        QCOMPARE(form.ErrorMessage(), message);
+    QCOMPARE(list.State(), remaining);
+    QCOMPARE(converter.Calls().size(), calls);
+}
+
+void ProgressFormTest::longNameDoesNotWidenTheWindow()
+{
+    const QString longName = QString(300, u'n') + QStringLiteral(".wav");
+    TTestBatchList shortList(InRoot({"a.wav"}));
+    TTestBatchList longList(InRoot({longName}));
+    TStandInConverter converter;
+    converter.Plan("a.wav", {TStandInConverter::ceSucceed, {TStandInConverter::Pause()}});
+    converter.Plan(longName, {TStandInConverter::ceSucceed, {TStandInConverter::Pause()}});
+
+    // The caption is up before the conversion starts.
+    TProgressForm shortForm(shortList, converter.Func(), true, QString());
+    shortForm.open();
+    TProgressForm longForm(longList, converter.Func(), true, QString());
+    longForm.open();
+
+    const auto* const label = Control<TElidedLabel>(longForm, "lblCurFile");
+    QCOMPARE(label->FullText(), longName + QStringLiteral(" (1 of 1):"));
+    QVERIFY(label->text().endsWith(QChar(0x2026)));
+    QCOMPARE(longForm.width(), shortForm.width());
+
+    converter.Resume();
+    converter.Resume();
+    QTRY_VERIFY(!shortForm.isVisible() && !longForm.isVisible());
+}
+
+QTEST_MAIN(ProgressFormTest)
+#include "ProgressFormTest.moc"

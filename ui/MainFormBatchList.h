@@ -1,0 +1,29 @@
+#pragma once
+// The main window's file list as the list of a batch, and the convert command
+// over it.
+
+#include "batch/BatchList.h"
+#include "batch/ConvertCommand.h"
+
+class QTreeWidgetItem;
+class TMainForm;
+
+class TMainFormBatchList final : public TBatchList {
+public:
+    explicit TMainFormBatchList(TMainForm& window) : FWindow(window) {}
+
+    int Count() const override;
+    QString FileName(int index) const override;
+    QString Caption(int index) const override;
+    void Remove(int index) override;
+    void MarkFailed(int index) override;
+
+private:
+    QTreeWidgetItem& Item(int index) const;
+
+    TMainForm& FWindow;
+};
+
+// Converts the files of the window's list with its engine and output-folder
+// choice, and reports the outcome (the Convert button).
+TBatchOutcome ConvertListedFiles(TMainForm& window);
