@@ -82,6 +82,21 @@ struct TDecoded {
     bool ActiveAfter = true;
 };
 
+// Pulls the whole stream; returns the bytes delivered.
+QByteArray PullAll(HSTREAM stream, DWORD block = 20000)
+{
+    QByteArray pulled;
+    std::vector<char> buffer(block & ~BASS_DATA_FLOAT);
+    int guard = 100000;
+    while (BASS_ChannelIsActive(stream) != BASS_ACTIVE_STOPPED && --guard > 0) {
+        const DWORD got = BASS_ChannelGetData(stream, buffer.data(), block);
+        if (got == BASS_DATA_END)
+            break;
+        pulled.append(buffer.data(), static_cast<qsizetype>(got));
+    }
+    return pulled;
+}
+
 // Opens the file and pulls everything as the pipeline does, in blocks of `block` bytes.
 TDecoded DecodeAll(const QString& path, DWORD flags = 0, DWORD block = 20000)
 {
@@ -91,14 +106,7 @@ TDecoded DecodeAll(const QString& path, DWORD flags = 0, DWORD block = 20000)
         return result;
     result.Opened = true;
     BASS_ChannelGetInfo(stream, &result.Info);
-    std::vector<char> buffer(block & ~BASS_DATA_FLOAT);
-    int guard = 100000;
-    while (BASS_ChannelIsActive(stream) != BASS_ACTIVE_STOPPED && --guard > 0) {
-        const DWORD got = BASS_ChannelGetData(stream, buffer.data(), block);
-        if (got == BASS_DATA_END)
-            break;
-        result.Data.append(buffer.data(), static_cast<qsizetype>(got));
-    }
+    result.Data = PullAll(stream, block);
     result.Position = BASS_ChannelGetPosition(stream, BASS_POS_BYTE);
     result.Length = BASS_ChannelGetLength(stream, BASS_POS_BYTE);
     result.ActiveAfter = BASS_ChannelIsActive(stream) != BASS_ACTIVE_STOPPED;
@@ -120,21 +128,6 @@ bool Contains(const std::vector<std::string>& texts, const std::string& wanted)
         if (text == wanted)
             return true;
     return false;
-}
-
-// Pulls the whole stream; returns the bytes delivered.
-QByteArray PullAll(HSTREAM stream, DWORD block = 20000)
-{
-    QByteArray pulled;
-    std::vector<char> buffer(block & ~BASS_DATA_FLOAT);
-    int guard = 100000;
-    while (BASS_ChannelIsActive(stream) != BASS_ACTIVE_STOPPED && --guard > 0) {
-        const DWORD got = BASS_ChannelGetData(stream, buffer.data(), block);
-        if (got == BASS_DATA_END)
-            break;
-        pulled.append(buffer.data(), static_cast<qsizetype>(got));
-    }
-    return pulled;
 }
 
 std::uint32_t Le32(const QByteArray& bytes, int at)
