@@ -13,12 +13,30 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSemaphore>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <functional>
 #include <memory>
 #include <stdexcept>
 #include <vector>
+
+// A folder of its own for one test function, and names inside it.
+class TTestFolder {
+public:
+    bool IsValid() const { return FDir.isValid(); }
+    QString Root() const { return FDir.path() + u'/'; }
+    QStringList InRoot(const QStringList& names) const
+    {
+        QStringList paths;
+        for (const QString& name : names)
+            paths += Root() + name;
+        return paths;
+    }
+
+private:
+    QTemporaryDir FDir;
+};
 
 // The list of a batch, kept in memory. State() shows it as "a.wav, b.wav [failed]".
 class TTestBatchList : public TBatchList {

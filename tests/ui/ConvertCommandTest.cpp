@@ -52,10 +52,10 @@ private slots:
     void realBatchWithABrokenFile();
 
 private:
-    QString Root() const { return FFiles->path() + u'/'; }
-    QStringList InRoot(const QStringList& names) const;
+    QString Root() const { return FFiles->Root(); }
+    QStringList InRoot(const QStringList& names) const { return FFiles->InRoot(names); }
 
-    std::unique_ptr<QTemporaryDir> FFiles;
+    std::unique_ptr<TTestFolder> FFiles;
     QWidget FWindow;
 };
 
@@ -63,21 +63,13 @@ private:
 
 void ConvertCommandTest::init()
 {
-    FFiles = std::make_unique<QTemporaryDir>();
-    QVERIFY(FFiles->isValid());
+    FFiles = std::make_unique<TTestFolder>();
+    QVERIFY(FFiles->IsValid());
 }
 
 void ConvertCommandTest::cleanup()
 {
     FFiles.reset();
-}
-
-QStringList ConvertCommandTest::InRoot(const QStringList& names) const
-{
-    QStringList paths;
-    for (const QString& name : names)
-        paths += Root() + name;
-    return paths;
 }
 
 // ---------------------------------------------------------------------------

@@ -30,32 +30,24 @@ private slots:
     void longNameDoesNotWidenTheWindow();
 
 private:
-    QString Root() const { return FFiles->path() + u'/'; }
-    QStringList InRoot(const QStringList& names) const;
+    QString Root() const { return FFiles->Root(); }
+    QStringList InRoot(const QStringList& names) const { return FFiles->InRoot(names); }
     void MakeFile(const QString& name, int bytes) const;
 
-    std::unique_ptr<QTemporaryDir> FFiles;
+    std::unique_ptr<TTestFolder> FFiles;
 };
 
 // ---------------------------------------------------------------------------
 
 void ProgressFormTest::init()
 {
-    FFiles = std::make_unique<QTemporaryDir>();
-    QVERIFY(FFiles->isValid());
+    FFiles = std::make_unique<TTestFolder>();
+    QVERIFY(FFiles->IsValid());
 }
 
 void ProgressFormTest::cleanup()
 {
     FFiles.reset();
-}
-
-QStringList ProgressFormTest::InRoot(const QStringList& names) const
-{
-    QStringList paths;
-    for (const QString& name : names)
-        paths += Root() + name;
-    return paths;
 }
 
 void ProgressFormTest::MakeFile(const QString& name, int bytes) const
