@@ -101,8 +101,10 @@ int Mp3FrameBitrate(unsigned char b1, unsigned char b2)
 {
     static const int mpeg1[16] = {0, 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320, -1};
     static const int mpeg2[16] = {0, 8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160, -1};
-    const bool isMpeg1 = ((b1 >> 3) & 3) == 3;
-    return (isMpeg1 ? mpeg1 : mpeg2)[b2 >> 4];
+    // Picked into a pointer first: GCC 12's UBSan build miscompiles
+    // (a ? array1 : array2)[i].
+    const int* const table = ((b1 >> 3) & 3) == 3 ? mpeg1 : mpeg2;
+    return table[b2 >> 4];
 }
 
 int Mp3FrameLength(unsigned char b1, unsigned char b2, int kbps)
