@@ -1,5 +1,6 @@
 #include "support/QtPrinters.h"
 #include "engine/AudrelDownmix.h"
+#include "support/AudioLibrarySuite.h"
 #include "support/TestMedia.h"
 
 #include <QStringList>
@@ -144,19 +145,8 @@ TEST(AudrelDownmixTest, WeightsForThreeToEightChannels)
     }
 }
 
-class AudrelDownmixStreamTest : public ::testing::Test {
+class AudrelDownmixStreamTest : public TAudioLibrarySuite<AudrelDownmixStreamTest> {
 protected:
-    static void SetUpTestSuite()
-    {
-        BASS_Init(0, 44100, 0, nullptr, nullptr);
-        Media = std::make_unique<QTemporaryDir>();
-    }
-    static void TearDownTestSuite()
-    {
-        Media.reset();
-        BASS_Free();
-    }
-
     // A file with these constant channel values, made once per name.
     static QString Constant(const char* name, const std::vector<double>& values, double seconds = 0.5)
     {
@@ -164,11 +154,7 @@ protected:
         EXPECT_TRUE(MakeConstantChannels(path, values, seconds)) << name;
         return path;
     }
-
-    static std::unique_ptr<QTemporaryDir> Media;
 };
-
-std::unique_ptr<QTemporaryDir> AudrelDownmixStreamTest::Media;
 
 TEST_F(AudrelDownmixStreamTest, OtherChannelCountsKeepTheSource)
 {

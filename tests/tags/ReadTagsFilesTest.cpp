@@ -1,6 +1,7 @@
 #include "support/QtPrinters.h"
 #include "tags/AudrelTags.h"
 
+#include "support/AudioLibrarySuite.h"
 #include "support/TestMedia.h"
 #include "TagBytes.h"
 
@@ -80,20 +81,8 @@ QStringList FullMetadata()
     return options;
 }
 
-class ReadTagsFilesTest : public ::testing::Test {
+class ReadTagsFilesTest : public TAudioLibrarySuite<ReadTagsFilesTest> {
 protected:
-    static void SetUpTestSuite()
-    {
-        BASS_Init(0, 44100, 0, nullptr, nullptr);
-        Media = std::make_unique<QTemporaryDir>();
-    }
-
-    static void TearDownTestSuite()
-    {
-        Media.reset();
-        BASS_Free();
-    }
-
     static QString PathOf(const char* name) { return Media->filePath(QString::fromLatin1(name)); }
 
     // A short tone written by ffmpeg with these options before the file name.
@@ -103,11 +92,7 @@ protected:
         EXPECT_TRUE(MakeMedia(path, ToneInput() + options)) << name;
         return path;
     }
-
-    static std::unique_ptr<QTemporaryDir> Media;
 };
-
-std::unique_ptr<QTemporaryDir> ReadTagsFilesTest::Media;
 
 }  // namespace
 
