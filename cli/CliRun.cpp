@@ -5,7 +5,7 @@
 #include "batch/SourceFiles.h"
 #include "common/PathNames.h"
 #include "common/VeltraneCommon.h"
-#include "engine/AudioLibrary.h"
+#include "audio/AudioLibrary.h"
 #include "engine/ConversionEngine.h"
 #include "engine/ToolLocator.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // corvantis-cli --show-tags: what a conversion would carry over into the MP3 files.
 
-#include "engine/AudioLibrary.h"
+#include "audio/AudioLibrary.h"
 #include "tags/AudrelTags.h"
 
 #include <QString>

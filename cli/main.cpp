@@ -5,7 +5,7 @@
 #include "cli/CliRun.h"
 #include "cli/CliTags.h"
 #include "engine/ConversionEngine.h"
-#include "engine/LibraryStartup.h"
+#include "audio/LibraryStartup.h"
 
 #include <QCoreApplication>
 #include <QSettings>

@@ -1,52 +1,5 @@
 #include "common/VeltraneCommon.h"
 
-#include <QDesktopServices>
-#include <QFontMetrics>
-#include <QPalette>
-#include <QUrl>
-#include <QWidget>
-
-void ExploreFolder(const QString& folder)
-{
-    QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
-}
-
-void SetControlEnabled(QWidget* control, bool enabled)
-{
-    control->setEnabled(enabled);
-    QPalette palette = control->palette();
-    const QPalette::ColorRole source = control->isEnabled() ? QPalette::Base : QPalette::Window;
-    const QColor colour = QPalette().color(QPalette::Active, source);
-    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-        palette.setColor(group, QPalette::Base, colour);
-    control->setPalette(palette);
-}
-
-namespace {
-
-// The caption as it is drawn: a single '&' marks the next character and is
-// not shown, "&&" shows one '&'.
-QString StripMnemonics(const QString& text)
-{
-    QString shown;
-    shown.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == u'&') {
-            if (i + 1 >= text.size())
-                break;
-            ++i;
-        }
-        shown += text[i];
-    }
-    return shown;
-}
-
-}  // namespace
-
-int MeasureText(const QFontMetrics& metrics, const QString& text)
-{
-    return metrics.horizontalAdvance(StripMnemonics(text)) + 20;
-}
 
 namespace {
 

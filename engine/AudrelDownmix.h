@@ -3,7 +3,7 @@
 // 32-bit float samples that pulls floats from the source and weighs each
 // source channel into the left and the right output channel.
 
-#include "engine/AudioLibrary.h"
+#include "audio/AudioLibrary.h"
 
 #include <cstddef>
 #include <vector>

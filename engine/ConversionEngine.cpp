@@ -1,7 +1,7 @@
 #include "engine/ConversionEngine.h"
 
 #include "common/VeltraneCommon.h"
-#include "engine/AudioLibrary.h"
+#include "audio/AudioLibrary.h"
 #include "engine/AudrelDownmix.h"
 #include "engine/AudrelLAME.h"
 #include "engine/FFmpeg.h"

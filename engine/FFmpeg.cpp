@@ -1,6 +1,6 @@
 #include "engine/FFmpeg.h"
 
-#include "engine/ChildProcess.h"
+#include "audio/ChildProcess.h"
 #include "engine/ToolLocator.h"
 
 #include <QDir>

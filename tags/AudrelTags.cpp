@@ -188,3 +188,14 @@ std::int32_t TextToInt(const QString& text)
 {
     return TryTextToInt(text).value_or(0);
 }
+
+bool ReadTags(DWORD channel, TTags& tags)
+{
+    BASS_CHANNELINFO info;
+    if (!BASS_ChannelGetInfo(channel, &info)) {
+        tags = TTags{};
+        return false;
+    }
+    const auto blocks = [channel](DWORD tagType) { return BASS_ChannelGetTagBlock(channel, tagType); };
+    return ReadTagsFromBlocks(info.ctype, blocks, tags);
+}

@@ -6,7 +6,7 @@
 // the functions here choose the readers by the stream's format and fetch the
 // blocks from the audio library.
 
-#include "engine/AudioLibrary.h"
+#include "audio/AudioLibrary.h"
 
 #include <QString>
 
@@ -33,8 +33,8 @@ struct TTags {
 
 // Reads the tags of an open decoding stream with the readers that suit its
 // channel type. True when a tag was found and every field has been written;
-// false leaves the record empty (texts empty, numbers 0). Defined at the end.
-inline bool ReadTags(DWORD channel, TTags& tags);
+// false leaves the record empty (texts empty, numbers 0).
+bool ReadTags(DWORD channel, TTags& tags);
 
 // --- Choice of readers ------------------------------------------------------
 
@@ -78,18 +78,3 @@ std::int32_t TextToInt(const QString& text);
 
 // The same, telling a text that is no integer (no value) from one that reads 0.
 std::optional<std::int32_t> TryTextToInt(const QString& text);
-
-// --- The library-facing entry ------------------------------------------------
-// Kept inline so that the readers on bytes (and their tests and fuzz targets)
-// link without the audio library.
-
-inline bool ReadTags(DWORD channel, TTags& tags)
-{
-    BASS_CHANNELINFO info;
-    if (!BASS_ChannelGetInfo(channel, &info)) {
-        tags = TTags{};
-        return false;
-    }
-    const auto blocks = [channel](DWORD tagType) { return BASS_ChannelGetTagBlock(channel, tagType); };
-    return ReadTagsFromBlocks(info.ctype, blocks, tags);
-}

@@ -39,17 +39,3 @@ bool ReadBigEndianValue(const char* bytes, std::size_t count, bool synchsafe, st
 
 // True when every character is 0-9 or A-Z (so also for an empty identifier).
 bool IsValidFrameId(std::string_view id);
-
-// --- The library-facing readers (inline: see tags/AudrelTags.h) -------------
-
-inline bool ReadID3v1Tags(DWORD channel, TTags& tags)
-{
-    const TTagBlock block = BASS_ChannelGetTagBlock(channel, BASS_TAG_ID3);
-    return ParseID3v1Block(block.Data, block.Size, tags);
-}
-
-inline bool ReadID3v2Tags(DWORD channel, TTags& tags)
-{
-    const TTagBlock block = BASS_ChannelGetTagBlock(channel, BASS_TAG_ID3V2);
-    return ParseID3v2Block(block.Data, block.Size, tags);
-}

@@ -27,11 +27,3 @@ QString FindTagValue(const QStringList& entries, std::initializer_list<const cha
 // Fills every field from a block of the given tag type. False, with an empty
 // record, when the block holds no entry.
 bool ParseNameValueBlock(const char* data, std::size_t size, DWORD tagType, TTags& tags);
-
-// --- The library-facing reader (inline: see tags/AudrelTags.h) --------------
-
-inline bool ReadNameValueTags(DWORD channel, DWORD tagType, TTags& tags)
-{
-    const TTagBlock block = BASS_ChannelGetTagBlock(channel, tagType);
-    return ParseNameValueBlock(block.Data, block.Size, tagType, tags);
-}

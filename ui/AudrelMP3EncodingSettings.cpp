@@ -1,6 +1,6 @@
 #include "ui/AudrelMP3EncodingSettings.h"
 
-#include "common/VeltraneCommon.h"
+#include "ui/VeltraneCommonWidgets.h"
 
 #include <QBoxLayout>
 #include <QButtonGroup>

@@ -2,6 +2,7 @@
 
 #include "batch/SourceFiles.h"
 #include "common/VeltraneCommon.h"
+#include "ui/VeltraneCommonWidgets.h"
 #include "ui/AboutBox.h"
 #include "ui/AudrelMP3EncodingSettings.h"
 #include "ui/BannerWidget.h"
@@ -405,12 +406,6 @@ bool TMainForm::SameFolder() const
 QString TMainForm::OutputFolder() const
 {
     return edOutputFolder->text();
-}
-
-bool TMainForm::ConvertFile(const QString& Source, const QString& Destination,
-                            const TProgressProc& ProgressProc) const
-{
-    return FEngine.ConvertFile(Source, Destination, ProgressProc);
 }
 
 // ---------------------------------------------------------------------------

@@ -6,7 +6,7 @@
 // written when it is destroyed.
 
 #include "engine/ConversionEngine.h"
-#include "engine/LibraryStartup.h"
+#include "audio/LibraryStartup.h"
 #include "ui/ArtWork.h"
 
 #include <QMainWindow>
@@ -40,7 +40,6 @@ public:
     ~TMainForm() override;
 
     // The conversion engine, with the encoding settings of this window.
-    bool ConvertFile(const QString& Source, const QString& Destination, const TProgressProc& ProgressProc) const;
     const TConversionEngine& Engine() const { return FEngine; }
 
     // Adds a file, or the supported files that lie directly in a folder.

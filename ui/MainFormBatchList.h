@@ -3,7 +3,7 @@
 // over it.
 
 #include "batch/BatchList.h"
-#include "batch/ConvertCommand.h"
+#include "ui/ConvertCommand.h"
 
 class QTreeWidgetItem;
 class TMainForm;

@@ -2,9 +2,6 @@
 #include "common/PathNames.h"
 #include "common/VeltraneCommon.h"
 
-#include <QApplication>
-#include <QFontMetrics>
-#include <QLineEdit>
 
 #include <gtest/gtest.h>
 
@@ -57,26 +54,4 @@ TEST(PathNamesTest, SplitsFolderAndFileName)
     EXPECT_EQ(ExtractFileExt(QStringLiteral("/a.b/track")), QString());
     EXPECT_EQ(IncludeTrailingPathDelimiter(QStringLiteral("/out")), QStringLiteral("/out/"));
     EXPECT_EQ(IncludeTrailingPathDelimiter(QStringLiteral("/out/")), QStringLiteral("/out/"));
-}
-
-TEST(MeasureTextTest, AddsTwentyPixelsAndHidesMnemonics)
-{
-    const QFontMetrics metrics(QApplication::font());
-    EXPECT_EQ(MeasureText(metrics, QString()), 20);
-    const QString caption = QStringLiteral("Show Files");
-    EXPECT_EQ(MeasureText(metrics, caption), metrics.horizontalAdvance(caption) + 20);
-    EXPECT_EQ(MeasureText(metrics, QStringLiteral("&Show Files")), MeasureText(metrics, caption));
-    EXPECT_EQ(MeasureText(metrics, QStringLiteral("A && B")), metrics.horizontalAdvance(QStringLiteral("A & B")) + 20);
-}
-
-TEST(SetControlEnabledTest, GivesInputOrSurfaceColour)
-{
-    QLineEdit edit;
-    const QPalette system;
-    SetControlEnabled(&edit, false);
-    EXPECT_FALSE(edit.isEnabled());
-    EXPECT_EQ(edit.palette().color(QPalette::Disabled, QPalette::Base), system.color(QPalette::Active, QPalette::Window));
-    SetControlEnabled(&edit, true);
-    EXPECT_TRUE(edit.isEnabled());
-    EXPECT_EQ(edit.palette().color(QPalette::Active, QPalette::Base), system.color(QPalette::Active, QPalette::Base));
 }

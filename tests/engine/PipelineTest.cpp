@@ -1,6 +1,6 @@
 #include "support/QtPrinters.h"
 #include "engine/ConversionEngine.h"
-#include "engine/LibraryStartup.h"
+#include "audio/LibraryStartup.h"
 #include "support/TestMedia.h"
 
 #include <QByteArray>

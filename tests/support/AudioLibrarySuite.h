@@ -2,7 +2,7 @@
 // Base of test suites that need the audio library started and a folder for the
 // media they make. Each suite (the template argument) gets a folder of its own.
 
-#include "engine/AudioLibrary.h"
+#include "audio/AudioLibrary.h"
 
 #include <QTemporaryDir>
 

@@ -1,15 +1,13 @@
-// Runs the GoogleTest suites inside a QApplication, so that tests of widgets
-// and fonts work too. Without a display the offscreen platform is used.
+// Runs the GoogleTest suites inside a QCoreApplication: the core and the
+// command-line converter need no widgets, so the tests load none.
 
-#include <QApplication>
+#include <QCoreApplication>
 
 #include <gtest/gtest.h>
 
 int main(int argc, char* argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    QCoreApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -3,11 +3,11 @@
 // no message after a cancel, an error shown, and one batch with the real
 // engine.
 
-#include "batch/ConvertCommand.h"
-#include "batch/ElidedLabel.h"
-#include "common/VeltraneCommon.h"
+#include "ui/ConvertCommand.h"
+#include "ui/ElidedLabel.h"
+#include "ui/VeltraneCommonWidgets.h"
 #include "engine/ConversionEngine.h"
-#include "engine/LibraryStartup.h"
+#include "audio/LibraryStartup.h"
 #include "support/TestMedia.h"
 #include "ui/BatchTestSupport.h"
 #include "ui/UiTestSupport.h"

@@ -2,8 +2,8 @@
 // caption, what happens to converted and failed items, the folders collected,
 // the figures of the bars, cancelling, and errors that stop the batch.
 
-#include "batch/ElidedLabel.h"
-#include "batch/Progress.h"
+#include "ui/ElidedLabel.h"
+#include "ui/Progress.h"
 #include "ui/BatchTestSupport.h"
 #include "ui/UiTestSupport.h"
 

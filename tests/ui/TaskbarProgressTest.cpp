@@ -3,8 +3,8 @@
 // repeated value does not send again. Runs on a session bus of its own
 // (dbus-run-session).
 
-#include "batch/Progress.h"
-#include "batch/TaskbarProgress.h"
+#include "ui/Progress.h"
+#include "ui/TaskbarProgress.h"
 #include "ui/BatchTestSupport.h"
 #include "ui/UiTestSupport.h"
 

@@ -1,7 +1,7 @@
 #include "support/QtPrinters.h"
-#include "engine/AudioLibrary.h"
-#include "engine/AudioLibFile.h"
-#include "engine/AudioLibTagBlocks.h"
+#include "audio/AudioLibrary.h"
+#include "audio/AudioLibFile.h"
+#include "audio/AudioLibTagBlocks.h"
 #include "support/TestMedia.h"
 
 #include <QByteArray>

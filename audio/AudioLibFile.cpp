@@ -1,4 +1,4 @@
-#include "engine/AudioLibFile.h"
+#include "audio/AudioLibFile.h"
 
 #include <algorithm>
 

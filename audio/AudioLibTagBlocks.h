@@ -3,7 +3,7 @@
 // read from the file itself; the name=value lists come from TagLib with the
 // container's own names.
 
-#include "engine/AudioLibSource.h"
+#include "audio/AudioLibSource.h"
 
 #include <QString>
 

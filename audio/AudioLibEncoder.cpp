@@ -1,6 +1,6 @@
-#include "engine/AudioLibEncoder.h"
+#include "audio/AudioLibEncoder.h"
 
-#include "engine/ChildProcess.h"
+#include "audio/ChildProcess.h"
 
 #include <cerrno>
 #include <chrono>

@@ -2,7 +2,7 @@
 // Inside the audio library layer: MIDI files rendered by FluidSynth at 44100 Hz
 // stereo with a General MIDI SoundFont.
 
-#include "engine/AudioLibSource.h"
+#include "audio/AudioLibSource.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "engine/AudioLibMidi.h"
+#include "audio/AudioLibMidi.h"
 
 #include <QFile>
 

@@ -1,6 +1,6 @@
-#include "engine/AudioLibTagBlocks.h"
+#include "audio/AudioLibTagBlocks.h"
 
-#include "engine/AudioLibFile.h"
+#include "audio/AudioLibFile.h"
 
 #include <QFile>
 

@@ -1,4 +1,4 @@
-#include "batch/ElidedLabel.h"
+#include "ui/ElidedLabel.h"
 
 #include <QFontMetrics>
 

@@ -2,7 +2,7 @@
 // Inside the audio library layer: a decoding stream on a file through
 // libavformat, libavcodec and libswresample.
 
-#include "engine/AudioLibSource.h"
+#include "audio/AudioLibSource.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
-#include "engine/LibraryStartup.h"
+#include "audio/LibraryStartup.h"
 
 #include "common/PathNames.h"
-#include "engine/AudioLibrary.h"
+#include "audio/AudioLibrary.h"
 
 TAudioLibrarySession::TAudioLibrarySession(const QString& appPath)
 {

@@ -1,4 +1,4 @@
-#include "batch/TaskbarProgress.h"
+#include "ui/TaskbarProgress.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>

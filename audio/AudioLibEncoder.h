@@ -3,7 +3,7 @@
 // from an argument list reads a wave header and then every byte pulled
 // through its channel on its standard input.
 
-#include "engine/AudioLibrary.h"
+#include "audio/AudioLibrary.h"
 
 #include <QStringList>
 

@@ -1,4 +1,4 @@
-#include "engine/ChildProcess.h"
+#include "audio/ChildProcess.h"
 
 #include <QFile>
 
@@ -97,7 +97,10 @@ std::vector<QByteArray> ChildEnvironment(const QStringList& overrides)
         entries.emplace_back(*entry);
     for (const QString& override : overrides) {
         const QByteArray encoded = override.toLocal8Bit();
-        const QByteArray name = encoded.left(encoded.indexOf('=') + 1);
+        const qsizetype equals = encoded.indexOf('=');
+        if (equals <= 0)
+            continue;  // not "NAME=value": it names nothing to set
+        const QByteArray name = encoded.left(equals + 1);
         entries.erase(std::remove_if(entries.begin(), entries.end(),
                                      [&](const QByteArray& e) { return e.startsWith(name); }),
                       entries.end());

@@ -1,6 +1,6 @@
-#include "engine/AudioLibDecoder.h"
+#include "audio/AudioLibDecoder.h"
 
-#include "engine/AudioLibFile.h"
+#include "audio/AudioLibFile.h"
 
 #include <QFile>
 

@@ -3,7 +3,7 @@
 // decoded by FFmpeg, a MIDI file rendered by FluidSynth) offers to the
 // channel that owns it. Not part of the layer's interface.
 
-#include "engine/AudioLibrary.h"
+#include "audio/AudioLibrary.h"
 
 #include <cstddef>
 

@@ -1,10 +1,10 @@
-#include "batch/Progress.h"
+#include "ui/Progress.h"
 
 #include "batch/DestinationNames.h"
-#include "batch/ElidedLabel.h"
+#include "ui/ElidedLabel.h"
 #include "batch/FileConversion.h"
 #include "batch/ProgressMath.h"
-#include "batch/TaskbarProgress.h"
+#include "ui/TaskbarProgress.h"
 #include "common/PathNames.h"
 
 #include <QBoxLayout>

@@ -1,10 +1,10 @@
-#include "engine/AudioLibrary.h"
+#include "audio/AudioLibrary.h"
 
-#include "engine/AudioLibDecoder.h"
-#include "engine/AudioLibEncoder.h"
-#include "engine/AudioLibMidi.h"
-#include "engine/AudioLibSource.h"
-#include "engine/AudioLibTagBlocks.h"
+#include "audio/AudioLibDecoder.h"
+#include "audio/AudioLibEncoder.h"
+#include "audio/AudioLibMidi.h"
+#include "audio/AudioLibSource.h"
+#include "audio/AudioLibTagBlocks.h"
 
 #include <atomic>
 #include <cstring>

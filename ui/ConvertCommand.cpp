@@ -1,7 +1,8 @@
-#include "batch/ConvertCommand.h"
+#include "ui/ConvertCommand.h"
 
-#include "batch/Progress.h"
+#include "ui/Progress.h"
 #include "common/VeltraneCommon.h"
+#include "ui/VeltraneCommonWidgets.h"
 #include "engine/ConversionEngine.h"
 
 #include <QAbstractButton>
