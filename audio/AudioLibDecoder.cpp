@@ -5,7 +5,10 @@
 #include <QFile>
 
 #include <algorithm>
+#include <cstdarg>
+#include <cstdio>
 #include <cstring>
+#include <mutex>
 #include <vector>
 
 extern "C" {
@@ -27,6 +30,70 @@ constexpr const char* KFormatProbeSize = "1048576";
 constexpr const char* KAnalyzeDuration = "5000000";  // microseconds
 // A run of this many packets that fail to decode ends the stream.
 constexpr int KMaxConsecutiveErrors = 500;
+// Undecodable data worth more than this much of the source's playing time
+// (or a run of errors as long as above) make the stream end as damaged;
+// shorter runs are skipped, as players skip a few bad frames.
+constexpr double KMaxDamageSeconds = 1.0;
+// What a second of the source is taken to weigh when neither its bitrate nor
+// its length tells.
+constexpr std::int64_t KFallbackBytesPerSecond = 16000;
+
+// Owners of FFmpeg's handles: each is freed by the call that belongs to it.
+struct TIoContextDeleter {
+    void operator()(AVIOContext* io) const
+    {
+        av_freep(&io->buffer);
+        avio_context_free(&io);
+    }
+};
+struct TFormatContextDeleter {
+    void operator()(AVFormatContext* format) const { avformat_close_input(&format); }
+};
+struct TCodecContextDeleter {
+    void operator()(AVCodecContext* codec) const { avcodec_free_context(&codec); }
+};
+struct TResamplerDeleter {
+    void operator()(SwrContext* swr) const { swr_free(&swr); }
+};
+struct TPacketDeleter {
+    void operator()(AVPacket* packet) const { av_packet_free(&packet); }
+};
+struct TFrameDeleter {
+    void operator()(AVFrame* frame) const { av_frame_free(&frame); }
+};
+using TIoContextPtr = std::unique_ptr<AVIOContext, TIoContextDeleter>;
+using TFormatContextPtr = std::unique_ptr<AVFormatContext, TFormatContextDeleter>;
+using TCodecContextPtr = std::unique_ptr<AVCodecContext, TCodecContextDeleter>;
+using TResamplerPtr = std::unique_ptr<SwrContext, TResamplerDeleter>;
+using TPacketPtr = std::unique_ptr<AVPacket, TPacketDeleter>;
+using TFramePtr = std::unique_ptr<AVFrame, TFrameDeleter>;
+
+// A channel layout that owns what it may have allocated.
+struct TChannelLayout {
+    AVChannelLayout Layout{};
+    TChannelLayout() = default;
+    TChannelLayout(const TChannelLayout&) = delete;
+    TChannelLayout& operator=(const TChannelLayout&) = delete;
+    ~TChannelLayout() { av_channel_layout_uninit(&Layout); }
+};
+
+// FFmpeg's warnings and errors go to the decoder that is working on the
+// calling thread (each decoder works on one thread at a time), which keeps
+// the last one for the reason of a failure.
+class TDecoder;
+thread_local TDecoder* tLogSink = nullptr;
+
+// Makes the decoder the receiver of FFmpeg's messages while it lives.
+class TLogScope {
+public:
+    explicit TLogScope(TDecoder* decoder) : FPrevious(tLogSink) { tLogSink = decoder; }
+    ~TLogScope() { tLogSink = FPrevious; }
+    TLogScope(const TLogScope&) = delete;
+    TLogScope& operator=(const TLogScope&) = delete;
+
+private:
+    TDecoder* FPrevious;
+};
 
 // The demuxers that open further files or addresses (playlists, concat
 // lists, external references) get nothing: only the named file is read.
@@ -83,11 +150,12 @@ public:
     TDecoder() = default;
     TDecoder(const TDecoder&) = delete;
     TDecoder& operator=(const TDecoder&) = delete;
-    ~TDecoder() override;
+    ~TDecoder() override = default;
 
-    bool Open(const QString& file, QWORD offset, QWORD length, bool floatSamples);
+    bool Open(const QString& file, QWORD offset, QWORD length, bool floatSamples, TOpenError& error);
     const TSourceInfo& Info() const override { return FInfo; }
     std::size_t Read(void* buffer, std::size_t bytes, bool& ended) override;
+    TStreamFault Fault() const override { return FFault; }
 
 private:
     static int ReadPacket(void* opaque, std::uint8_t* buffer, int size);
@@ -101,23 +169,30 @@ private:
     void FlushResampler();
     std::uint8_t* CarrySpace(int frames);
     void CountError();
+    void CountBadPacket(std::int64_t size);
+    void CheckDamage();
+    void EndDamaged(DWORD kind, const QString& text);
+    void NoteEndOfInput();
     void SetLength(const AVStream* stream);
+    void SetDamageLimit(const AVStream* stream);
 
     std::unique_ptr<TFileWindow> FFile;
     std::int64_t FFilePos = 0;
-    AVIOContext* FIo = nullptr;
-    AVFormatContext* FFormat = nullptr;
-    AVCodecContext* FCodec = nullptr;
-    SwrContext* FSwr = nullptr;
-    AVPacket* FPacket = nullptr;
-    AVFrame* FFrame = nullptr;
+    // The format context reads through the I/O context: it is declared after
+    // it, so that it goes first.
+    TIoContextPtr FIo;
+    TFormatContextPtr FFormat;
+    TCodecContextPtr FCodec;
+    TResamplerPtr FSwr;
+    TPacketPtr FPacket;
+    TFramePtr FFrame;
     int FStreamIndex = -1;
 
     // What the resampler was set up for, and what it delivers.
     int FSwrFormat = -1;
     int FSwrRate = 0;
-    AVChannelLayout FSwrLayout{};
-    AVChannelLayout FOutLayout{};
+    TChannelLayout FSwrLayout;
+    TChannelLayout FOutLayout;
     bool FOutFixed = false;
     AVSampleFormat FOutFormat = AV_SAMPLE_FMT_S16;
     int FFrameBytes = 0;
@@ -131,23 +206,21 @@ private:
     bool FFinished = false;   // nothing more comes beyond the carry
     int FErrors = 0;          // consecutive
     int FTotalErrors = 0;
+
+    // Damage: the bytes of the file that did not decode since the last frame
+    // that did (skipped by the demuxer or refused by the decoder), and where
+    // the file's data were expected to go on.
+    std::int64_t FBadBytes = 0;
+    std::int64_t FNextPacketPos = -1;
+    std::int64_t FLastPacketSize = 0;
+    std::int64_t FMaxBadBytes = KFallbackBytesPerSecond;
+    QWORD FDecodedFrames = 0;  // sample frames produced so far
+    TStreamFault FFault;       // Position in sample frames here
+    QString FLastLogLine;
+
+    friend void LogToDecoder(void*, int, const char*, va_list);
     TSourceInfo FInfo;
 };
-
-TDecoder::~TDecoder()
-{
-    swr_free(&FSwr);
-    av_frame_free(&FFrame);
-    av_packet_free(&FPacket);
-    avcodec_free_context(&FCodec);
-    avformat_close_input(&FFormat);
-    if (FIo) {
-        av_freep(&FIo->buffer);
-        avio_context_free(&FIo);
-    }
-    av_channel_layout_uninit(&FSwrLayout);
-    av_channel_layout_uninit(&FOutLayout);
-}
 
 int TDecoder::ReadPacket(void* opaque, std::uint8_t* buffer, int size)
 {
@@ -191,17 +264,17 @@ bool TDecoder::OpenInput(const QString& file)
     auto* buffer = static_cast<std::uint8_t*>(av_malloc(KIoBufferSize));
     if (!buffer)
         return false;
-    FIo = avio_alloc_context(buffer, KIoBufferSize, 0, this, &TDecoder::ReadPacket, nullptr, &TDecoder::Seek);
+    FIo.reset(avio_alloc_context(buffer, KIoBufferSize, 0, this, &TDecoder::ReadPacket, nullptr, &TDecoder::Seek));
     if (!FIo) {
         av_free(buffer);
         return false;
     }
-    FFormat = avformat_alloc_context();
-    if (!FFormat)
+    AVFormatContext* format = avformat_alloc_context();
+    if (!format)
         return false;
-    FFormat->pb = FIo;
-    FFormat->flags |= AVFMT_FLAG_CUSTOM_IO;
-    FFormat->io_open = &RefuseNestedOpen;
+    format->pb = FIo.get();
+    format->flags |= AVFMT_FLAG_CUSTOM_IO;
+    format->io_open = &RefuseNestedOpen;
 
     AVDictionary* options = nullptr;
     av_dict_set(&options, "probesize", KProbeSize, 0);
@@ -209,25 +282,34 @@ bool TDecoder::OpenInput(const QString& file)
     av_dict_set(&options, "analyzeduration", KAnalyzeDuration, 0);
     // The name only serves the probing (its extension); the data come through FIo.
     const QByteArray name = file.toUtf8();
-    const int result = avformat_open_input(&FFormat, name.constData(), nullptr, &options);
+    const int result = avformat_open_input(&format, name.constData(), nullptr, &options);
     av_dict_free(&options);
-    return result >= 0;  // on failure FFormat has been freed and set to null
+    FFormat.reset(format);  // on failure the call has freed it and left null
+    return result >= 0;
 }
 
-bool TDecoder::Open(const QString& file, QWORD offset, QWORD length, bool floatSamples)
+bool TDecoder::Open(const QString& file, QWORD offset, QWORD length, bool floatSamples, TOpenError& error)
 {
+    const TLogScope log(this);
     FFile = std::make_unique<TFileWindow>(file, offset, length);
-    if (!FFile->IsOpen() || FFile->Size() == 0 || !OpenInput(file))
+    if (!FFile->IsOpen()) {
+        error = {BASS_ERROR_FILEOPEN, FFile->ErrorText()};
         return false;
+    }
+    error = {BASS_ERROR_FILEFORM, QString()};
+    if (FFile->Size() == 0 || !OpenInput(file)) {
+        error.Text = FLastLogLine;
+        return false;
+    }
 
     // Only audio is looked at: other streams are skipped already while probing.
     for (unsigned i = 0; i < FFormat->nb_streams; ++i)
         if (FFormat->streams[i]->codecpar->codec_type != AVMEDIA_TYPE_AUDIO)
             FFormat->streams[i]->discard = AVDISCARD_ALL;
-    avformat_find_stream_info(FFormat, nullptr);  // a failure leaves what it could find
+    avformat_find_stream_info(FFormat.get(), nullptr);  // a failure leaves what it could find
 
     const AVCodec* codec = nullptr;
-    FStreamIndex = av_find_best_stream(FFormat, AVMEDIA_TYPE_AUDIO, -1, -1, &codec, 0);
+    FStreamIndex = av_find_best_stream(FFormat.get(), AVMEDIA_TYPE_AUDIO, -1, -1, &codec, 0);
     if (FStreamIndex < 0 || !codec)
         return false;
     for (unsigned i = 0; i < FFormat->nb_streams; ++i)
@@ -238,33 +320,40 @@ bool TDecoder::Open(const QString& file, QWORD offset, QWORD length, bool floatS
     if (parameters->sample_rate <= 0 || parameters->ch_layout.nb_channels <= 0)
         return false;
 
-    FCodec = avcodec_alloc_context3(codec);
-    if (!FCodec || avcodec_parameters_to_context(FCodec, parameters) < 0)
+    FCodec.reset(avcodec_alloc_context3(codec));
+    if (!FCodec || avcodec_parameters_to_context(FCodec.get(), parameters) < 0)
         return false;
     FCodec->pkt_timebase = stream->time_base;
     FCodec->thread_count = 1;
-    if (avcodec_open2(FCodec, codec, nullptr) < 0)
+    if (avcodec_open2(FCodec.get(), codec, nullptr) < 0)
         return false;
-    FPacket = av_packet_alloc();
-    FFrame = av_frame_alloc();
-    if (!FPacket || !FFrame)
+    FPacket.reset(av_packet_alloc());
+    FFrame.reset(av_frame_alloc());
+    if (!FPacket || !FFrame) {
+        error = {BASS_ERROR_MEM, QString()};
         return false;
+    }
 
     FOutFormat = floatSamples ? AV_SAMPLE_FMT_FLT : AV_SAMPLE_FMT_S16;
     FInfo.Float = floatSamples;
     FInfo.Rate = static_cast<DWORD>(parameters->sample_rate);
     FInfo.Channels = static_cast<DWORD>(parameters->ch_layout.nb_channels);
     Classify(FFormat->iformat->name, parameters->codec_id, FInfo);
+    SetLength(stream);
+    SetDamageLimit(stream);
 
     // The first samples are decoded now: they fix the delivered format, and a
     // file of which nothing decodes is refused. A file that holds an audio
     // stream without any packet is an empty stream.
     if (!DecodeMore()) {
-        if (FTotalErrors > 0)
+        if (FTotalErrors > 0 || FFault.Kind != BASS_FAULT_NONE) {
+            error.Text = FFault.Kind == BASS_FAULT_READ ? FFault.Text : FLastLogLine;
+            error.Code = FFault.Kind == BASS_FAULT_READ ? BASS_ERROR_FILEOPEN : BASS_ERROR_FILEFORM;
             return false;
+        }
         FFrameBytes = static_cast<int>(FInfo.Channels) * av_get_bytes_per_sample(FOutFormat);
     }
-    SetLength(stream);
+    error = {};
     return true;
 }
 
@@ -286,11 +375,60 @@ void TDecoder::SetLength(const AVStream* stream)
     FInfo.LengthFrames = frames > 0 ? static_cast<QWORD>(frames) : 0;
 }
 
+void TDecoder::SetDamageLimit(const AVStream* stream)
+{
+    std::int64_t bytesPerSecond = 0;
+    if (stream->codecpar->bit_rate > 0)
+        bytesPerSecond = stream->codecpar->bit_rate / 8;
+    else if (FInfo.LengthFrames > 0 && FInfo.Rate > 0)
+        bytesPerSecond = av_rescale(FFile->Size(), FInfo.Rate, static_cast<std::int64_t>(FInfo.LengthFrames));
+    if (bytesPerSecond <= 0)
+        bytesPerSecond = KFallbackBytesPerSecond;
+    FMaxBadBytes = static_cast<std::int64_t>(static_cast<double>(bytesPerSecond) * KMaxDamageSeconds);
+}
+
+void TDecoder::EndDamaged(DWORD kind, const QString& text)
+{
+    // The fault lies where the last good samples ended.
+    FFault = {kind, FDecodedFrames, text};
+    FFinished = true;
+}
+
+void TDecoder::CheckDamage()
+{
+    if (FBadBytes > FMaxBadBytes || FErrors > KMaxConsecutiveErrors)
+        EndDamaged(BASS_FAULT_DAMAGED, FLastLogLine);
+}
+
 void TDecoder::CountError()
 {
     ++FTotalErrors;
-    if (++FErrors > KMaxConsecutiveErrors)
-        FFinished = true;  // nothing usable comes any more: the stream ends early
+    ++FErrors;
+    CheckDamage();
+}
+
+void TDecoder::CountBadPacket(std::int64_t size)
+{
+    FBadBytes += std::max<std::int64_t>(size, 0);
+    CountError();
+}
+
+// No packet follows. A read error ends the stream as unreadable. Otherwise,
+// when the samples fall short of the stated length, what the demuxer left of
+// the file after the last packet did not decode: with what went before it,
+// it may make the end damaged rather than merely early (a file cut short
+// ends cleanly; one whose back part is overwritten does not).
+void TDecoder::NoteEndOfInput()
+{
+    if (FFile->ReadFailed()) {
+        EndDamaged(BASS_FAULT_READ, FFile->ErrorText());
+        return;
+    }
+    const auto slack = static_cast<QWORD>(FInfo.Rate * KMaxDamageSeconds);
+    const bool shortOfLength = FInfo.LengthFrames > FDecodedFrames + slack;
+    if (shortOfLength && FFormat->nb_streams == 1 && FNextPacketPos >= 0)
+        FBadBytes += std::max<std::int64_t>(FFile->Size() - FNextPacketPos, 0);
+    CheckDamage();
 }
 
 // Refills the (empty) carry with at least one sample frame; false when
@@ -299,19 +437,20 @@ bool TDecoder::DecodeMore()
 {
     FCarryStart = FCarryEnd = 0;
     while (!FFinished) {
-        const int result = avcodec_receive_frame(FCodec, FFrame);
+        const int result = avcodec_receive_frame(FCodec.get(), FFrame.get());
         if (result == 0) {
-            const bool produced = Convert(FFrame);
-            av_frame_unref(FFrame);
+            const bool produced = Convert(FFrame.get());
+            av_frame_unref(FFrame.get());
             if (produced) {
                 FErrors = 0;
+                FBadBytes = 0;  // a short run of bad data is skipped
                 return true;
             }
         } else if (result == AVERROR_EOF) {
             FlushResampler();
             FFinished = true;
         } else if (result != AVERROR(EAGAIN)) {
-            CountError();
+            CountBadPacket(FLastPacketSize);
         } else if (FInputDone) {
             FFinished = true;  // drained: no frame can come any more
         } else {
@@ -323,23 +462,35 @@ bool TDecoder::DecodeMore()
 
 void TDecoder::FeedPacket()
 {
-    const int result = av_read_frame(FFormat, FPacket);
+    const int result = av_read_frame(FFormat.get(), FPacket.get());
     if (result == AVERROR(EAGAIN)) {
         CountError();
         return;
     }
     if (result < 0) {
-        // The end of the file, or a read error: deliver what the decoder holds.
-        avcodec_send_packet(FCodec, nullptr);
+        // No more packets: deliver what the decoder holds, unless the end
+        // is a fault.
+        avcodec_send_packet(FCodec.get(), nullptr);
         FInputDone = true;
+        NoteEndOfInput();
         return;
     }
     if (FPacket->stream_index == FStreamIndex) {
-        const int sent = avcodec_send_packet(FCodec, FPacket);
+        // Bytes that the demuxer skipped to find this packet did not decode.
+        // (With other streams in the file their packets lie between ours.)
+        if (FPacket->pos >= 0) {
+            if (FNextPacketPos >= 0 && FFormat->nb_streams == 1 && FPacket->pos > FNextPacketPos)
+                FBadBytes += FPacket->pos - FNextPacketPos;
+            FNextPacketPos = FPacket->pos + FPacket->size;
+        }
+        FLastPacketSize = FPacket->size;
+        const int sent = avcodec_send_packet(FCodec.get(), FPacket.get());
         if (sent < 0 && sent != AVERROR(EAGAIN))
-            CountError();
+            CountBadPacket(FPacket->size);
+        else
+            CheckDamage();
     }
-    av_packet_unref(FPacket);
+    av_packet_unref(FPacket.get());
 }
 
 bool TDecoder::PrepareResampler(const AVFrame* frame)
@@ -347,29 +498,32 @@ bool TDecoder::PrepareResampler(const AVFrame* frame)
     if (!FOutFixed) {
         // The first decoded frame fixes what the stream delivers.
         FOutFixed = true;
-        if (av_channel_layout_copy(&FOutLayout, &frame->ch_layout) < 0)
+        if (av_channel_layout_copy(&FOutLayout.Layout, &frame->ch_layout) < 0)
             return false;
         FInfo.Rate = static_cast<DWORD>(frame->sample_rate);
         FInfo.Channels = static_cast<DWORD>(frame->ch_layout.nb_channels);
         FFrameBytes = static_cast<int>(FInfo.Channels) * av_get_bytes_per_sample(FOutFormat);
     }
     if (FSwr && frame->format == FSwrFormat && frame->sample_rate == FSwrRate &&
-        av_channel_layout_compare(&frame->ch_layout, &FSwrLayout) == 0)
+        av_channel_layout_compare(&frame->ch_layout, &FSwrLayout.Layout) == 0)
         return true;
     // The input changed (or this is the first frame): a new resampler that
     // still delivers the stream's own format.
-    swr_free(&FSwr);
-    av_channel_layout_uninit(&FSwrLayout);
-    if (swr_alloc_set_opts2(&FSwr, &FOutLayout, FOutFormat, static_cast<int>(FInfo.Rate),
-                            const_cast<AVChannelLayout*>(&frame->ch_layout),
-                            static_cast<AVSampleFormat>(frame->format), frame->sample_rate, 0, nullptr) < 0 ||
-        swr_init(FSwr) < 0) {
-        swr_free(&FSwr);
+    FSwr.reset();
+    av_channel_layout_uninit(&FSwrLayout.Layout);
+    SwrContext* swr = nullptr;
+    const int made = swr_alloc_set_opts2(&swr, &FOutLayout.Layout, FOutFormat, static_cast<int>(FInfo.Rate),
+                                         const_cast<AVChannelLayout*>(&frame->ch_layout),
+                                         static_cast<AVSampleFormat>(frame->format),
+                                         frame->sample_rate, 0, nullptr);
+    FSwr.reset(swr);
+    if (made < 0 || swr_init(FSwr.get()) < 0) {
+        FSwr.reset();
         return false;
     }
     FSwrFormat = frame->format;
     FSwrRate = frame->sample_rate;
-    av_channel_layout_copy(&FSwrLayout, &frame->ch_layout);
+    av_channel_layout_copy(&FSwrLayout.Layout, &frame->ch_layout);
     return true;
 }
 
@@ -389,35 +543,39 @@ bool TDecoder::Convert(const AVFrame* frame)
         CountError();
         return false;
     }
-    const int room = swr_get_out_samples(FSwr, frame->nb_samples);
+    const int room = swr_get_out_samples(FSwr.get(), frame->nb_samples);
     if (room <= 0)
         return false;
     std::uint8_t* out = CarrySpace(room);
-    const int made = swr_convert(FSwr, &out, room, const_cast<const std::uint8_t**>(frame->extended_data),
+    const int made = swr_convert(FSwr.get(), &out, room, const_cast<const std::uint8_t**>(frame->extended_data),
                                  frame->nb_samples);
     if (made < 0) {
         CountError();
         return false;
     }
     FCarryEnd += static_cast<std::size_t>(made) * FFrameBytes;
+    FDecodedFrames += static_cast<QWORD>(made);
     return made > 0;
 }
 
 void TDecoder::FlushResampler()
 {
-    if (!FSwr || swr_get_delay(FSwr, FInfo.Rate) <= 0)
+    if (!FSwr || swr_get_delay(FSwr.get(), FInfo.Rate) <= 0)
         return;
-    const int room = swr_get_out_samples(FSwr, 0);
+    const int room = swr_get_out_samples(FSwr.get(), 0);
     if (room <= 0)
         return;
     std::uint8_t* out = CarrySpace(room);
-    const int made = swr_convert(FSwr, &out, room, nullptr, 0);
-    if (made > 0)
+    const int made = swr_convert(FSwr.get(), &out, room, nullptr, 0);
+    if (made > 0) {
         FCarryEnd += static_cast<std::size_t>(made) * FFrameBytes;
+        FDecodedFrames += static_cast<QWORD>(made);
+    }
 }
 
 std::size_t TDecoder::Read(void* buffer, std::size_t bytes, bool& ended)
 {
+    const TLogScope log(this);
     auto* out = static_cast<std::uint8_t*>(buffer);
     std::size_t done = 0;
     while (done < bytes) {
@@ -435,17 +593,37 @@ std::size_t TDecoder::Read(void* buffer, std::size_t bytes, bool& ended)
 
 }  // namespace
 
-std::unique_ptr<TSource> OpenDecoder(const QString& file, QWORD offset, QWORD length, bool floatSamples)
+std::unique_ptr<TSource> OpenDecoder(const QString& file, QWORD offset, QWORD length, bool floatSamples,
+                                     TOpenError& error)
 {
     auto decoder = std::make_unique<TDecoder>();
-    if (!decoder->Open(file, offset, length, floatSamples))
+    if (!decoder->Open(file, offset, length, floatSamples, error))
         return nullptr;
     return decoder;
 }
 
-void SilenceFFmpegLog()
+namespace {
+
+void LogToDecoder(void*, int level, const char* format, va_list arguments)
 {
-    av_log_set_level(AV_LOG_QUIET);
+    if (level > AV_LOG_WARNING || !tLogSink)
+        return;
+    char line[512];
+    std::vsnprintf(line, sizeof line, format, arguments);
+    const QString text = QString::fromUtf8(line).trimmed();
+    if (!text.isEmpty())
+        tLogSink->FLastLogLine = text;
+}
+
+}  // namespace
+
+void KeepFFmpegLog()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        av_log_set_level(AV_LOG_WARNING);
+        av_log_set_callback(&LogToDecoder);
+    });
 }
 
 }  // namespace AudioLib

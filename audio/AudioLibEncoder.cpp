@@ -98,7 +98,7 @@ std::unique_ptr<TEncoder> TEncoder::Start(const QStringList& commandLine, const 
     TChildStdio stdio;
     stdio.In = TStdio::Pipe;
     stdio.Out = TStdio::Null;
-    stdio.Err = TStdio::Null;
+    stdio.Err = TStdio::Capture;
     std::unique_ptr<TChildProcess> child = TChildProcess::Start(commandLine.first(), commandLine.mid(1), stdio, environment);
     if (!child || child->StdinFd() < 0)
         return nullptr;
@@ -142,8 +142,15 @@ bool TEncoder::Finish()
         pause = std::min<std::chrono::microseconds>(pause * 2, std::chrono::milliseconds(20));
     }
     FSucceeded = FChild->Wait() == 0 && !FFailed;
+    FErrorLine = LastLine(FChild->CapturedText());
     FChild.reset();
     return FSucceeded;
+}
+
+QString TEncoder::ErrorLine()
+{
+    std::lock_guard<std::mutex> lock(FLock);
+    return FErrorLine;
 }
 
 }  // namespace AudioLib

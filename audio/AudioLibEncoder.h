@@ -44,6 +44,9 @@ public:
     // not finish in time is killed). True when every byte reached the child
     // and it ended with exit status 0. Idempotent.
     bool Finish();
+    // After Finish: the last line that the child wrote to its standard error
+    // (its own word on what went wrong); empty when it wrote none.
+    QString ErrorLine();
 
 private:
     struct TKey {
@@ -59,6 +62,7 @@ private:
     std::unique_ptr<TChildProcess> FChild;
     bool FFailed = false;
     bool FSucceeded = false;  // set by Finish
+    QString FErrorLine;       // set by Finish
 };
 
 }  // namespace AudioLib

@@ -6,8 +6,10 @@ namespace AudioLib {
 
 TFileWindow::TFileWindow(const QString& file, std::uint64_t offset, std::uint64_t length) : FFile(file)
 {
-    if (!FFile.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+    if (!FFile.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+        FErrorText = FFile.errorString();
         return;
+    }
     const std::int64_t fileSize = FFile.size();
     if (fileSize < 0 || offset > static_cast<std::uint64_t>(fileSize))
         return;
@@ -24,13 +26,19 @@ std::int64_t TFileWindow::ReadAt(std::int64_t position, void* buffer, std::int64
     if (position >= FSize || count <= 0)
         return 0;
     count = std::min(count, FSize - position);
-    if (FFile.pos() != FStart + position && !FFile.seek(FStart + position))
+    if (FFile.pos() != FStart + position && !FFile.seek(FStart + position)) {
+        FReadFailed = true;
+        FErrorText = FFile.errorString();
         return -1;
+    }
     std::int64_t done = 0;
     while (done < count) {
         const qint64 got = FFile.read(static_cast<char*>(buffer) + done, count - done);
-        if (got < 0)
+        if (got < 0) {
+            FReadFailed = true;
+            FErrorText = FFile.errorString();
             return done > 0 ? done : -1;
+        }
         if (got == 0)
             break;  // the file became shorter since it was opened
         done += got;

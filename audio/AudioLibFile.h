@@ -18,6 +18,10 @@ public:
 
     bool IsOpen() const { return FOpen; }
     std::int64_t Size() const { return FSize; }
+    // The system's words for the last failure to open or read ("Permission denied").
+    const QString& ErrorText() const { return FErrorText; }
+    // True once a read has failed (not merely reached the end).
+    bool ReadFailed() const { return FReadFailed; }
 
     // Reads up to `count` bytes at `position` (relative to the window);
     // returns the bytes read, 0 at the window's end, -1 on a read error.
@@ -30,6 +34,8 @@ private:
     bool FOpen = false;
     std::int64_t FStart = 0;
     std::int64_t FSize = 0;
+    QString FErrorText;
+    bool FReadFailed = false;
 };
 
 }  // namespace AudioLib

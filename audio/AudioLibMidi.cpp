@@ -168,38 +168,46 @@ double TicksToSeconds(std::uint64_t ticks, std::uint16_t division, std::vector<T
 
 void NoLog(int, const char*, void*) {}
 
+// Owners of FluidSynth's handles, each freed by its own call.
+struct TSettingsDeleter {
+    void operator()(fluid_settings_t* settings) const { delete_fluid_settings(settings); }
+};
+struct TSynthDeleter {
+    void operator()(fluid_synth_t* synth) const { delete_fluid_synth(synth); }
+};
+struct TPlayerDeleter {
+    void operator()(fluid_player_t* player) const
+    {
+        fluid_player_stop(player);
+        delete_fluid_player(player);
+    }
+};
+using TSettingsPtr = std::unique_ptr<fluid_settings_t, TSettingsDeleter>;
+using TSynthPtr = std::unique_ptr<fluid_synth_t, TSynthDeleter>;
+using TPlayerPtr = std::unique_ptr<fluid_player_t, TPlayerDeleter>;
+
 class TMidiSource final : public TSource {
 public:
     TMidiSource() = default;
     TMidiSource(const TMidiSource&) = delete;
     TMidiSource& operator=(const TMidiSource&) = delete;
-    ~TMidiSource() override
-    {
-        if (FPlayer) {
-            fluid_player_stop(FPlayer);
-            delete_fluid_player(FPlayer);
-        }
-        if (FSynth)
-            delete_fluid_synth(FSynth);
-        if (FSettings)
-            delete_fluid_settings(FSettings);
-    }
 
     bool Open(const QByteArray& data, double seconds, const std::string& soundFont, bool floatSamples)
     {
-        FSettings = new_fluid_settings();
+        FSettings.reset(new_fluid_settings());
         if (!FSettings)
             return false;
-        fluid_settings_setnum(FSettings, "synth.sample-rate", KMidiRate);
-        fluid_settings_setint(FSettings, "synth.lock-memory", 0);
+        fluid_settings_setnum(FSettings.get(), "synth.sample-rate", KMidiRate);
+        fluid_settings_setint(FSettings.get(), "synth.lock-memory", 0);
         // The player follows the rendered samples, not the wall clock.
-        fluid_settings_setstr(FSettings, "player.timing-source", "sample");
-        FSynth = new_fluid_synth(FSettings);
+        fluid_settings_setstr(FSettings.get(), "player.timing-source", "sample");
+        FSynth.reset(new_fluid_synth(FSettings.get()));
         if (!FSynth || !LoadSoundFont(soundFont))
             return false;
-        FPlayer = new_fluid_player(FSynth);
-        if (!FPlayer || fluid_player_add_mem(FPlayer, data.constData(), static_cast<std::size_t>(data.size())) != FLUID_OK ||
-            fluid_player_play(FPlayer) != FLUID_OK)
+        FPlayer.reset(new_fluid_player(FSynth.get()));
+        if (!FPlayer ||
+            fluid_player_add_mem(FPlayer.get(), data.constData(), static_cast<std::size_t>(data.size())) != FLUID_OK ||
+            fluid_player_play(FPlayer.get()) != FLUID_OK)
             return false;
         FInfo.Rate = KMidiRate;
         FInfo.Channels = KMidiChannels;
@@ -222,17 +230,17 @@ public:
         const std::int64_t frames = static_cast<std::int64_t>(bytes / frameBytes);
         std::int64_t done = 0;
         while (done < frames && !AtEnd()) {
-            if (FTailLeft < 0 && fluid_player_get_status(FPlayer) == FLUID_PLAYER_DONE)
+            if (FTailLeft < 0 && fluid_player_get_status(FPlayer.get()) == FLUID_PLAYER_DONE)
                 FTailLeft = KTailFrames;
             std::int64_t count = std::min<std::int64_t>({frames - done, KRenderBlock, FEndFrames - FRendered});
             if (FTailLeft > 0)
                 count = std::min(count, FTailLeft);
             if (FInfo.Float) {
                 float* out = static_cast<float*>(buffer) + done * KMidiChannels;
-                fluid_synth_write_float(FSynth, static_cast<int>(count), out, 0, 2, out, 1, 2);
+                fluid_synth_write_float(FSynth.get(), static_cast<int>(count), out, 0, 2, out, 1, 2);
             } else {
                 std::int16_t* out = static_cast<std::int16_t*>(buffer) + done * KMidiChannels;
-                fluid_synth_write_s16(FSynth, static_cast<int>(count), out, 0, 2, out, 1, 2);
+                fluid_synth_write_s16(FSynth.get(), static_cast<int>(count), out, 0, 2, out, 1, 2);
             }
             if (FTailLeft > 0)
                 FTailLeft -= count;
@@ -253,14 +261,15 @@ private:
         for (const char* name : KSystemSoundFonts)
             candidates.emplace_back(name);
         for (const std::string& name : candidates)
-            if (fluid_is_soundfont(name.c_str()) && fluid_synth_sfload(FSynth, name.c_str(), 1) != FLUID_FAILED)
+            if (fluid_is_soundfont(name.c_str()) && fluid_synth_sfload(FSynth.get(), name.c_str(), 1) != FLUID_FAILED)
                 return true;
         return false;
     }
 
-    fluid_settings_t* FSettings = nullptr;
-    fluid_synth_t* FSynth = nullptr;
-    fluid_player_t* FPlayer = nullptr;
+    // Declared in the order they are made: the player goes first, the settings last.
+    TSettingsPtr FSettings;
+    TSynthPtr FSynth;
+    TPlayerPtr FPlayer;
     TSourceInfo FInfo;
     bool AtEnd() const { return FTailLeft == 0 || FRendered >= FEndFrames; }
 
@@ -315,10 +324,16 @@ bool MidiFileDuration(const QByteArray& data, double& seconds)
     return true;
 }
 
-std::unique_ptr<TSource> OpenMidi(const QString& file, const std::string& soundFont, bool floatSamples)
+std::unique_ptr<TSource> OpenMidi(const QString& file, const std::string& soundFont, bool floatSamples,
+                                  TOpenError& error)
 {
     QFile in(file);
-    if (!in.open(QIODevice::ReadOnly) || in.size() > KMaxFileSize)
+    if (!in.open(QIODevice::ReadOnly)) {
+        error = {BASS_ERROR_FILEOPEN, in.errorString()};
+        return nullptr;
+    }
+    error = {BASS_ERROR_FILEFORM, QString()};
+    if (in.size() > KMaxFileSize)
         return nullptr;
     const QByteArray data = in.readAll();
     double seconds = 0;
@@ -329,8 +344,11 @@ std::unique_ptr<TSource> OpenMidi(const QString& file, const std::string& soundF
     static std::mutex creation;
     std::lock_guard<std::mutex> lock(creation);
     auto source = std::make_unique<TMidiSource>();
-    if (!source->Open(data, seconds, soundFont, floatSamples))
+    if (!source->Open(data, seconds, soundFont, floatSamples)) {
+        error = {BASS_ERROR_NOTAVAIL, QStringLiteral("no SoundFont for MIDI files could be loaded")};
         return nullptr;
+    }
+    error = {};
     return source;
 }
 

@@ -28,8 +28,9 @@ bool MidiFileDuration(const QByteArray& data, double& seconds);
 
 // A stream rendering the MIDI file with `soundFont` (UTF-8 file name; empty or
 // unloadable: the system's default GM SoundFont). Null when the file is not a
-// MIDI file that can be played or no SoundFont loads.
-std::unique_ptr<TSource> OpenMidi(const QString& file, const std::string& soundFont, bool floatSamples);
+// MIDI file that can be played or no SoundFont loads; `error` then says which.
+std::unique_ptr<TSource> OpenMidi(const QString& file, const std::string& soundFont, bool floatSamples,
+                                  TOpenError& error);
 
 // Makes FluidSynth's messages silent.
 void SilenceFluidSynthLog();

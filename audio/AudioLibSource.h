@@ -5,6 +5,8 @@
 
 #include "audio/AudioLibrary.h"
 
+#include <QString>
+
 #include <cstddef>
 
 namespace AudioLib {
@@ -22,11 +24,21 @@ struct TSourceInfo {
     TTagListKind TagList = TTagListKind::None;
 };
 
+// Why a source could not be opened: a BASS_ERROR_* code and, where there is
+// one, the system's or the decoder's own text.
+struct TOpenError {
+    int Code = BASS_OK;
+    QString Text;
+};
+
 // A producer of interleaved samples in its own format.
 class TSource {
 public:
     virtual ~TSource() = default;
     virtual const TSourceInfo& Info() const = 0;
+    // Why the source ended early, once it has: a read error or damaged data.
+    // The position is in sample frames delivered before the fault.
+    virtual TStreamFault Fault() const { return {}; }
     // Writes up to `bytes` bytes (whole sample frames) into `buffer` and
     // returns how many it wrote; fewer only at the end, when it sets `ended`
     // (it may also set it together with a full buffer).

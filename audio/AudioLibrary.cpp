@@ -51,14 +51,23 @@ public:
     bool Init()
     {
         std::lock_guard<std::mutex> lock(FLock);
-        FReady = true;
+        ++FUsers;
         return true;
+    }
+
+    // One user fewer; true when that was the last one.
+    bool Leave()
+    {
+        std::lock_guard<std::mutex> lock(FLock);
+        if (FUsers > 0)
+            --FUsers;
+        return FUsers == 0;
     }
 
     bool IsReady()
     {
         std::lock_guard<std::mutex> lock(FLock);
-        return FReady;
+        return FUsers > 0;
     }
 
     void SetSoundFont(std::string name)
@@ -77,7 +86,7 @@ public:
     DWORD Add(const std::shared_ptr<TChannel>& channel)
     {
         std::lock_guard<std::mutex> lock(FLock);
-        if (!FReady)
+        if (FUsers == 0)
             return 0;
         channel->Handle = NewHandle();
         FChannels.emplace(channel->Handle, channel);
@@ -121,11 +130,10 @@ public:
         return channel;
     }
 
-    // Stops the library and takes every stream out of the table.
+    // Takes every stream out of the table.
     std::vector<std::shared_ptr<TChannel>> RemoveAll()
     {
         std::lock_guard<std::mutex> lock(FLock);
-        FReady = false;
         std::vector<std::shared_ptr<TChannel>> channels;
         channels.reserve(FChannels.size());
         for (auto& entry : FChannels)
@@ -155,7 +163,7 @@ private:
     }
 
     std::mutex FLock;
-    bool FReady = false;
+    int FUsers = 0;  // BASS_Init calls not yet matched by BASS_Free
     std::string FSoundFont;
     DWORD FLastHandle = 0;
     std::unordered_map<DWORD, std::shared_ptr<TChannel>> FChannels;
@@ -166,6 +174,18 @@ TLibrary& Library()
 {
     static TLibrary library;
     return library;
+}
+
+// The outcome of the calling thread's last call, as BASS_ErrorGetCode and
+// BASS_ErrorGetText give it.
+thread_local TOpenError tLastError;
+
+// Records the outcome of a call and hands back its result.
+template <typename T>
+T Outcome(T result, int code, QString text = QString())
+{
+    tLastError = {code, std::move(text)};
+    return result;
 }
 
 // Ends a stream taken out of the table: waits for a read in progress, lets
@@ -214,20 +234,33 @@ bool BASS_SetConfigPtr(DWORD option, const void* value)
     return true;
 }
 
+int BASS_ErrorGetCode()
+{
+    return tLastError.Code;
+}
+
+QString BASS_ErrorGetText()
+{
+    return tLastError.Text;
+}
+
 bool BASS_Init(int, DWORD, DWORD, void*, const void*)
 {
-    // The command line program's output stays clean: the libraries print nothing.
-    SilenceFFmpegLog();
+    // The command line program's output stays clean: the libraries print
+    // nothing; FFmpeg's warnings are kept for the reasons of failures.
+    KeepFFmpegLog();
     SilenceFluidSynthLog();
     SilenceTagLib();
-    return Library().Init();
+    return Outcome(Library().Init(), BASS_OK);
 }
 
 bool BASS_Free()
 {
+    if (!Library().Leave())
+        return Outcome(true, BASS_OK);  // others still use the library
     for (const auto& channel : Library().RemoveAll())
         Release(channel);
-    return true;
+    return Outcome(true, BASS_OK);
 }
 
 HPLUGIN BASS_PluginLoad(const QString&, DWORD)
@@ -242,18 +275,21 @@ bool BASS_PluginFree(HPLUGIN)
 
 HSTREAM BASS_StreamCreateFile(bool mem, const QString& file, QWORD offset, QWORD length, DWORD flags)
 {
-    if (mem || file.isEmpty() || !Library().IsReady())
-        return 0;
+    if (!Library().IsReady())
+        return Outcome<HSTREAM>(0, BASS_ERROR_INIT);
+    if (mem || file.isEmpty())
+        return Outcome<HSTREAM>(0, BASS_ERROR_FILEOPEN);
     const bool floatSamples = (flags & BASS_SAMPLE_FLOAT) != 0;
     std::unique_ptr<TSource> source;
+    TOpenError error;
     // MIDI files are known by their signature: a file of another kind named
     // .mid is decoded as what it is.
     if (offset == 0 && length == 0 && HasMidiSignature(file))
-        source = OpenMidi(file, Library().SoundFont(), floatSamples);
+        source = OpenMidi(file, Library().SoundFont(), floatSamples, error);
     else
-        source = OpenDecoder(file, offset, length, floatSamples);
+        source = OpenDecoder(file, offset, length, floatSamples, error);
     if (!source)
-        return 0;
+        return Outcome<HSTREAM>(0, error.Code == BASS_OK ? BASS_ERROR_UNKNOWN : error.Code, error.Text);
     auto channel = std::make_shared<TChannel>();
     const TSourceInfo& info = source->Info();
     channel->Rate = info.Rate;
@@ -263,7 +299,8 @@ HSTREAM BASS_StreamCreateFile(bool mem, const QString& file, QWORD offset, QWORD
     channel->LengthFrames = info.LengthFrames;
     channel->Tags = std::make_unique<TTagBlocks>(file, offset, length, info.TagList);
     channel->Source = std::move(source);
-    return Library().Add(channel);
+    const HSTREAM handle = Library().Add(channel);
+    return Outcome(handle, handle ? BASS_OK : BASS_ERROR_INIT);
 }
 
 HSTREAM BASS_StreamCreate(DWORD freq, DWORD chans, DWORD flags, STREAMPROC* proc, void* user)
@@ -385,6 +422,19 @@ DWORD BASS_ChannelIsActive(DWORD handle)
     return channel && !channel->Ended ? BASS_ACTIVE_PLAYING : BASS_ACTIVE_STOPPED;
 }
 
+bool BASS_ChannelGetFault(DWORD handle, TStreamFault* fault)
+{
+    const std::shared_ptr<TChannel> channel = Library().Find(handle);
+    if (!channel || !fault)
+        return Outcome(false, BASS_ERROR_HANDLE);
+    std::lock_guard<std::mutex> lock(channel->ReadLock);
+    *fault = channel->Source ? channel->Source->Fault() : TStreamFault{};
+    // The source counts sample frames; the stream's positions count bytes of
+    // 16-bit samples of all channels.
+    fault->Position *= channel->Channels * sizeof(std::int16_t);
+    return Outcome(fault->Kind != BASS_FAULT_NONE, BASS_OK);
+}
+
 HENCODE BASS_Encode_Start(DWORD handle, const QStringList& commandLine, DWORD, void*, void*,
                           const QStringList& environment)
 {
@@ -420,4 +470,10 @@ bool BASS_Encode_Finish(HENCODE handle)
 {
     const std::shared_ptr<TEncoder> encoder = Library().FindEncoder(handle);
     return encoder && encoder->Finish();
+}
+
+QString BASS_Encode_GetErrorText(HENCODE handle)
+{
+    const std::shared_ptr<TEncoder> encoder = Library().FindEncoder(handle);
+    return encoder ? encoder->ErrorLine() : QString();
 }

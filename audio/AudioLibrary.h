@@ -89,10 +89,43 @@ struct TTagBlock {
     std::size_t Size = 0;
 };
 
+// Error codes, as BASS_ErrorGetCode gives them.
+inline constexpr int BASS_OK = 0;
+inline constexpr int BASS_ERROR_MEM = 1;        // out of memory
+inline constexpr int BASS_ERROR_FILEOPEN = 2;   // the file cannot be opened or read
+inline constexpr int BASS_ERROR_HANDLE = 5;     // no such handle
+inline constexpr int BASS_ERROR_INIT = 8;       // the library is not started
+inline constexpr int BASS_ERROR_CREATE = 33;    // the encoder could not be started
+inline constexpr int BASS_ERROR_NOTAVAIL = 37;  // what the file needs is missing (a SoundFont for MIDI)
+inline constexpr int BASS_ERROR_FILEFORM = 41;  // not an audio file, or not of a format that decodes
+inline constexpr int BASS_ERROR_ENDED = 45;     // the stream has ended
+inline constexpr int BASS_ERROR_UNKNOWN = -1;
+
+// The error of the calling thread's last call that failed, BASS_OK when its
+// last call succeeded. Each thread has its own.
+int BASS_ErrorGetCode();
+// The text behind that error where there is one: the system's words for a
+// file that cannot be opened ("Permission denied"), the decoder's for a file
+// that does not decode. Empty otherwise.
+QString BASS_ErrorGetText();
+
+// How a decoding stream ended early.
+inline constexpr DWORD BASS_FAULT_NONE = 0;       // not (yet): it ended at its end
+inline constexpr DWORD BASS_FAULT_READ = 1;       // the file could not be read further
+inline constexpr DWORD BASS_FAULT_DAMAGED = 2;    // the data stopped decoding for good
+
+struct TStreamFault {
+    DWORD Kind = BASS_FAULT_NONE;
+    QWORD Position = 0;  // where: in bytes of 16-bit samples of all channels, like BASS_ChannelGetPosition
+    QString Text;        // the system's or the decoder's words, if any
+};
+
 bool BASS_SetConfig(DWORD option, DWORD value);
 // BASS_CONFIG_MIDI_DEFFONT: `value` is the SoundFont's file name as a
 // zero-terminated 8-bit (UTF-8) text; it is copied.
 bool BASS_SetConfigPtr(DWORD option, const void* value);
+// Starts the library. Calls are counted: the library stops with the
+// BASS_Free that matches the first BASS_Init, releasing every stream then.
 bool BASS_Init(int device, DWORD freq, DWORD flags, void* window, const void* clsid);
 bool BASS_Free();
 // Every format is built in: loading an add-on file does nothing and gives 0.
@@ -101,8 +134,8 @@ bool BASS_PluginFree(HPLUGIN handle);
 
 // A decoding stream on a file: interleaved 16-bit samples (32-bit floats with
 // BASS_SAMPLE_FLOAT) at the source's own rate and channel count. 0 when the
-// file cannot be opened or holds no sound. `mem` (a file in memory) is not
-// supported and gives 0.
+// file cannot be opened (BASS_ERROR_FILEOPEN) or holds no sound that decodes
+// (BASS_ERROR_FILEFORM). `mem` (a file in memory) is not supported and gives 0.
 HSTREAM BASS_StreamCreateFile(bool mem, const QString& file, QWORD offset, QWORD length, DWORD flags);
 // A stream fed by `proc`.
 HSTREAM BASS_StreamCreate(DWORD freq, DWORD chans, DWORD flags, STREAMPROC* proc, void* user);
@@ -121,6 +154,10 @@ DWORD BASS_ChannelGetData(DWORD handle, void* buffer, DWORD length);
 QWORD BASS_ChannelGetPosition(DWORD handle, DWORD mode);
 QWORD BASS_ChannelGetLength(DWORD handle, DWORD mode);
 DWORD BASS_ChannelIsActive(DWORD handle);
+// Whether a decoding stream ended on a read error or on damaged data, and
+// where. False (and a fault of kind BASS_FAULT_NONE) while it has not, also
+// for a stream that ended cleanly and for user streams.
+bool BASS_ChannelGetFault(DWORD handle, TStreamFault* fault);
 
 // Starts the encoder: `commandLine` is the argument list of the child process,
 // its program (a full name) first; `environment` holds "NAME=value" entries
@@ -134,3 +171,6 @@ DWORD BASS_Encode_IsActive(DWORD handle);
 // when every byte reached it and it ended with exit status 0. Freeing the
 // channel does the same, without telling how it went.
 bool BASS_Encode_Finish(HENCODE handle);
+// After BASS_Encode_Finish: the last line the encoder wrote to its standard
+// error, its own word on a failure. Empty when it wrote none.
+QString BASS_Encode_GetErrorText(HENCODE handle);

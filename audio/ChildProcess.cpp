@@ -8,6 +8,8 @@
 #include <fcntl.h>
 #include <mutex>
 #include <spawn.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -76,13 +78,20 @@ bool MakePipe(Pipe& pipe)
     return true;
 }
 
-// Connects the child's descriptor `target` to the null device or to its end
-// of a new pipe; `ours` receives our end.
+// Connects the child's descriptor `target` to the null device, to its end
+// of a new pipe (`pipe` receives both ends), or to a new anonymous file (in
+// `pipe.read`).
 bool PrepareStream(SpawnFileActions& fa, TStdio kind, int target, bool childReads, Pipe& pipe)
 {
     if (kind == TStdio::Null)
         return posix_spawn_file_actions_addopen(&fa.actions, target, "/dev/null",
                                                 childReads ? O_RDONLY : O_WRONLY, 0) == 0;
+    if (kind == TStdio::Capture) {
+        if (childReads)
+            return false;
+        pipe.read = UniqueFd(::memfd_create("corvantis-child-output", MFD_CLOEXEC));
+        return pipe.read.IsValid() && posix_spawn_file_actions_adddup2(&fa.actions, pipe.read.Get(), target) == 0;
+    }
     if (!MakePipe(pipe))
         return false;
     const int childEnd = childReads ? pipe.read.Get() : pipe.write.Get();
@@ -164,8 +173,14 @@ std::unique_ptr<TChildProcess> TChildProcess::Start(const QString& program, cons
     auto child = std::make_unique<TChildProcess>(TKey{});
     child->FPid = pid;
     child->FIn = std::move(in.write);
-    child->FOut = std::move(out.read);
-    child->FErr = std::move(err.read);
+    if (stdio.Err == TStdio::Capture)
+        child->FCaptured = std::move(err.read);
+    else if (stdio.Out == TStdio::Capture)
+        child->FCaptured = std::move(out.read);
+    if (stdio.Out == TStdio::Pipe)
+        child->FOut = std::move(out.read);
+    if (stdio.Err == TStdio::Pipe)
+        child->FErr = std::move(err.read);
     return child;  // the child's ends of the pipes close here, in `in`, `out` and `err`
 }
 
@@ -178,6 +193,30 @@ TChildProcess::~TChildProcess()
         Kill();
         Wait();
     }
+}
+
+QByteArray TChildProcess::CapturedText(int maxBytes) const
+{
+    struct stat status {};
+    if (!FCaptured.IsValid() || ::fstat(FCaptured.Get(), &status) != 0 || maxBytes <= 0)
+        return {};
+    const off_t start = std::max<off_t>(0, status.st_size - maxBytes);
+    QByteArray text(static_cast<qsizetype>(status.st_size - start), '\0');
+    const ssize_t got = ::pread(FCaptured.Get(), text.data(), static_cast<std::size_t>(text.size()), start);
+    text.resize(got > 0 ? static_cast<qsizetype>(got) : 0);
+    return text;
+}
+
+QString LastLine(const QByteArray& text)
+{
+    const QList<QByteArray> lines = text.split('\n');
+    for (auto line = lines.crbegin(); line != lines.crend(); ++line) {
+        // A line redrawn with carriage returns shows its last version.
+        const QByteArray shown = line->mid(line->lastIndexOf('\r', line->size() - 2) + 1).trimmed();
+        if (!shown.isEmpty())
+            return QString::fromLocal8Bit(shown);
+    }
+    return {};
 }
 
 void TChildProcess::Kill()

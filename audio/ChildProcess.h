@@ -1,6 +1,7 @@
 #pragma once
 // A child process started from an argument list (never through a shell), with
-// each of its standard streams either on the null device or on a pipe to us.
+// each of its standard streams on the null device, on a pipe to us, or (for
+// its output) kept in an anonymous file that we read once it has ended.
 // The owner ends and reaps the child when it goes: no process outlives it.
 
 #include <QString>
@@ -28,7 +29,9 @@ private:
     int FFd = -1;
 };
 
-enum class TStdio { Null, Pipe };
+// Capture: the child writes into an anonymous file of ours (it never blocks
+// on it); CapturedText() reads its end.
+enum class TStdio { Null, Pipe, Capture };
 
 struct TChildStdio {
     TStdio In = TStdio::Null;
@@ -55,6 +58,10 @@ public:
     int StdoutFd() const { return FOut.Get(); }
     int StderrFd() const { return FErr.Get(); }
     void CloseStdin() { FIn.Reset(); }
+
+    // The last `maxBytes` bytes that the child wrote to a captured stream
+    // (standard error, else standard output), as far as it has written them.
+    QByteArray CapturedText(int maxBytes = 4096) const;
 
     // Ends the child at once (it gets no chance to clean up).
     void Kill();
@@ -84,7 +91,11 @@ private:
     UniqueFd FIn;
     UniqueFd FOut;
     UniqueFd FErr;
+    UniqueFd FCaptured;  // the anonymous file of a captured stream
 };
+
+// The last line of the text that is not blank, without its line end.
+QString LastLine(const QByteArray& text);
 
 // Makes writes to a pipe whose reader has gone fail with EPIPE instead of
 // ending our process. Called before any child is started; idempotent.

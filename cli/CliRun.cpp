@@ -5,9 +5,7 @@
 #include "batch/SourceFiles.h"
 #include "common/PathNames.h"
 #include "common/VeltraneCommon.h"
-#include "audio/AudioLibrary.h"
 #include "engine/ConversionEngine.h"
-#include "engine/ToolLocator.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -41,33 +39,6 @@ TCollectedSources CollectSourceFiles(const QStringList& paths)
         }
     }
     return result;
-}
-
-QString GuessFailureReason(const TConversionEngine& engine, const QString& source, const QString& destination)
-{
-    const QFileInfo info(source);
-    if (!info.exists())
-        return QStringLiteral("the file does not exist");
-    if (!info.isFile() || !info.isReadable())
-        return QStringLiteral("the file cannot be read");
-    const bool video = IsVideoFile(source);
-    const QString tool = video ? QStringLiteral("ffmpeg") : QStringLiteral("lame");
-    if (FindTool(engine.AppPath(), tool).isEmpty())
-        return QStringLiteral("the program '%1' was not found; install it or put it next to corvantis-cli").arg(tool);
-    const QFileInfo folder(ExtractFilePath(destination));
-    if (!folder.isDir() || !folder.isWritable())
-        return QStringLiteral("the folder %1 cannot be written").arg(QDir::toNativeSeparators(folder.filePath()));
-    if (video)
-        return QStringLiteral("ffmpeg could not convert it (no sound in it, or a damaged or unsupported file)");
-    const HSTREAM stream = BASS_StreamCreateFile(false, source, 0, 0, BASS_STREAM_DECODE);
-    if (!stream)
-        return QStringLiteral("it cannot be decoded (a damaged file, or not the format its name says)");
-    BASS_CHANNELINFO channel;
-    const bool described = BASS_ChannelGetInfo(stream, &channel);
-    BASS_StreamFree(stream);
-    if (described && channel.chans > 8)
-        return QStringLiteral("it has %1 channels; at most 8 can be mixed down to stereo").arg(channel.chans);
-    return QStringLiteral("the encoder stopped before the end (is the disk full?)");
 }
 
 namespace {
@@ -165,7 +136,8 @@ int RunCliBatch(const TConversionEngine& engine, const TCliOptions& options, con
                           OverallPercent(processedSize, curSize, totalSize, position, size));
             cancel = interrupted;
         };
-        const bool ok = engine.ConvertFile(source, destination, report);
+        QString reason;
+        const bool ok = engine.ConvertFile(source, destination, report, &reason);
         progress.Clear();
         if (ok) {
             ++converted;
@@ -174,8 +146,7 @@ int RunCliBatch(const TConversionEngine& engine, const TCliOptions& options, con
         } else if (!interrupted) {
             ++failed;
             Print(output.Out, QStringLiteral("failed: %1: %2\n")
-                                  .arg(QDir::toNativeSeparators(source),
-                                       GuessFailureReason(engine, source, destination)));
+                                  .arg(QDir::toNativeSeparators(source), reason));
         }
         processedSize += curSize;
     }

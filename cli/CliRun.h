@@ -21,9 +21,6 @@ struct TCollectedSources {
 // files. Names that differ only in case are taken once.
 TCollectedSources CollectSourceFiles(const QStringList& paths);
 
-// Why the conversion of `source` may have failed, as far as can be told from outside.
-QString GuessFailureReason(const TConversionEngine& engine, const QString& source, const QString& destination);
-
 enum TCliExitCode { cliAllConverted = 0, cliSomeFailed = 1, cliBadUsage = 2, cliCancelled = 130 };
 
 struct TCliOutput {

@@ -4,11 +4,21 @@
 #include "audio/AudioLibrary.h"
 #include "engine/AudrelDownmix.h"
 #include "engine/AudrelLAME.h"
+#include "engine/FailureReasons.h"
 #include "engine/FFmpeg.h"
 #include "engine/ToolLocator.h"
 #include "tags/AudrelTags.h"
 
+#include <QFile>
+#include <QFileInfo>
+
 #include <array>
+#include <cerrno>
+#include <fcntl.h>
+#include <optional>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
 
 bool IsVideoFile(const QString& fileName)
 {
@@ -31,11 +41,14 @@ void TConversionEngine::SetEncodingSettings(const TEncodingSettings& settings)
 }
 
 bool TConversionEngine::ConvertFile(const QString& Source, const QString& Destination,
-                                    const TProgressProc& ProgressProc) const
+                                    const TProgressProc& ProgressProc, QString* FailureReason) const
 {
-    if (IsVideoFile(Source))
-        return ConvertWithFFmpeg(Source, Destination, ProgressProc);
-    return ConvertWithBass(Source, Destination, ProgressProc);
+    QString reason;
+    const bool converted = IsVideoFile(Source) ? ConvertWithFFmpeg(Source, Destination, ProgressProc, reason)
+                                               : ConvertWithBass(Source, Destination, ProgressProc, reason);
+    if (FailureReason)
+        *FailureReason = converted ? QString() : reason;
+    return converted;
 }
 
 namespace {
@@ -65,7 +78,81 @@ QStringList EncoderArguments(const QString& lame, const TLameCommandLine& comman
     QStringList arguments = commandLine.Arguments;
     arguments.first() = lame;
     arguments.insert(1, QStringLiteral("--ignorelength"));
+    // No progress display: what lame prints then is its error, if any.
+    arguments.insert(2, QStringLiteral("--silent"));
     return arguments;
+}
+
+// Why the source cannot be converted before anything is opened: it is
+// missing, not a regular file (a folder, a pipe or a device, which could
+// block a reader for ever), or cannot be read.
+std::optional<QString> SourceProblem(const QString& source)
+{
+    const QFileInfo info(source);
+    if (!info.exists())
+        return FailureReason::SourceMissing();
+    struct stat status {};
+    if (::stat(QFile::encodeName(source).constData(), &status) == 0 && !S_ISREG(status.st_mode))
+        return FailureReason::NotAudio();
+    QFile file(source);
+    if (!file.open(QIODevice::ReadOnly))
+        return FailureReason::SourceUnreadable(file.errorString());
+    return std::nullopt;
+}
+
+// Why a decoding stream could not be made on a source that exists.
+QString OpenFailureReason(const QString& source)
+{
+    switch (BASS_ErrorGetCode()) {
+    case BASS_ERROR_FILEOPEN:
+        return QFileInfo::exists(source) ? FailureReason::SourceUnreadable(BASS_ErrorGetText())
+                                         : FailureReason::SourceMissing();
+    case BASS_ERROR_NOTAVAIL:
+        return FailureReason::CannotDecode(BASS_ErrorGetText());
+    default:
+        return FailureReason::NotAudio();
+    }
+}
+
+// The destination file, made (or opened) before a tool writes it, so that a
+// folder that cannot be written is told with the system's words. Empty when
+// the file can be written.
+std::optional<QString> DestinationProblem(const QString& destination)
+{
+    const int fd = ::open(QFile::encodeName(destination).constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return errno == EISDIR ? FailureReason::FolderInTheWay()
+                               : FailureReason::OutputFolderNotWritable(qt_error_string(errno));
+    ::close(fd);
+    return std::nullopt;
+}
+
+// True when the file system of `file` has no room left (a tool that failed
+// while writing ran out of it).
+bool NoSpaceLeftFor(const QString& file)
+{
+    struct statvfs status {};
+    const QByteArray folder = QFile::encodeName(QFileInfo(file).absolutePath());
+    return ::statvfs(folder.constData(), &status) == 0 && status.f_bavail == 0;
+}
+
+// Why a tool that wrote `destination` failed: a full disk in the system's
+// words, else the tool's own last error line.
+QString ToolFailureReason(const QString& tool, const QString& line, const QString& destination)
+{
+    if (NoSpaceLeftFor(destination))
+        return FailureReason::OutputFolderNotWritable(qt_error_string(ENOSPC));
+    return FailureReason::ToolFailed(tool, line);
+}
+
+// Why a stream ended on a fault, with the place in the source's time.
+QString FaultReason(const TStreamFault& fault, const BASS_CHANNELINFO& info)
+{
+    const double bytesPerSecond = double(info.freq) * info.chans * sizeof(std::int16_t);
+    const double seconds = bytesPerSecond > 0 ? double(fault.Position) / bytesPerSecond : 0;
+    if (fault.Kind == BASS_FAULT_READ)
+        return FailureReason::SourceUnreadableAt(seconds, fault.Text);
+    return FailureReason::Damaged(seconds);
 }
 
 // The streams of one conversion, freed on every path: the downmix stream (if
@@ -86,20 +173,37 @@ struct TPipelineStreams {
     }
 };
 
+// The most channels that the downmix takes; more cannot reach the encoder.
+constexpr DWORD KMaxSourceChannels = 8;
+
 }  // namespace
 
 bool TConversionEngine::ConvertWithBass(const QString& Source, const QString& Destination,
-                                        const TProgressProc& ProgressProc) const
+                                        const TProgressProc& ProgressProc, QString& Reason) const
 {
-    const QString lame = FindTool(FAppPath, QStringLiteral("lame"));
-    if (lame.isEmpty())
+    if (const auto problem = SourceProblem(Source)) {
+        Reason = *problem;
         return false;
+    }
+    const QString lame = FindTool(FAppPath, QStringLiteral("lame"));
+    if (lame.isEmpty()) {
+        Reason = FailureReason::ToolMissing(QStringLiteral("lame"));
+        return false;
+    }
 
     TPipelineStreams streams;
     streams.Source = BASS_StreamCreateFile(false, Source, 0, 0, BASS_STREAM_DECODE | BASS_ASYNCFILE | BASS_UNICODE);
-    if (!streams.Source)
+    if (!streams.Source) {
+        Reason = OpenFailureReason(Source);
         return false;
+    }
     streams.EncodingChannel = streams.Source;
+    BASS_CHANNELINFO info;
+    BASS_ChannelGetInfo(streams.Source, &info);
+    if (info.chans > KMaxSourceChannels) {
+        Reason = FailureReason::TooManyChannels(int(info.chans));
+        return false;
+    }
 
     const auto [mode, value] = LameModeFor(FMode, FBitrate, FQuality);
     TTags tags;
@@ -110,36 +214,76 @@ bool TConversionEngine::ConvertWithBass(const QString& Source, const QString& De
 
     CreateDownmixStream(streams.Source, streams.EncodingChannel, streams.Downmix);
 
+    if (const auto problem = DestinationProblem(Destination)) {
+        Reason = *problem;
+        return false;
+    }
     const HENCODE encoder =
         BASS_Encode_Start(streams.EncodingChannel, arguments,
                           BASS_ENCODE_RF64 | BASS_ENCODE_WFEXT | BASS_ENCODE_AUTOFREE | BASS_UNICODE, nullptr,
                           nullptr, commandLine.Environment);
-    if (!encoder)
+    if (!encoder) {
+        Reason = FailureReason::ToolFailed(QStringLiteral("lame"), QString());
         return false;
+    }
 
     std::array<char, 20000> block;
     bool cancel = false;
+    bool encoderStopped = false;
     while (!cancel && BASS_ChannelIsActive(streams.EncodingChannel) != BASS_ACTIVE_STOPPED) {
         BASS_ChannelGetData(streams.EncodingChannel, block.data(), DWORD(block.size()));
-        if (BASS_Encode_IsActive(encoder) == BASS_ACTIVE_STOPPED)
-            return false;
+        if (BASS_Encode_IsActive(encoder) == BASS_ACTIVE_STOPPED) {
+            encoderStopped = true;
+            break;
+        }
         if (ProgressProc) {
             const auto position = std::int64_t(BASS_ChannelGetPosition(streams.Source, BASS_POS_BYTE));
             const auto length = std::int64_t(BASS_ChannelGetLength(streams.Source, BASS_POS_BYTE));
             ProgressProc(position, length, cancel);
         }
     }
-    const bool ranOut = BASS_ChannelIsActive(streams.EncodingChannel) == BASS_ACTIVE_STOPPED;
+    const bool ranOut = !encoderStopped && BASS_ChannelIsActive(streams.EncodingChannel) == BASS_ACTIVE_STOPPED;
     // The file is only whole once lame has written its last frames and ended well.
-    return BASS_Encode_Finish(encoder) && ranOut;
+    const bool finished = BASS_Encode_Finish(encoder);
+    TStreamFault fault;
+    if (BASS_ChannelGetFault(streams.Source, &fault))
+        Reason = FaultReason(fault, info);
+    else if (!ranOut && !encoderStopped)
+        Reason = FailureReason::Cancelled();
+    else if (!finished || encoderStopped)
+        Reason = ToolFailureReason(QStringLiteral("lame"), BASS_Encode_GetErrorText(encoder), Destination);
+    else
+        return true;
+    return false;
 }
 
 bool TConversionEngine::ConvertWithFFmpeg(const QString& Source, const QString& Destination,
-                                          const TProgressProc& ProgressProc) const
+                                          const TProgressProc& ProgressProc, QString& Reason) const
 {
-    const QString exePath = FindTool(FAppPath, QStringLiteral("ffmpeg"));
-    if (exePath.isEmpty())
+    if (const auto problem = SourceProblem(Source)) {
+        Reason = *problem;
         return false;
+    }
+    const QString exePath = FindTool(FAppPath, QStringLiteral("ffmpeg"));
+    if (exePath.isEmpty()) {
+        Reason = FailureReason::ToolMissing(QStringLiteral("ffmpeg"));
+        return false;
+    }
+    if (const auto problem = DestinationProblem(Destination)) {
+        Reason = *problem;
+        return false;
+    }
+    bool cancelled = false;
+    TProgressProc watched;
+    if (ProgressProc)
+        watched = [&](std::int64_t position, std::int64_t size, bool& cancel) {
+            ProgressProc(position, size, cancel);
+            cancelled = cancel;
+        };
     QString output;
-    return RunFFmpeg(exePath, Source, Destination, FFmpegOptions(FMode, FBitrate, FQuality), output, ProgressProc);
+    if (RunFFmpeg(exePath, Source, Destination, FFmpegOptions(FMode, FBitrate, FQuality), output, watched))
+        return true;
+    Reason = cancelled ? FailureReason::Cancelled()
+                       : ToolFailureReason(QStringLiteral("ffmpeg"), FFmpegErrorLine(output), Destination);
+    return false;
 }

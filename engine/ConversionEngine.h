@@ -26,13 +26,17 @@ public:
 
     // Converts Source into Destination (a name the caller has chosen; its
     // folder must exist). True when the whole source was converted; false
-    // when anything failed or ProgressProc asked to cancel. Whatever the
-    // encoder wrote before a failure stays where it is.
-    bool ConvertFile(const QString& Source, const QString& Destination, const TProgressProc& ProgressProc) const;
+    // when anything failed or ProgressProc asked to cancel, and then
+    // FailureReason (when given) receives why, in one sentence for the user.
+    // Whatever the encoder wrote before a failure stays where it is.
+    bool ConvertFile(const QString& Source, const QString& Destination, const TProgressProc& ProgressProc,
+                     QString* FailureReason = nullptr) const;
 
 private:
-    bool ConvertWithBass(const QString& Source, const QString& Destination, const TProgressProc& ProgressProc) const;
-    bool ConvertWithFFmpeg(const QString& Source, const QString& Destination, const TProgressProc& ProgressProc) const;
+    bool ConvertWithBass(const QString& Source, const QString& Destination, const TProgressProc& ProgressProc,
+                         QString& Reason) const;
+    bool ConvertWithFFmpeg(const QString& Source, const QString& Destination, const TProgressProc& ProgressProc,
+                           QString& Reason) const;
 
     TMP3EncodingMode FMode = memAuto;
     std::int32_t FBitrate = 320;

@@ -83,6 +83,19 @@ bool RunFFmpeg(const QString& ExePath, const QString& Source, const QString& Des
     return !cancel && status == 0;
 }
 
+QString FFmpegErrorLine(const QString& Output)
+{
+    const QStringList lines = Output.split(QRegularExpression(QStringLiteral("[\r\n]")), Qt::SkipEmptyParts);
+    for (auto line = lines.crbegin(); line != lines.crend(); ++line) {
+        const QString text = line->trimmed();
+        const bool progress = text.startsWith(QLatin1String("size=")) || text.startsWith(QLatin1String("frame=")) ||
+                              text.startsWith(QLatin1String("video:"));
+        if (!text.isEmpty() && !progress)
+            return text;
+    }
+    return {};
+}
+
 namespace {
 
 // A decimal integer with optional leading blanks and sign and nothing after

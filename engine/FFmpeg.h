@@ -26,6 +26,10 @@ QString FFmpegCommandLine(const QString& Source, const QString& Destination, con
 bool RunFFmpeg(const QString& ExePath, const QString& Source, const QString& Destination,
                const QStringList& Options, QString& Output, const TProgressProc& ProgressProc);
 
+// The last line of ffmpeg's output that is neither blank nor a progress
+// line: its own word on why it failed.
+QString FFmpegErrorLine(const QString& Output);
+
 // Finds the input's length ("Duration: 01:02:03.45") and the last progress
 // time ("time=83.45" or "time=00:01:23.45") in the output, in milliseconds;
 // 0 for what is not found.

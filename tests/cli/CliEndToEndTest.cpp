@@ -98,7 +98,7 @@ TEST_F(CliEndToEndTest, FailuresAndBadUsageSetTheExitStatus)
     const CliRun some = RunCli({broken, good, Path(QStringLiteral("missing.avi"))});
     EXPECT_EQ(some.exitCode, 1);
     EXPECT_TRUE(some.out.contains(QStringLiteral("failed: ") + broken)) << some.out.toStdString();
-    EXPECT_TRUE(some.out.contains(QStringLiteral("missing.avi: the file does not exist"))) << some.out.toStdString();
+    EXPECT_TRUE(some.out.contains(QStringLiteral("missing.avi: The file does not exist."))) << some.out.toStdString();
     EXPECT_TRUE(some.out.contains(QStringLiteral("converted: ") + good));
     EXPECT_TRUE(some.out.contains(QStringLiteral("1 of 3 files converted, 2 failed.")));
 
@@ -124,7 +124,7 @@ TEST_F(CliEndToEndTest, MissingToolIsNamed)
     environment.insert(QStringLiteral("PATH"), Work.path());
     const CliRun run = RunCli({good}, environment);
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_TRUE(run.out.contains(QStringLiteral("'ffmpeg' was not found"))) << run.out.toStdString();
+    EXPECT_TRUE(run.out.contains(QStringLiteral("The program ffmpeg was not found"))) << run.out.toStdString();
 }
 
 TEST_F(CliEndToEndTest, InterruptCancelsAndLeavesNoChild)

@@ -148,7 +148,8 @@ TEST_F(FFmpegRouteTest, ToolInTheProgramFolderComesFirst)
     script.close();
     script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
-    const QString source = QStringLiteral("/clips/it's \"quoted\" $(rm -rf x) `y`;.mkv");
+    const QString source = Out.filePath(QStringLiteral("it's \"quoted\" $(rm -rf x) `y`;.mkv"));
+    ASSERT_TRUE(WriteFile(source, "a source that only the stand-in sees"));
     std::vector<std::int64_t> positions;
     TConversionEngine engine(Out.path());
     engine.SetEncodingSettings({memVBR, 0, 3, true});

@@ -1,0 +1,102 @@
+#include "engine/FailureReasons.h"
+
+#include <QCoreApplication>
+
+#include <cmath>
+
+namespace FailureReason {
+
+namespace {
+
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("FailureReason", text);
+}
+
+// Someone else's words (%1) end the sentence; they come without a full
+// stop. %2, if the text has it, is `other`. Both are put in at once, so
+// that neither is read for placeholders.
+QString Sentence(const char* text, const QString& words, const QString& other = QString())
+{
+    QString part = words.trimmed();
+    while (part.endsWith(u'.'))
+        part.chop(1);
+    return other.isNull() ? Tr(text).arg(part) : Tr(text).arg(part, other);
+}
+
+}  // namespace
+
+QString PlayTime(double seconds)
+{
+    const auto whole = static_cast<std::int64_t>(std::floor(std::max(seconds, 0.0)));
+    const std::int64_t hours = whole / 3600;
+    const std::int64_t minutes = whole / 60 % 60;
+    const std::int64_t rest = whole % 60;
+    if (hours > 0)
+        return QStringLiteral("%1:%2:%3").arg(hours).arg(minutes, 2, 10, QLatin1Char('0')).arg(rest, 2, 10, QLatin1Char('0'));
+    return QStringLiteral("%1:%2").arg(minutes).arg(rest, 2, 10, QLatin1Char('0'));
+}
+
+QString SourceMissing()
+{
+    return Tr("The file does not exist.");
+}
+
+QString SourceUnreadable(const QString& systemText)
+{
+    return Sentence("The file cannot be read: %1.", systemText);
+}
+
+QString SourceUnreadableAt(double seconds, const QString& systemText)
+{
+    return Sentence("The file cannot be read at %2: %1.", systemText, PlayTime(seconds));
+}
+
+QString NotAudio()
+{
+    return Tr("It is not an audio file, or not the kind of file its name says.");
+}
+
+QString CannotDecode(const QString& detail)
+{
+    return Sentence("It cannot be decoded: %1.", detail);
+}
+
+QString Damaged(double seconds)
+{
+    return Tr("The file is damaged at %1.").arg(PlayTime(seconds));
+}
+
+QString TooManyChannels(int channels)
+{
+    return Tr("It has %1 channels; at most eight can be mixed down to stereo.").arg(channels);
+}
+
+QString ToolMissing(const QString& tool)
+{
+    return Tr("The program %1 was not found; install it, or put it next to Corvantis.").arg(tool);
+}
+
+QString OutputFolderNotWritable(const QString& systemText)
+{
+    return Sentence("The output folder cannot be written: %1.", systemText);
+}
+
+QString FolderInTheWay()
+{
+    return Tr("A folder with the name of the MP3 file is in the way.");
+}
+
+QString ToolFailed(const QString& tool, const QString& line)
+{
+    if (line.trimmed().isEmpty())
+        return Tr("%1 stopped before the end.").arg(tool);
+    return Sentence("%2 stopped: %1.", line, tool);
+}
+
+QString Cancelled()
+{
+    return Tr("Cancelled.");
+}
+
+}  // namespace FailureReason
