@@ -1,4 +1,5 @@
 #include "support/QtPrinters.h"
+#include "support/CliProcess.h"
 #include "support/TestMedia.h"
 
 #include <QDir>
@@ -12,27 +13,6 @@
 
 #include <csignal>
 #include <memory>
-
-namespace {
-
-struct CliRun {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
-CliRun RunCli(const QStringList& arguments, const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment())
-{
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(CORVANTIS_CLI_PATH), arguments);
-    process.closeWriteChannel();
-    process.waitForFinished(120000);
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError())};
-}
-
-}  // namespace
 
 class CliEndToEndTest : public ::testing::Test {
 protected:

@@ -112,7 +112,9 @@ TEST_F(FFmpegRouteTest, CancelOnTheFirstReportEndsTheChild)
         ++calls;
         cancel = true;
     };
-    EXPECT_FALSE(Engine(memAuto).ConvertFile(Source("clip.mkv"), Output("c.mp3"), cancelAtOnce));
+    QString reason;
+    EXPECT_FALSE(Engine(memAuto).ConvertFile(Source("clip.mkv"), Output("c.mp3"), cancelAtOnce, &reason));
+    EXPECT_EQ(reason, QStringLiteral("Cancelled."));
     EXPECT_EQ(calls, 1);
     EXPECT_TRUE(ChildProcessesOf(::getpid()).empty());
 }

@@ -347,7 +347,9 @@ TEST_F(PipelineTest, CancelStopsAtOnceUnlessTheWholeSourceWasPassedOn)
         SCOPED_TRACE(c.name);
         TRecorder recorder;
         recorder.CancelOn = c.cancelOn;
-        EXPECT_EQ(Engine(memAuto).ConvertFile(Source("tone.wav"), Output(c.name), recorder.Proc()), c.converted);
+        QString reason;
+        EXPECT_EQ(Engine(memAuto).ConvertFile(Source("tone.wav"), Output(c.name), recorder.Proc(), &reason), c.converted);
+        EXPECT_EQ(reason, c.converted ? QString() : QStringLiteral("Cancelled."));
         EXPECT_EQ(recorder.Reports.size(), c.cancelOn) << "no report after a cancel";
         EXPECT_TRUE(NoChildLeft());
         // What lame wrote stays: the start of an MP3 file.

@@ -1,0 +1,173 @@
+// Every kind of failure is explained in corvantis-cli's output, in the words
+// made where it happened.
+
+#include "support/QtPrinters.h"
+#include "support/CliProcess.h"
+#include "support/ScratchMount.h"
+#include "support/TestMedia.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+namespace {
+
+QStringList Tone(double seconds, const char* extra = "")
+{
+    return QStringList{QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                       QStringLiteral("sine=frequency=440:sample_rate=44100:duration=%1").arg(seconds),
+                       QStringLiteral("-ac"), QStringLiteral("2")} +
+           QString::fromLatin1(extra).split(u' ', Qt::SkipEmptyParts);
+}
+
+// Overwrites `length` bytes at `start` with noise (the same noise every run).
+bool Scramble(const QString& path, std::int64_t start, std::int64_t length)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite) || !file.seek(start))
+        return false;
+    QByteArray noise(static_cast<qsizetype>(length), '\0');
+    std::uint32_t state = 12345;
+    for (char& byte : noise) {
+        state = state * 1664525u + 1013904223u;
+        byte = static_cast<char>(state >> 24);
+    }
+    return file.write(noise) == noise.size();
+}
+
+bool ScrambleFraction(const QString& path, double from, double to)
+{
+    const std::int64_t size = QFileInfo(path).size();
+    return Scramble(path, static_cast<std::int64_t>(size * from), static_cast<std::int64_t>(size * (to - from)));
+}
+
+}  // namespace
+
+class CliFailureReasonTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        Media = std::make_unique<QTemporaryDir>();
+        ASSERT_TRUE(MakeMedia(Source("tone.wav"), Tone(3)));
+        ASSERT_TRUE(MakeMedia(Source("ten.wav"), {QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                                                   QStringLiteral("sine=duration=1"), QStringLiteral("-af"),
+                                                   QStringLiteral("pan=10 channels|c0=c0|c1=c0|c2=c0|c3=c0|c4=c0|"
+                                                                  "c5=c0|c6=c0|c7=c0|c8=c0|c9=c0")}));
+        // The back 70 % overwritten: only the first three seconds decode.
+        ASSERT_TRUE(MakeMedia(Source("back.flac"), Tone(10)));
+        ASSERT_TRUE(ScrambleFraction(Source("back.flac"), 0.3, 1.0));
+        // Noise in the middle: decoding stops there for good.
+        ASSERT_TRUE(MakeMedia(Source("middle.flac"), Tone(10)));
+        ASSERT_TRUE(ScrambleFraction(Source("middle.flac"), 0.4, 0.6));
+        // A few bad frames in an MP3 are skipped, as players skip them.
+        ASSERT_TRUE(MakeMedia(Source("fewbad.mp3"), Tone(10, "-c:a libmp3lame -b:a 128k")));
+        for (const double at : {0.2, 0.5, 0.8})
+            ASSERT_TRUE(Scramble(Source("fewbad.mp3"), static_cast<std::int64_t>(QFileInfo(Source("fewbad.mp3")).size() * at), 500));
+        // A wave file cut short converts what it has.
+        QFile tone(Source("tone.wav"));
+        ASSERT_TRUE(tone.open(QIODevice::ReadOnly));
+        ASSERT_TRUE(WriteFile(Source("cut.wav"), tone.read(tone.size() / 2)));
+        ASSERT_TRUE(WriteFile(Source("notes.mp3"), "these are words, not sound"));
+        ASSERT_TRUE(WriteFile(Source("clip.mkv"), "a video that only a stand-in would read"));
+    }
+    static void TearDownTestSuite() { Media.reset(); }
+
+    static QString Source(const char* name) { return Media->filePath(QString::fromLatin1(name)); }
+
+    // Runs corvantis-cli on one source into `folder` and gives its one line about it.
+    static QString LineFor(const QString& source, const QString& folder,
+                           const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment())
+    {
+        const CliRun run = RunCli({QStringLiteral("-o"), folder, source}, environment);
+        return run.out.section(u'\n', 0, 0);
+    }
+
+    static std::unique_ptr<QTemporaryDir> Media;
+    QTemporaryDir Out;
+};
+
+std::unique_ptr<QTemporaryDir> CliFailureReasonTest::Media;
+
+TEST_F(CliFailureReasonTest, EachFailureSaysWhy)
+{
+    const struct {
+        const char* source;
+        const char* expected;  // what follows "failed: SOURCE: ", as a pattern
+    } cases[] = {
+        {"missing.wav", "The file does not exist\\."},
+        {"notes.mp3", "It is not an audio file, or not the kind of file its name says\\."},
+        // Where the noise begins: 30 % and 40 % of ten seconds, give or take a block.
+        {"back.flac", "The file is damaged at 0:0[23]\\."},
+        {"middle.flac", "The file is damaged at 0:0[34]\\."},
+        {"ten.wav", "It has 10 channels; at most eight can be mixed down to stereo\\."},
+    };
+    for (const auto& c : cases) {
+        const QString source = Source(c.source);
+        const QString line = LineFor(source, Out.path());
+        const QRegularExpression expected(QStringLiteral("^failed: ") + QRegularExpression::escape(source) +
+                                          QStringLiteral(": ") + QString::fromLatin1(c.expected) + u'$');
+        EXPECT_TRUE(expected.match(line).hasMatch()) << c.source << ": " << line.toStdString();
+    }
+}
+
+TEST_F(CliFailureReasonTest, FewBadFramesAndAnEarlyEndStillConvert)
+{
+    for (const char* name : {"fewbad.mp3", "cut.wav"}) {
+        const QString line = LineFor(Source(name), Out.path());
+        EXPECT_TRUE(line.startsWith(QStringLiteral("converted: "))) << name << ": " << line.toStdString();
+    }
+    EXPECT_NEAR(ProbeMedia(Out.filePath(QStringLiteral("fewbad.mp3"))).Duration, 10.0, 0.5);  // less the bad frames
+    EXPECT_NEAR(ProbeMedia(Out.filePath(QStringLiteral("cut.mp3"))).Duration, 1.5, 0.1);
+}
+
+TEST_F(CliFailureReasonTest, MissingToolsAreNamed)
+{
+    const QString empty = Out.filePath(QStringLiteral("no-tools"));
+    ASSERT_TRUE(QDir().mkpath(empty));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("PATH"), empty);
+    EXPECT_TRUE(LineFor(Source("tone.wav"), Out.path(), environment)
+                    .endsWith(QStringLiteral("The program lame was not found; install it, or put it next to Corvantis.")));
+    EXPECT_TRUE(LineFor(Source("clip.mkv"), Out.path(), environment)
+                    .endsWith(QStringLiteral("The program ffmpeg was not found; install it, or put it next to Corvantis.")));
+}
+
+TEST_F(CliFailureReasonTest, TheToolsOwnLastErrorLineIsGiven)
+{
+    const QString tools = Out.filePath(QStringLiteral("tools"));
+    ASSERT_TRUE(QDir().mkpath(tools));
+    const QByteArray failing = "#!/bin/sh\necho 'working...' >&2\necho 'cannot go on: simulated trouble' >&2\nexit 1\n";
+    ASSERT_TRUE(WriteFile(tools + QStringLiteral("/lame"), failing, true));
+    ASSERT_TRUE(WriteFile(tools + QStringLiteral("/ffmpeg"), failing, true));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("PATH"), tools + QStringLiteral(":/usr/bin:/bin"));
+    EXPECT_TRUE(LineFor(Source("tone.wav"), Out.path(), environment)
+                    .endsWith(QStringLiteral(": lame stopped: cannot go on: simulated trouble.")));
+    EXPECT_TRUE(LineFor(Source("clip.mkv"), Out.path(), environment)
+                    .endsWith(QStringLiteral(": ffmpeg stopped: cannot go on: simulated trouble.")));
+}
+
+TEST_F(CliFailureReasonTest, AnOutputFolderThatCannotBeWrittenGivesTheSystemsWords)
+{
+    const TScratchMount readOnly(QStringLiteral("ro"));
+    const TScratchMount full(QStringLiteral("size=64k"));
+    if (!readOnly.IsMounted() || !full.IsMounted())
+        GTEST_SKIP() << "mounting a tmpfs needs root";
+    EXPECT_TRUE(LineFor(Source("tone.wav"), readOnly.Path())
+                    .endsWith(QStringLiteral("The output folder cannot be written: Read-only file system.")));
+    EXPECT_TRUE(LineFor(Source("tone.wav"), full.Path())
+                    .endsWith(QStringLiteral("The output folder cannot be written: No space left on device.")));
+
+    // A folder where the MP3 file should go.
+    ASSERT_TRUE(QDir().mkpath(Out.filePath(QStringLiteral("tone.mp3"))));
+    EXPECT_TRUE(LineFor(Source("tone.wav"), Out.path())
+                    .endsWith(QStringLiteral("A folder with the name of the MP3 file is in the way.")));
+}
