@@ -32,7 +32,8 @@ public:
 };
 
 // Converts Source into Destination; true when the whole file was converted.
-// Called on a worker thread: it must not touch widgets, and it learns of a
-// cancel through the Cancel argument of ProgressProc.
-using TConvertFileFunc =
-    std::function<bool(const QString& Source, const QString& Destination, const TProgressProc& ProgressProc)>;
+// Report receives why it failed (or the file written). Called on a worker
+// thread: it must not touch widgets, and it learns of a cancel through the
+// Cancel argument of ProgressProc.
+using TConvertFileFunc = std::function<bool(const QString& Source, const QString& Destination,
+                                            const TProgressProc& ProgressProc, TConversionReport& Report)>;

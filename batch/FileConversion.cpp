@@ -21,7 +21,7 @@ void TFileConversion::run()
     // Nothing may escape a thread: what the converter throws is handed to the
     // window, which ends the batch with it.
     try {
-        FConverted = FConvertFile && FConvertFile(FSource, FDestination, report);
+        FConverted = FConvertFile && FConvertFile(FSource, FDestination, report, FReport);
     } catch (const std::exception& error) {
         FFailed = true;
         FErrorText = QString::fromLocal8Bit(error.what());

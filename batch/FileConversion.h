@@ -22,6 +22,8 @@ public:
 
     // Valid once the thread has finished.
     bool Converted() const { return FConverted; }
+    // What the converter said of it: why it failed, or the file written.
+    const TConversionReport& Report() const { return FReport; }
     // True when an exception escaped the converter; ErrorText() is its message
     // (empty when it had none).
     bool Failed() const { return FFailed; }
@@ -40,6 +42,7 @@ private:
     const QString FDestination;
     const std::atomic<bool>& FCancel;
     bool FConverted = false;
+    TConversionReport FReport;
     bool FFailed = false;
     QString FErrorText;
 };

@@ -136,8 +136,8 @@ int RunCliBatch(const TConversionEngine& engine, const TCliOptions& options, con
                           OverallPercent(processedSize, curSize, totalSize, position, size));
             cancel = interrupted;
         };
-        QString reason;
-        const bool ok = engine.ConvertFile(source, destination, report, &reason);
+        TConversionReport outcome;
+        const bool ok = engine.ConvertFile(source, destination, report, &outcome);
         progress.Clear();
         if (ok) {
             ++converted;
@@ -146,7 +146,7 @@ int RunCliBatch(const TConversionEngine& engine, const TCliOptions& options, con
         } else if (!interrupted) {
             ++failed;
             Print(output.Out, QStringLiteral("failed: %1: %2\n")
-                                  .arg(QDir::toNativeSeparators(source), reason));
+                                  .arg(QDir::toNativeSeparators(source), outcome.FailureReason));
         }
         processedSize += curSize;
     }

@@ -41,13 +41,15 @@ void TConversionEngine::SetEncodingSettings(const TEncodingSettings& settings)
 }
 
 bool TConversionEngine::ConvertFile(const QString& Source, const QString& Destination,
-                                    const TProgressProc& ProgressProc, QString* FailureReason) const
+                                    const TProgressProc& ProgressProc, TConversionReport* Report) const
 {
-    QString reason;
-    const bool converted = IsVideoFile(Source) ? ConvertWithFFmpeg(Source, Destination, ProgressProc, reason)
-                                               : ConvertWithBass(Source, Destination, ProgressProc, reason);
-    if (FailureReason)
-        *FailureReason = converted ? QString() : reason;
+    TConversionReport report;
+    const bool converted = IsVideoFile(Source) ? ConvertWithFFmpeg(Source, Destination, ProgressProc, report)
+                                               : ConvertWithBass(Source, Destination, ProgressProc, report);
+    if (converted)
+        report = {QString(), false, Destination};
+    if (Report)
+        *Report = std::move(report);
     return converted;
 }
 
@@ -179,29 +181,29 @@ constexpr DWORD KMaxSourceChannels = 8;
 }  // namespace
 
 bool TConversionEngine::ConvertWithBass(const QString& Source, const QString& Destination,
-                                        const TProgressProc& ProgressProc, QString& Reason) const
+                                        const TProgressProc& ProgressProc, TConversionReport& Report) const
 {
     if (const auto problem = SourceProblem(Source)) {
-        Reason = *problem;
+        Report.FailureReason = *problem;
         return false;
     }
     const QString lame = FindTool(FAppPath, QStringLiteral("lame"));
     if (lame.isEmpty()) {
-        Reason = FailureReason::ToolMissing(QStringLiteral("lame"));
+        Report.FailureReason = FailureReason::ToolMissing(QStringLiteral("lame"));
         return false;
     }
 
     TPipelineStreams streams;
     streams.Source = BASS_StreamCreateFile(false, Source, 0, 0, BASS_STREAM_DECODE | BASS_ASYNCFILE | BASS_UNICODE);
     if (!streams.Source) {
-        Reason = OpenFailureReason(Source);
+        Report.FailureReason = OpenFailureReason(Source);
         return false;
     }
     streams.EncodingChannel = streams.Source;
     BASS_CHANNELINFO info;
     BASS_ChannelGetInfo(streams.Source, &info);
     if (info.chans > KMaxSourceChannels) {
-        Reason = FailureReason::TooManyChannels(int(info.chans));
+        Report.FailureReason = FailureReason::TooManyChannels(int(info.chans));
         return false;
     }
 
@@ -215,7 +217,7 @@ bool TConversionEngine::ConvertWithBass(const QString& Source, const QString& De
     CreateDownmixStream(streams.Source, streams.EncodingChannel, streams.Downmix);
 
     if (const auto problem = DestinationProblem(Destination)) {
-        Reason = *problem;
+        Report.FailureReason = *problem;
         return false;
     }
     const HENCODE encoder =
@@ -223,7 +225,7 @@ bool TConversionEngine::ConvertWithBass(const QString& Source, const QString& De
                           BASS_ENCODE_RF64 | BASS_ENCODE_WFEXT | BASS_ENCODE_AUTOFREE | BASS_UNICODE, nullptr,
                           nullptr, commandLine.Environment);
     if (!encoder) {
-        Reason = FailureReason::ToolFailed(QStringLiteral("lame"), QString());
+        Report.FailureReason = FailureReason::ToolFailed(QStringLiteral("lame"), QString());
         return false;
     }
 
@@ -247,30 +249,30 @@ bool TConversionEngine::ConvertWithBass(const QString& Source, const QString& De
     const bool finished = BASS_Encode_Finish(encoder);
     TStreamFault fault;
     if (BASS_ChannelGetFault(streams.Source, &fault))
-        Reason = FaultReason(fault, info);
+        Report.FailureReason = FaultReason(fault, info);
     else if (!ranOut && !encoderStopped)
-        Reason = FailureReason::Cancelled();
+        Report = {FailureReason::Cancelled(), true, QString()};
     else if (!finished || encoderStopped)
-        Reason = ToolFailureReason(QStringLiteral("lame"), BASS_Encode_GetErrorText(encoder), Destination);
+        Report.FailureReason = ToolFailureReason(QStringLiteral("lame"), BASS_Encode_GetErrorText(encoder), Destination);
     else
         return true;
     return false;
 }
 
 bool TConversionEngine::ConvertWithFFmpeg(const QString& Source, const QString& Destination,
-                                          const TProgressProc& ProgressProc, QString& Reason) const
+                                          const TProgressProc& ProgressProc, TConversionReport& Report) const
 {
     if (const auto problem = SourceProblem(Source)) {
-        Reason = *problem;
+        Report.FailureReason = *problem;
         return false;
     }
     const QString exePath = FindTool(FAppPath, QStringLiteral("ffmpeg"));
     if (exePath.isEmpty()) {
-        Reason = FailureReason::ToolMissing(QStringLiteral("ffmpeg"));
+        Report.FailureReason = FailureReason::ToolMissing(QStringLiteral("ffmpeg"));
         return false;
     }
     if (const auto problem = DestinationProblem(Destination)) {
-        Reason = *problem;
+        Report.FailureReason = *problem;
         return false;
     }
     bool cancelled = false;
@@ -283,7 +285,9 @@ bool TConversionEngine::ConvertWithFFmpeg(const QString& Source, const QString& 
     QString output;
     if (RunFFmpeg(exePath, Source, Destination, FFmpegOptions(FMode, FBitrate, FQuality), output, watched))
         return true;
-    Reason = cancelled ? FailureReason::Cancelled()
-                       : ToolFailureReason(QStringLiteral("ffmpeg"), FFmpegErrorLine(output), Destination);
+    if (cancelled)
+        Report = {FailureReason::Cancelled(), true, QString()};
+    else
+        Report.FailureReason = ToolFailureReason(QStringLiteral("ffmpeg"), FFmpegErrorLine(output), Destination);
     return false;
 }

@@ -26,17 +26,17 @@ public:
 
     // Converts Source into Destination (a name the caller has chosen; its
     // folder must exist). True when the whole source was converted; false
-    // when anything failed or ProgressProc asked to cancel, and then
-    // FailureReason (when given) receives why, in one sentence for the user.
+    // when anything failed or ProgressProc asked to cancel. Report, when
+    // given, receives why it failed, or the file written.
     // Whatever the encoder wrote before a failure stays where it is.
     bool ConvertFile(const QString& Source, const QString& Destination, const TProgressProc& ProgressProc,
-                     QString* FailureReason = nullptr) const;
+                     TConversionReport* Report = nullptr) const;
 
 private:
     bool ConvertWithBass(const QString& Source, const QString& Destination, const TProgressProc& ProgressProc,
-                         QString& Reason) const;
+                         TConversionReport& Report) const;
     bool ConvertWithFFmpeg(const QString& Source, const QString& Destination, const TProgressProc& ProgressProc,
-                           QString& Reason) const;
+                           TConversionReport& Report) const;
 
     TMP3EncodingMode FMode = memAuto;
     std::int32_t FBitrate = 320;

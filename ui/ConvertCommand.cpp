@@ -99,9 +99,8 @@ void SetButtonCaptions(const QFontMetrics& metrics, QAbstractButton* First, QAbs
 
 TConvertFileFunc EngineConverter(const TConversionEngine& engine)
 {
-    return [engine](const QString& Source, const QString& Destination, const TProgressProc& ProgressProc) {
-        return engine.ConvertFile(Source, Destination, ProgressProc);
-    };
+    return [engine](const QString& Source, const QString& Destination, const TProgressProc& ProgressProc,
+                    TConversionReport& Report) { return engine.ConvertFile(Source, Destination, ProgressProc, &Report); };
 }
 
 TBatchOutcome ConvertFileList(QWidget& window, TBatchList& list, const TConvertFileFunc& convertFile,

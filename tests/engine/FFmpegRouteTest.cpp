@@ -112,9 +112,10 @@ TEST_F(FFmpegRouteTest, CancelOnTheFirstReportEndsTheChild)
         ++calls;
         cancel = true;
     };
-    QString reason;
-    EXPECT_FALSE(Engine(memAuto).ConvertFile(Source("clip.mkv"), Output("c.mp3"), cancelAtOnce, &reason));
-    EXPECT_EQ(reason, QStringLiteral("Cancelled."));
+    TConversionReport report;
+    EXPECT_FALSE(Engine(memAuto).ConvertFile(Source("clip.mkv"), Output("c.mp3"), cancelAtOnce, &report));
+    EXPECT_EQ(report.FailureReason, QStringLiteral("Cancelled."));
+    EXPECT_TRUE(report.Cancelled);
     EXPECT_EQ(calls, 1);
     EXPECT_TRUE(ChildProcessesOf(::getpid()).empty());
 }

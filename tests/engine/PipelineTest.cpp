@@ -347,9 +347,11 @@ TEST_F(PipelineTest, CancelStopsAtOnceUnlessTheWholeSourceWasPassedOn)
         SCOPED_TRACE(c.name);
         TRecorder recorder;
         recorder.CancelOn = c.cancelOn;
-        QString reason;
-        EXPECT_EQ(Engine(memAuto).ConvertFile(Source("tone.wav"), Output(c.name), recorder.Proc(), &reason), c.converted);
-        EXPECT_EQ(reason, c.converted ? QString() : QStringLiteral("Cancelled."));
+        TConversionReport report;
+        EXPECT_EQ(Engine(memAuto).ConvertFile(Source("tone.wav"), Output(c.name), recorder.Proc(), &report), c.converted);
+        EXPECT_EQ(report.FailureReason, c.converted ? QString() : QStringLiteral("Cancelled."));
+        EXPECT_EQ(report.Cancelled, !c.converted);
+        EXPECT_EQ(report.WrittenFile, c.converted ? Output(c.name) : QString());
         EXPECT_EQ(recorder.Reports.size(), c.cancelOn) << "no report after a cancel";
         EXPECT_TRUE(NoChildLeft());
         // What lame wrote stays: the start of an MP3 file.

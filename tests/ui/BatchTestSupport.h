@@ -99,7 +99,8 @@ public:
 
     TConvertFileFunc Func() const
     {
-        return [state = FState](const QString& source, const QString& destination, const TProgressProc& progress) {
+        return [state = FState](const QString& source, const QString& destination, const TProgressProc& progress,
+                                TConversionReport& report) {
             {
                 const QMutexLocker lock(&state->Lock);
                 state->Calls += ExtractFileName(source) + QStringLiteral(" -> ") + destination;
@@ -114,11 +115,14 @@ public:
                 }
                 bool cancel = false;
                 progress(step.Position, step.Size, cancel);
-                if (cancel)
+                if (cancel) {
+                    report = {QStringLiteral("Cancelled."), true, QString()};
                     return false;
+                }
             }
             switch (plan.End) {
             case ceFail:
+                report.FailureReason = QStringLiteral("%1 is broken.").arg(ExtractFileName(source));
                 return false;
             case ceThrowError:
                 throw std::runtime_error("disk on fire");
@@ -127,6 +131,7 @@ public:
             case ceSucceed:
                 break;
             }
+            report.WrittenFile = destination;
             return true;
         };
     }
