@@ -6,6 +6,8 @@
 #include "audio/AudioLibSource.h"
 #include "audio/AudioLibTagBlocks.h"
 
+#include <QFile>
+
 #include <atomic>
 #include <cstring>
 #include <memory>
@@ -13,6 +15,8 @@
 #include <string>
 #include <unordered_map>
 #include <vector>
+
+#include <sys/stat.h>
 
 using namespace AudioLib;
 
@@ -206,6 +210,12 @@ void Release(const std::shared_ptr<TChannel>& channel)
         encoder->Finish();
 }
 
+bool IsRegularFile(const QString& file)
+{
+    struct stat status {};
+    return ::stat(QFile::encodeName(file).constData(), &status) == 0 && S_ISREG(status.st_mode);
+}
+
 // Turns `count` 16-bit samples at the start of `from` into floats at `to`,
 // where `from` lies `count` * 2 bytes after `to` (the same buffer): each float
 // lands only on samples already read.
@@ -279,6 +289,9 @@ HSTREAM BASS_StreamCreateFile(bool mem, const QString& file, QWORD offset, QWORD
         return Outcome<HSTREAM>(0, BASS_ERROR_INIT);
     if (mem || file.isEmpty())
         return Outcome<HSTREAM>(0, BASS_ERROR_FILEOPEN);
+    // Only regular files: opening a pipe or a device could wait for ever.
+    if (!IsRegularFile(file))
+        return Outcome<HSTREAM>(0, BASS_ERROR_FILEOPEN, QStringLiteral("not a regular file"));
     const bool floatSamples = (flags & BASS_SAMPLE_FLOAT) != 0;
     std::unique_ptr<TSource> source;
     TOpenError error;

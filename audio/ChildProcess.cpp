@@ -7,8 +7,8 @@
 #include <csignal>
 #include <fcntl.h>
 #include <mutex>
-#include <spawn.h>
 #include <sys/mman.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -47,22 +47,6 @@ void IgnoreBrokenPipeSignal()
 
 namespace {
 
-struct SpawnFileActions {
-    posix_spawn_file_actions_t actions;
-    SpawnFileActions() { posix_spawn_file_actions_init(&actions); }
-    ~SpawnFileActions() { posix_spawn_file_actions_destroy(&actions); }
-    SpawnFileActions(const SpawnFileActions&) = delete;
-    SpawnFileActions& operator=(const SpawnFileActions&) = delete;
-};
-
-struct SpawnAttributes {
-    posix_spawnattr_t attributes;
-    SpawnAttributes() { posix_spawnattr_init(&attributes); }
-    ~SpawnAttributes() { posix_spawnattr_destroy(&attributes); }
-    SpawnAttributes(const SpawnAttributes&) = delete;
-    SpawnAttributes& operator=(const SpawnAttributes&) = delete;
-};
-
 struct Pipe {
     UniqueFd read;
     UniqueFd write;
@@ -78,24 +62,72 @@ bool MakePipe(Pipe& pipe)
     return true;
 }
 
-// Connects the child's descriptor `target` to the null device, to its end
-// of a new pipe (`pipe` receives both ends), or to a new anonymous file (in
-// `pipe.read`).
-bool PrepareStream(SpawnFileActions& fa, TStdio kind, int target, bool childReads, Pipe& pipe)
+// What the child gets as one of its standard streams: the null device, its
+// end of a new pipe (`pipe` receives both ends), or a new anonymous file (in
+// `pipe.read`). -1 when it cannot be made.
+int ChildEndOf(TStdio kind, bool childReads, Pipe& pipe)
 {
-    if (kind == TStdio::Null)
-        return posix_spawn_file_actions_addopen(&fa.actions, target, "/dev/null",
-                                                childReads ? O_RDONLY : O_WRONLY, 0) == 0;
-    if (kind == TStdio::Capture) {
+    switch (kind) {
+    case TStdio::Null:
+        pipe.read = UniqueFd(::open("/dev/null", (childReads ? O_RDONLY : O_WRONLY) | O_CLOEXEC));
+        return pipe.read.Get();
+    case TStdio::Capture:
         if (childReads)
-            return false;
+            return -1;
         pipe.read = UniqueFd(::memfd_create("corvantis-child-output", MFD_CLOEXEC));
-        return pipe.read.IsValid() && posix_spawn_file_actions_adddup2(&fa.actions, pipe.read.Get(), target) == 0;
+        return pipe.read.Get();
+    case TStdio::Pipe:
+        if (!MakePipe(pipe))
+            return -1;
+        return childReads ? pipe.read.Get() : pipe.write.Get();
     }
-    if (!MakePipe(pipe))
-        return false;
-    const int childEnd = childReads ? pipe.read.Get() : pipe.write.Get();
-    return posix_spawn_file_actions_adddup2(&fa.actions, childEnd, target) == 0;
+    return -1;
+}
+
+// In the child, between fork and exec: only calls that are safe there. The
+// child gets its streams, a process group of its own (so that a Ctrl+C at the
+// terminal reaches only us and we decide what happens to it), default signal
+// handling, and SIGKILL when we die, however we die. An exec that fails
+// writes its errno to `status`.
+[[noreturn]] void BecomeChild(const int (&streams)[3], pid_t parent, int status, const char* path,
+                              char* const* argv, char* const* envp)
+{
+    // Out of the way of 0, 1 and 2 first: one of them may be free in our
+    // process and hold a stream meant for another.
+    int moved[3];
+    for (int target = 0; target < 3; ++target)
+        if ((moved[target] = ::fcntl(streams[target], F_DUPFD_CLOEXEC, 3)) < 0)
+            ::_exit(127);
+    for (int target = 0; target < 3; ++target)
+        if (::dup2(moved[target], target) < 0)
+            ::_exit(127);
+    ::setpgid(0, 0);
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (::getppid() != parent)
+        ::_exit(127);  // we died before the signal was asked for
+    struct sigaction standard {};
+    standard.sa_handler = SIG_DFL;
+    for (const int signal : {SIGPIPE, SIGINT, SIGTERM, SIGHUP})
+        ::sigaction(signal, &standard, nullptr);
+    sigset_t none;
+    sigemptyset(&none);
+    ::sigprocmask(SIG_SETMASK, &none, nullptr);
+    ::execve(path, argv, envp);
+    const int error = errno;
+    [[maybe_unused]] const ssize_t written = ::write(status, &error, sizeof error);
+    ::_exit(127);
+}
+
+// Waits for the child's exec: true when it happened (the status pipe closed
+// without a word), false when it failed.
+bool ExecSucceeded(UniqueFd& status)
+{
+    int error = 0;
+    ssize_t got;
+    do {
+        got = ::read(status.Get(), &error, sizeof error);
+    } while (got < 0 && errno == EINTR);
+    return got == 0;
 }
 
 // Our environment with the entries of `overrides` set on top of it.
@@ -144,31 +176,32 @@ std::unique_ptr<TChildProcess> TChildProcess::Start(const QString& program, cons
     const std::vector<char*> argv = PointersTo(encoded);
     std::vector<QByteArray> environmentEntries = ChildEnvironment(environment);
     const std::vector<char*> envp = PointersTo(environmentEntries);
+    // Everything the child needs is made before the fork: after it, the
+    // child may not allocate.
 
-    SpawnFileActions fa;
     Pipe in, out, err;
-    if (!PrepareStream(fa, stdio.In, STDIN_FILENO, true, in) ||
-        !PrepareStream(fa, stdio.Out, STDOUT_FILENO, false, out) ||
-        !PrepareStream(fa, stdio.Err, STDERR_FILENO, false, err))
+    const int streams[3] = {ChildEndOf(stdio.In, true, in), ChildEndOf(stdio.Out, false, out),
+                            ChildEndOf(stdio.Err, false, err)};
+    if (streams[0] < 0 || streams[1] < 0 || streams[2] < 0)
+        return nullptr;
+    Pipe status;
+    if (!MakePipe(status))
         return nullptr;
 
-    SpawnAttributes sa;
-    sigset_t defaults;
-    sigemptyset(&defaults);
-    sigaddset(&defaults, SIGPIPE);
-    sigaddset(&defaults, SIGINT);
-    sigaddset(&defaults, SIGTERM);
-    sigset_t noMask;
-    sigemptyset(&noMask);
-    posix_spawnattr_setsigdefault(&sa.attributes, &defaults);
-    posix_spawnattr_setsigmask(&sa.attributes, &noMask);
-    posix_spawnattr_setpgroup(&sa.attributes, 0);
-    posix_spawnattr_setflags(&sa.attributes,
-                             POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETPGROUP);
-
-    pid_t pid = -1;
-    if (posix_spawn(&pid, path.constData(), &fa.actions, &sa.attributes, argv.data(), envp.data()) != 0)
+    const pid_t parent = ::getpid();
+    const pid_t pid = ::fork();
+    if (pid < 0)
         return nullptr;
+    if (pid == 0)
+        BecomeChild(streams, parent, status.write.Get(), path.constData(), argv.data(), envp.data());
+    ::setpgid(pid, pid);  // as the child does, so that Kill reaches its group at once
+    status.write.Reset();
+    if (!ExecSucceeded(status.read)) {
+        int ignored = 0;
+        while (::waitpid(pid, &ignored, 0) < 0 && errno == EINTR) {
+        }
+        return nullptr;
+    }
 
     auto child = std::make_unique<TChildProcess>(TKey{});
     child->FPid = pid;

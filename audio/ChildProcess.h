@@ -43,7 +43,9 @@ class TChildProcess {
 public:
     // Starts `program` (a full path) with `arguments` (without the program
     // itself). The child runs in a process group of its own, so that a Ctrl+C
-    // at the terminal reaches only us and we decide what happens to it.
+    // at the terminal reaches only us and we decide what happens to it, and
+    // it is killed when the thread that started it ends, or the program dies
+    // (the parent-death signal): no child outlives us, even after a SIGKILL.
     // `environment` holds "NAME=value" entries that are set for the child on
     // top of our own environment. Returns null when the program cannot be started.
     static std::unique_ptr<TChildProcess> Start(const QString& program, const QStringList& arguments,

@@ -10,28 +10,6 @@ QString ChangeFileExtToMp3(const QString& fileName)
     return fileName.left(fileName.size() - ext.size()) + QStringLiteral(".mp3");
 }
 
-QString InsertFileNumber(const QString& FileName, std::int32_t Number)
-{
-    const QString ext = ExtractFileExt(FileName);
-    return FileName.left(FileName.size() - ext.size()) + QStringLiteral(" (%1)").arg(Number) + ext;
-}
-
-bool IsNameTaken(const QString& fileName)
-{
-    const QFileInfo info(fileName);
-    if (info.isSymLink())
-        return !info.isDir();  // a dangling link counts too: writing there would create its target
-    return info.isFile();
-}
-
-QString MakeUniqueFileName(const QString& FileName)
-{
-    QString result = FileName;
-    for (std::int32_t counter = 2; IsNameTaken(result); ++counter)
-        result = InsertFileNumber(FileName, counter);
-    return result;
-}
-
 std::int64_t GetFileSizeByName(const QString& Path)
 {
     const QFileInfo info(Path);

@@ -2,6 +2,8 @@
 // Names of the MP3 files that a batch writes: next to the source or in another
 // folder, numbered " (2)", " (3)"… so that no existing file is ever taken.
 
+#include "common/FileNames.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -10,17 +12,7 @@
 // ".mp3" appended when the file name has no '.'). Dots in folders do not count.
 QString ChangeFileExtToMp3(const QString& fileName);
 
-// " (Number)" inserted before the extension of the file-name part, or at the
-// end when there is none: "/a/song.mp3", 2 -> "/a/song (2).mp3".
-QString InsertFileNumber(const QString& FileName, std::int32_t Number);
-
-// True when a file (following links), or a link of any kind that does not
-// lead to a folder, stands at that name. A folder does not count.
-bool IsNameTaken(const QString& fileName);
-
-// FileName itself when it is free, else the first free InsertFileNumber(FileName, n)
-// for n = 2, 3, …
-QString MakeUniqueFileName(const QString& FileName);
+// InsertFileNumber, IsNameTaken and MakeUniqueFileName: see common/FileNames.h.
 
 // Size in bytes from the directory entry, without opening the file; 0 when
 // there is no such file.

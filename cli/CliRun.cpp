@@ -18,8 +18,9 @@ TCollectedSources CollectSourceFiles(const QStringList& paths)
     TCollectedSources result;
     QSet<QString> listed;
     const auto add = [&](const QString& file) {
-        if (!listed.contains(file.toLower())) {
-            listed.insert(file.toLower());
+        const QString key = FileNameKey(file);
+        if (!listed.contains(key)) {
+            listed.insert(key);
             result.Files += file;
         }
     };
@@ -142,7 +143,7 @@ int RunCliBatch(const TConversionEngine& engine, const TCliOptions& options, con
         if (ok) {
             ++converted;
             Print(output.Out, QStringLiteral("converted: %1 -> %2\n")
-                                  .arg(QDir::toNativeSeparators(source), QDir::toNativeSeparators(destination)));
+                                  .arg(QDir::toNativeSeparators(source), QDir::toNativeSeparators(outcome.WrittenFile)));
         } else if (!interrupted) {
             ++failed;
             Print(output.Out, QStringLiteral("failed: %1: %2\n")

@@ -18,7 +18,8 @@ struct TCollectedSources {
 };
 
 // The supported files named by `paths`: a file as it is, a folder as its own
-// files. Names that differ only in case are taken once.
+// files, each once (names that differ only in letter case are two files
+// where the file system tells them apart).
 TCollectedSources CollectSourceFiles(const QStringList& paths);
 
 enum TCliExitCode { cliAllConverted = 0, cliSomeFailed = 1, cliBadUsage = 2, cliCancelled = 130 };

@@ -18,7 +18,8 @@
 
 namespace {
 
-// Set by Ctrl+C (SIGINT) or SIGTERM; read by the progress callback. A signal
+// Set by Ctrl+C (SIGINT), SIGTERM or SIGHUP (the terminal went away); read by
+// the progress callback. A signal
 // handler can reach nothing else, so this one flag lives at file scope.
 std::atomic<bool> gInterrupted{false};
 
@@ -34,6 +35,7 @@ void InstallInterruptHandlers()
     sigemptyset(&action.sa_mask);
     sigaction(SIGINT, &action, nullptr);
     sigaction(SIGTERM, &action, nullptr);
+    sigaction(SIGHUP, &action, nullptr);
 }
 
 int TerminalWidth()

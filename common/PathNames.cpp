@@ -44,3 +44,12 @@ QString IncludeTrailingPathDelimiter(const QString& folder)
     return folder + u'/';
 #endif
 }
+
+QString FileNameKey(const QString& name)
+{
+#ifdef _WIN32
+    return name.toLower();
+#else
+    return name;
+#endif
+}

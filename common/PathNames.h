@@ -24,3 +24,8 @@ QString ExtractFileExt(const QString& path);
 
 // The folder with one delimiter appended unless it already ends in one.
 QString IncludeTrailingPathDelimiter(const QString& folder);
+
+// The form under which two file names name the same file: the name itself
+// where the file system tells letter case apart (Linux), folded where it
+// does not (Windows). "Song.wav" and "song.wav" are two files here.
+QString FileNameKey(const QString& name);

@@ -1,5 +1,6 @@
 #include "engine/AudrelLAME.h"
 
+#include "common/Utf8Text.h"
 #include "engine/ToolLocator.h"
 
 #include <cstdint>
@@ -10,6 +11,10 @@ namespace {
 // Genres above this number are not in lame's ID3v1 list.
 constexpr std::int32_t HighestGenreNumber = 147;
 
+// The longest single argument a program can be started with on Linux
+// (MAX_ARG_STRLEN: 32 pages, the closing zero byte included), in bytes of
+// the argument's UTF-8 form.
+constexpr qsizetype KMaxArgumentBytes = 32 * 4096 - 1;
 void AppendPlain(TLameCommandLine& CommandLine, const QString& Argument)
 {
     CommandLine.Arguments += Argument;
@@ -105,7 +110,8 @@ void AppendTagOption(TLameCommandLine& CommandLine, QChar Letter, const QString&
     if (Value.isEmpty())
         return;
     AppendPlain(CommandLine, QStringLiteral("--t") + Letter);
-    AppendQuoted(CommandLine, Value);
+    // A longer value would keep lame from starting at all: it is cut to fit.
+    AppendQuoted(CommandLine, CutToUtf8Size(Value, KMaxArgumentBytes));
 }
 
 void AppendFrameOption(TLameCommandLine& CommandLine, const QString& FrameId, const QString& Value)

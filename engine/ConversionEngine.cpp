@@ -6,6 +6,7 @@
 #include "engine/AudrelLAME.h"
 #include "engine/FailureReasons.h"
 #include "engine/FFmpeg.h"
+#include "engine/PartFile.h"
 #include "engine/ToolLocator.h"
 #include "tags/AudrelTags.h"
 
@@ -47,7 +48,7 @@ bool TConversionEngine::ConvertFile(const QString& Source, const QString& Destin
     const bool converted = IsVideoFile(Source) ? ConvertWithFFmpeg(Source, Destination, ProgressProc, report)
                                                : ConvertWithBass(Source, Destination, ProgressProc, report);
     if (converted)
-        report = {QString(), false, Destination};
+        report = {QString(), false, report.WrittenFile};
     if (Report)
         *Report = std::move(report);
     return converted;
@@ -95,7 +96,7 @@ std::optional<QString> SourceProblem(const QString& source)
         return FailureReason::SourceMissing();
     struct stat status {};
     if (::stat(QFile::encodeName(source).constData(), &status) == 0 && !S_ISREG(status.st_mode))
-        return FailureReason::NotAudio();
+        return FailureReason::NotARegularFile();
     QFile file(source);
     if (!file.open(QIODevice::ReadOnly))
         return FailureReason::SourceUnreadable(file.errorString());
@@ -114,19 +115,6 @@ QString OpenFailureReason(const QString& source)
     default:
         return FailureReason::NotAudio();
     }
-}
-
-// The destination file, made (or opened) before a tool writes it, so that a
-// folder that cannot be written is told with the system's words. Empty when
-// the file can be written.
-std::optional<QString> DestinationProblem(const QString& destination)
-{
-    const int fd = ::open(QFile::encodeName(destination).constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
-    if (fd < 0)
-        return errno == EISDIR ? FailureReason::FolderInTheWay()
-                               : FailureReason::OutputFolderNotWritable(qt_error_string(errno));
-    ::close(fd);
-    return std::nullopt;
 }
 
 // True when the file system of `file` has no room left (a tool that failed
@@ -178,6 +166,17 @@ struct TPipelineStreams {
 // The most channels that the downmix takes; more cannot reach the encoder.
 constexpr DWORD KMaxSourceChannels = 8;
 
+// The whole file takes its final name: Destination, or the next free
+// numbered name when that was taken meanwhile.
+bool CommitPartFile(TPartFile& part, const QString& Destination, TConversionReport& Report)
+{
+    if (const auto written = part.Commit(Destination, Report.FailureReason)) {
+        Report.WrittenFile = *written;
+        return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 bool TConversionEngine::ConvertWithBass(const QString& Source, const QString& Destination,
@@ -193,6 +192,7 @@ bool TConversionEngine::ConvertWithBass(const QString& Source, const QString& De
         return false;
     }
 
+    TPartFile part;  // declared first: it goes after the encoder has let go of it
     TPipelineStreams streams;
     streams.Source = BASS_StreamCreateFile(false, Source, 0, 0, BASS_STREAM_DECODE | BASS_ASYNCFILE | BASS_UNICODE);
     if (!streams.Source) {
@@ -210,16 +210,16 @@ bool TConversionEngine::ConvertWithBass(const QString& Source, const QString& De
     const auto [mode, value] = LameModeFor(FMode, FBitrate, FQuality);
     TTags tags;
     const bool hasTags = ReadTags(streams.Source, tags);
+    if (const auto problem = part.Create(Destination)) {
+        Report.FailureReason = *problem;
+        return false;
+    }
     const TLameCommandLine commandLine =
-        BuildLameCommandLine(Destination, mode, value, FBestAlgorithms, hasTags ? &tags : nullptr);
+        BuildLameCommandLine(part.Path(), mode, value, FBestAlgorithms, hasTags ? &tags : nullptr);
     const QStringList arguments = EncoderArguments(lame, commandLine);
 
     CreateDownmixStream(streams.Source, streams.EncodingChannel, streams.Downmix);
 
-    if (const auto problem = DestinationProblem(Destination)) {
-        Report.FailureReason = *problem;
-        return false;
-    }
     const HENCODE encoder =
         BASS_Encode_Start(streams.EncodingChannel, arguments,
                           BASS_ENCODE_RF64 | BASS_ENCODE_WFEXT | BASS_ENCODE_AUTOFREE | BASS_UNICODE, nullptr,
@@ -253,9 +253,9 @@ bool TConversionEngine::ConvertWithBass(const QString& Source, const QString& De
     else if (!ranOut && !encoderStopped)
         Report = {FailureReason::Cancelled(), true, QString()};
     else if (!finished || encoderStopped)
-        Report.FailureReason = ToolFailureReason(QStringLiteral("lame"), BASS_Encode_GetErrorText(encoder), Destination);
+        Report.FailureReason = ToolFailureReason(QStringLiteral("lame"), BASS_Encode_GetErrorText(encoder), part.Path());
     else
-        return true;
+        return CommitPartFile(part, Destination, Report);
     return false;
 }
 
@@ -271,7 +271,8 @@ bool TConversionEngine::ConvertWithFFmpeg(const QString& Source, const QString& 
         Report.FailureReason = FailureReason::ToolMissing(QStringLiteral("ffmpeg"));
         return false;
     }
-    if (const auto problem = DestinationProblem(Destination)) {
+    TPartFile part;
+    if (const auto problem = part.Create(Destination)) {
         Report.FailureReason = *problem;
         return false;
     }
@@ -283,11 +284,11 @@ bool TConversionEngine::ConvertWithFFmpeg(const QString& Source, const QString& 
             cancelled = cancel;
         };
     QString output;
-    if (RunFFmpeg(exePath, Source, Destination, FFmpegOptions(FMode, FBitrate, FQuality), output, watched))
-        return true;
+    if (RunFFmpeg(exePath, Source, part.Path(), FFmpegOptions(FMode, FBitrate, FQuality), output, watched))
+        return CommitPartFile(part, Destination, Report);
     if (cancelled)
         Report = {FailureReason::Cancelled(), true, QString()};
     else
-        Report.FailureReason = ToolFailureReason(QStringLiteral("ffmpeg"), FFmpegErrorLine(output), Destination);
+        Report.FailureReason = ToolFailureReason(QStringLiteral("ffmpeg"), FFmpegErrorLine(output), part.Path());
     return false;
 }

@@ -27,8 +27,10 @@ public:
     // Converts Source into Destination (a name the caller has chosen; its
     // folder must exist). True when the whole source was converted; false
     // when anything failed or ProgressProc asked to cancel. Report, when
-    // given, receives why it failed, or the file written.
-    // Whatever the encoder wrote before a failure stays where it is.
+    // given, receives why it failed, or the file written: Destination, or the
+    // next free numbered name when Destination was taken meanwhile. The file
+    // is written under a hidden name of its own and takes its final name
+    // only when whole; after a failure or a cancel nothing of it is left.
     bool ConvertFile(const QString& Source, const QString& Destination, const TProgressProc& ProgressProc,
                      TConversionReport* Report = nullptr) const;
 

@@ -57,6 +57,11 @@ QString NotAudio()
     return Tr("It is not an audio file, or not the kind of file its name says.");
 }
 
+QString NotARegularFile()
+{
+    return Tr("It is a folder, a pipe or a device, not a file.");
+}
+
 QString CannotDecode(const QString& detail)
 {
     return Sentence("It cannot be decoded: %1.", detail);
@@ -80,11 +85,6 @@ QString ToolMissing(const QString& tool)
 QString OutputFolderNotWritable(const QString& systemText)
 {
     return Sentence("The output folder cannot be written: %1.", systemText);
-}
-
-QString FolderInTheWay()
-{
-    return Tr("A folder with the name of the MP3 file is in the way.");
 }
 
 QString ToolFailed(const QString& tool, const QString& line)

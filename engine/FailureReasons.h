@@ -14,6 +14,8 @@ QString SourceUnreadable(const QString& systemText);
 // A read error part-way, at `seconds` into the source.
 QString SourceUnreadableAt(double seconds, const QString& systemText);
 QString NotAudio();
+// A folder, a pipe, a socket or a device: nothing that is read as a file.
+QString NotARegularFile();
 // The file is of a kind that decodes, but something it needs is missing.
 QString CannotDecode(const QString& detail);
 QString Damaged(double seconds);
@@ -21,7 +23,6 @@ QString TooManyChannels(int channels);
 // `tool`: "lame" or "ffmpeg".
 QString ToolMissing(const QString& tool);
 QString OutputFolderNotWritable(const QString& systemText);
-QString FolderInTheWay();
 // The tool's own last error line; may be empty.
 QString ToolFailed(const QString& tool, const QString& line);
 QString Cancelled();

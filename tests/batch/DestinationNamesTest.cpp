@@ -51,9 +51,9 @@ TEST(DestinationNamesTest, NeverTakesAnExistingFile)
     Touch(a + QStringLiteral("/song (2).mp3"));
     EXPECT_EQ(MakeUniqueFileName(a + QStringLiteral("/song.mp3")), a + QStringLiteral("/song (3).mp3"));
 
-    // A folder bearing the name does not count; a link to a file, or a dangling link, does.
+    // Anything bearing the name takes it: a folder, a link to a file, a dangling link.
     ASSERT_TRUE(QDir().mkpath(a + QStringLiteral("/clip.mp3")));
-    EXPECT_EQ(MakeUniqueFileName(a + QStringLiteral("/clip.mp3")), a + QStringLiteral("/clip.mp3"));
+    EXPECT_EQ(MakeUniqueFileName(a + QStringLiteral("/clip.mp3")), a + QStringLiteral("/clip (2).mp3"));
     ASSERT_TRUE(QFile::link(a + QStringLiteral("/song.mp3"), a + QStringLiteral("/linked.mp3")));
     EXPECT_EQ(MakeUniqueFileName(a + QStringLiteral("/linked.mp3")), a + QStringLiteral("/linked (2).mp3"));
     ASSERT_TRUE(QFile::link(a + QStringLiteral("/nowhere"), a + QStringLiteral("/dangling.mp3")));
@@ -82,4 +82,34 @@ TEST(DestinationNamesTest, FileSizeFromTheDirectoryEntry)
     EXPECT_EQ(GetFileSizeByName(file), 5);
     EXPECT_EQ(GetFileSizeByName(dir.filePath(QStringLiteral("missing.wav"))), 0);
     EXPECT_EQ(GetFileSizeByName(dir.path()), 0);
+}
+
+TEST(DestinationNamesTest, NamesAreCutToWhatTheFileSystemHolds)
+{
+    const QString folder = QStringLiteral("/out/");
+    const QString longBase(251, u'a');                                  // "aaa….mp3" is 255 bytes
+    const QString wideBase = QString(83, QChar(0x00E9)) + u'x';          // 167 bytes of two-byte characters
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x8E\xB5");        // four bytes, two UTF-16 units
+    const QString emojiBase = QString(emoji).repeated(62) + QStringLiteral("ab");  // 250 bytes
+
+    const struct {
+        QString name;
+        std::int32_t number;
+        QString expected;
+    } cases[] = {
+        {folder + longBase + QStringLiteral(".mp3"), 1, folder + longBase + QStringLiteral(".mp3")},
+        {folder + longBase + QStringLiteral(".mp3"), 2, folder + QString(247, u'a') + QStringLiteral(" (2).mp3")},
+        {folder + longBase + QStringLiteral(".mp3"), 10, folder + QString(246, u'a') + QStringLiteral(" (10).mp3")},
+        {folder + longBase + u'a' + QStringLiteral(".mp3"), 1, folder + longBase + QStringLiteral(".mp3")},
+        // Whole characters go, never half of one.
+        {folder + wideBase.repeated(2) + QStringLiteral(".mp3"), 2,
+         folder + wideBase + QString(40, QChar(0x00E9)) + QStringLiteral(" (2).mp3")},
+        {folder + emojiBase + QStringLiteral(".mp3"), 2, folder + emoji.repeated(61) + QStringLiteral(" (2).mp3")},
+    };
+    for (const auto& c : cases) {
+        const QString got = NumberedFileName(c.name, c.number);
+        EXPECT_EQ(got, c.expected) << c.number;
+        EXPECT_LE(got.mid(folder.size()).toUtf8().size(), 255);
+        EXPECT_EQ(QString::fromUtf8(got.toUtf8()), got) << "still valid text";
+    }
 }

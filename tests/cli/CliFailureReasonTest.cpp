@@ -166,8 +166,7 @@ TEST_F(CliFailureReasonTest, AnOutputFolderThatCannotBeWrittenGivesTheSystemsWor
     EXPECT_TRUE(LineFor(Source("tone.wav"), full.Path())
                     .endsWith(QStringLiteral("The output folder cannot be written: No space left on device.")));
 
-    // A folder where the MP3 file should go.
+    // A folder where the MP3 file would go takes the name like a file.
     ASSERT_TRUE(QDir().mkpath(Out.filePath(QStringLiteral("tone.mp3"))));
-    EXPECT_TRUE(LineFor(Source("tone.wav"), Out.path())
-                    .endsWith(QStringLiteral("A folder with the name of the MP3 file is in the way.")));
+    EXPECT_TRUE(LineFor(Source("tone.wav"), Out.path()).endsWith(QStringLiteral("tone (2).mp3")));
 }

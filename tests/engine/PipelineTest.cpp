@@ -165,6 +165,12 @@ bool NoChildLeft()
     return ChildProcessesOf(::getpid()).empty();
 }
 
+// The hidden files of a folder: files in the making that were left behind.
+QStringList HiddenFiles(const QString& folder)
+{
+    return QDir(folder).entryList({QStringLiteral(".*")}, QDir::Files | QDir::Hidden | QDir::System);
+}
+
 }  // namespace
 
 class PipelineTest : public ::testing::Test {
@@ -354,14 +360,11 @@ TEST_F(PipelineTest, CancelStopsAtOnceUnlessTheWholeSourceWasPassedOn)
         EXPECT_EQ(report.WrittenFile, c.converted ? Output(c.name) : QString());
         EXPECT_EQ(recorder.Reports.size(), c.cancelOn) << "no report after a cancel";
         EXPECT_TRUE(NoChildLeft());
-        // What lame wrote stays: the start of an MP3 file.
-        const QByteArray mp3 = ReadFile(Output(c.name));
-        ASSERT_GE(mp3.size(), 4);
-        EXPECT_EQ(static_cast<unsigned char>(mp3[0]), 0xFF);
-        EXPECT_EQ(static_cast<unsigned char>(mp3[1]) & 0xE0, 0xE0);
-        EXPECT_FALSE(Mp3FrameBitrates(Output(c.name)).empty());
+        // A cancelled file leaves nothing: no half-made MP3 under its name,
+        // no hidden file in the making.
+        EXPECT_EQ(QFileInfo::exists(Output(c.name)), c.converted);
+        EXPECT_TRUE(HiddenFiles(Out.path()).isEmpty()) << HiddenFiles(Out.path()).join(u' ').toStdString();
     }
-    EXPECT_LT(ProbeMedia(Output("first.mp3")).Duration, 0.5);
     EXPECT_NEAR(ProbeMedia(Output("last.mp3")).Duration, ProbeMedia(Output("whole.mp3")).Duration, 0.001);
 }
 
@@ -373,7 +376,8 @@ TEST_F(PipelineTest, AnExceptionFromTheCallbackPassesOnAndEndsTheEncoder)
         const QString destination = Output(QString::fromLatin1(name) + QStringLiteral(".mp3"));
         EXPECT_THROW(Engine(memAuto).ConvertFile(Source(name), destination, throwing), std::runtime_error);
         EXPECT_TRUE(NoChildLeft());
-        EXPECT_FALSE(Mp3FrameBitrates(destination).empty()) << "lame finished what it had";
+        EXPECT_FALSE(QFileInfo::exists(destination));
+        EXPECT_TRUE(HiddenFiles(Out.path()).isEmpty());
     }
 }
 
@@ -468,7 +472,6 @@ TEST_F(PipelineTest, AnEncoderThatCannotFinishItsFileFails)
     } cases[] = {
         {"missing folder", QString(), Output("no/such/folder/x.mp3")},
         {"folder is a file", QString(), Output("a-file/x.mp3")},
-        {"destination is a folder", QString(), Out.path()},
         {"encoder fails", failing, Output("failing.mp3")},
         {"encoder stops reading", quitting, Output("quitting.mp3")},
     };
@@ -480,8 +483,24 @@ TEST_F(PipelineTest, AnEncoderThatCannotFinishItsFileFails)
         EXPECT_TRUE(NoChildLeft());
         EXPECT_FALSE(engine.ConvertFile(Source("six.flac"), c.destination, nullptr));
         EXPECT_TRUE(NoChildLeft());
+        EXPECT_FALSE(QFileInfo::exists(c.destination));
     }
     EXPECT_TRUE(QFileInfo(Output("a-file")).isFile());
+    EXPECT_TRUE(HiddenFiles(Out.path()).isEmpty());
+}
+
+TEST_F(PipelineTest, ANameTakenMeanwhileGivesTheNextNumber)
+{
+    // Taken by a folder, by a file, or by both: the file takes the next free name.
+    ASSERT_TRUE(QDir(Out.path()).mkdir(QStringLiteral("song.mp3")));
+    ASSERT_TRUE(WriteFile(Output("song (2).mp3"), "someone else's"));
+    TConversionReport report;
+    ASSERT_TRUE(Engine(memAuto).ConvertFile(Source("tone.wav"), Output("song.mp3"), nullptr, &report));
+    EXPECT_EQ(report.WrittenFile, Output("song (3).mp3"));
+    EXPECT_EQ(ProbeMedia(report.WrittenFile).AudioStreams, 1);
+    EXPECT_TRUE(QFileInfo(Output("song.mp3")).isDir());
+    EXPECT_EQ(ReadFile(Output("song (2).mp3")), QByteArray("someone else's"));
+    EXPECT_TRUE(HiddenFiles(Out.path()).isEmpty());
 }
 
 TEST_F(PipelineTest, FailedConversionsLeaveOtherFilesAlone)
@@ -756,4 +775,22 @@ TEST_F(PipelineTest, TagsArriveVerbatimInTheMp3)
             EXPECT_NEAR(statedLength.toDouble(), ProbeMedia(destination).Duration * 1000, 100);
         }
     }
+}
+
+TEST_F(PipelineTest, ACommentTooLongForOneArgumentIsCutAndTheFileConverts)
+{
+    // 140,000 characters, 205,535 bytes of UTF-8: more than one argument of
+    // a program may hold. It is cut at a character boundary to 131,071 bytes.
+    TTagValues tags = Tricky();
+    const QString eAcute(1, QChar(0x00E9));
+    tags.Comment = eAcute.repeated(65535) + QString(74465, u'c');
+    const QString source = Output("long-comment.flac");
+    ASSERT_TRUE(MakeMedia(source, Tone(2) + Bare()));
+    ASSERT_TRUE(WriteFlac(source, tags));
+    const QString destination = Output("long-comment.mp3");
+    TConversionReport report;
+    ASSERT_TRUE(Engine(memCBR, 128).ConvertFile(source, destination, nullptr, &report)) << report.FailureReason.toStdString();
+    TTagValues expected = tags;
+    expected.Comment = eAcute.repeated(65535) + u'c';
+    ExpectSameTags(ReadMp3Tags(destination), expected);
 }
