@@ -25,6 +25,15 @@ bool ReadSettingsBoolean(const QSettings& settings, const QString& name, bool de
 // mode is kept in its byte without a range check, as stored.
 TEncodingSettings ReadEncodingSettings(const QSettings& settings);
 
+// The values that lame and ffmpeg may be given for the settings: a bitrate
+// that is no MP3 bitrate (32…320 kbit/s as the settings dialog offers them,
+// and 8, 16, 24 and 144 for the lower sample rates, which the command line
+// takes too) becomes the default 320; a quality outside 0 (best) … 9 becomes
+// the default 0. The mode and the choice of algorithms stay as they are: a
+// mode outside the known ones already encodes as automatic. The stored
+// settings are left as stored; only what reaches the tools is checked.
+TEncodingSettings SettingsForTools(const TEncodingSettings& settings);
+
 // The settings store of the program: QSettings("Veltrane", "Corvantis").
 inline constexpr char kSettingsOrganization[] = "Veltrane";
 inline constexpr char kSettingsApplication[] = "Corvantis";

@@ -1,23 +1,30 @@
 #include "engine/FFmpeg.h"
 
 #include "audio/ChildProcess.h"
+#include "engine/EncodingSettings.h"
 #include "engine/ToolLocator.h"
 
+#include <QByteArrayView>
 #include <QDir>
 #include <QRegularExpression>
+#include <QStringDecoder>
 
+#include <algorithm>
 #include <cerrno>
 #include <limits>
 #include <optional>
+#include <poll.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 QStringList FFmpegOptions(TMP3EncodingMode Mode, std::int32_t Bitrate, std::int32_t Quality)
 {
+    const TEncodingSettings checked = SettingsForTools({Mode, Bitrate, Quality});
     switch (Mode) {
     case memCBR:
-        return {QStringLiteral("-vn"), QStringLiteral("-ab"), QString::number(Bitrate) + u'k'};
+        return {QStringLiteral("-vn"), QStringLiteral("-ab"), QString::number(checked.Bitrate) + u'k'};
     case memVBR:
-        return {QStringLiteral("-vn"), QStringLiteral("-aq"), QString::number(Quality)};
+        return {QStringLiteral("-vn"), QStringLiteral("-aq"), QString::number(checked.Quality)};
     case memAuto:
     default:
         return {QStringLiteral("-vn"), QStringLiteral("-ab"), QStringLiteral("320k")};
@@ -39,15 +46,83 @@ QStringList FFmpegArguments(const QString& Source, const QString& Destination, c
 {
     QStringList arguments{QStringLiteral("-y"), QStringLiteral("-i"), AsFileUrl(Source)};
     arguments += Options;
-    arguments += AsFileUrl(Destination);
+    arguments += {QStringLiteral("-f"), QStringLiteral("mp3"), AsFileUrl(Destination)};
     return arguments;
 }
 
 QString FFmpegCommandLine(const QString& Source, const QString& Destination, const QStringList& Options)
 {
     return ExecutableFileName(QStringLiteral("ffmpeg")) + QStringLiteral(" -y -i \"") + Source +
-           QStringLiteral("\" ") + Options.join(u' ') + QStringLiteral(" \"") + Destination + u'"';
+           QStringLiteral("\" ") + Options.join(u' ') + QStringLiteral(" -f mp3 \"") + Destination + u'"';
 }
+
+namespace {
+
+// How long ffmpeg may say nothing before the progress is reported again,
+// so that a cancel is seen.
+constexpr int kQuietMilliseconds = 200;
+
+// Waits at most `milliseconds` for `fd` to have something to read (or to
+// reach its end); false when the time ran out. A negative `fd` only waits.
+bool WaitReadable(int fd, int milliseconds)
+{
+    pollfd entry{fd, POLLIN, 0};
+    for (;;) {
+        const int ready = ::poll(&entry, 1, milliseconds);
+        if (ready >= 0 || errno != EINTR)
+            return ready != 0;  // on an error, the read that follows tells
+    }
+}
+
+// Reads ffmpeg's standard error to its end into Output and the reader.
+// `report` passes the progress on and tells whether to cancel; false when
+// it did.
+template <typename TReport>
+bool FollowOutput(int fd, QString& Output, TFFmpegOutputReader& reader, const TReport& report)
+{
+    QStringDecoder decoder(QStringDecoder::System);  // keeps a character cut between two reads whole
+    char buffer[4096];
+    for (;;) {
+        if (!WaitReadable(fd, kQuietMilliseconds)) {
+            if (report())
+                return false;
+            continue;
+        }
+        const ssize_t count = ::read(fd, buffer, sizeof buffer);
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count <= 0)
+            return true;
+        const QString text = decoder.decode(QByteArrayView(buffer, count));
+        Output += text;
+        reader.Add(text);
+        if (report())
+            return false;
+    }
+}
+
+// A descriptor that becomes readable when the process ends; -1 where the
+// kernel has none. (Called through syscall: the C library's declaration is
+// not usable from C++ in every version.)
+UniqueFd ProcessFd(long pid)
+{
+    return UniqueFd(static_cast<int>(::syscall(SYS_pidfd_open, static_cast<pid_t>(pid), 0)));
+}
+
+// Waits for the child's end, reporting while it takes long; false when
+// cancelled. Without a process descriptor (an old kernel) it looks again
+// after each pause.
+template <typename TReport>
+bool WaitForEnd(TChildProcess& child, const TReport& report)
+{
+    const UniqueFd process = ProcessFd(child.Pid());
+    while (!child.HasEnded())
+        if (!WaitReadable(process.Get(), kQuietMilliseconds) && report())
+            return false;
+    return true;
+}
+
+}  // namespace
 
 bool RunFFmpeg(const QString& ExePath, const QString& Source, const QString& Destination,
                const QStringList& Options, QString& Output, const TProgressProc& ProgressProc)
@@ -59,28 +134,19 @@ bool RunFFmpeg(const QString& ExePath, const QString& Source, const QString& Des
         return false;
 
     Output.clear();
+    TFFmpegOutputReader reader;
     bool cancel = false;
-    char buffer[4096];
-    for (;;) {
-        const ssize_t count = ::read(child->StderrFd(), buffer, sizeof buffer);
-        if (count < 0 && errno == EINTR)
-            continue;
-        if (count <= 0)
-            break;
-        Output += QString::fromLocal8Bit(buffer, count);
-        if (ProgressProc) {
-            std::int32_t time = 0;
-            std::int32_t duration = 0;
-            ParseFFmpegOutput(Output, time, duration);
-            ProgressProc(time, duration, cancel);
-            if (cancel) {
-                child->Kill();
-                break;
-            }
-        }
-    }
+    const auto report = [&] {
+        if (ProgressProc)
+            ProgressProc(reader.Time(), reader.Duration(), cancel);
+        return cancel;
+    };
+    const bool cancelled =
+        !FollowOutput(child->StderrFd(), Output, reader, report) || !WaitForEnd(*child, report);
+    if (cancelled)
+        child->Kill();
     const int status = child->Wait();
-    return !cancel && status == 0;
+    return !cancelled && status == 0;
 }
 
 QString FFmpegErrorLine(const QString& Output)
@@ -98,80 +164,124 @@ QString FFmpegErrorLine(const QString& Output)
 
 namespace {
 
-// A decimal integer with optional leading blanks and sign and nothing after
-// it; `fallback` for anything else, an empty text and overflow included.
-std::int64_t ToIntDef(QStringView text, std::int64_t fallback)
+// ffmpeg's own lines are short; the input's line names the source file.
+constexpr qsizetype kLongestLine = 8192;
+
+bool IsLineEnd(QChar c)
 {
-    qsizetype i = 0;
-    while (i < text.size() && text[i] == u' ')
-        ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == u'+' || text[i] == u'-'))
-        negative = text[i++] == u'-';
-    if (i == text.size())
-        return fallback;
-    std::int64_t value = 0;
-    for (; i < text.size(); ++i) {
-        const char16_t c = text[i].unicode();
-        if (c < u'0' || c > u'9')
-            return fallback;
-        value = value * 10 + (c - u'0');
-        if (value > std::numeric_limits<std::int32_t>::max())
-            return fallback;
-    }
-    return negative ? -value : value;
+    return c == u'\n' || c == u'\r';
 }
 
 std::int32_t SaturateToInt32(std::int64_t value)
 {
     constexpr std::int64_t low = std::numeric_limits<std::int32_t>::min();
     constexpr std::int64_t high = std::numeric_limits<std::int32_t>::max();
-    return static_cast<std::int32_t>(value < low ? low : (value > high ? high : value));
+    return static_cast<std::int32_t>(std::clamp(value, low, high));
 }
 
-std::optional<std::int32_t> ParseDuration(const QString& text)
+// The value of a run of decimal digits, held at 10^12 (more than any clock
+// field can use without the sums below overflowing).
+std::int64_t DigitsValue(QStringView digits)
 {
-    static const QString marker = QStringLiteral("Duration: ");
-    const qsizetype at = text.indexOf(marker);
+    constexpr std::int64_t most = 1'000'000'000'000;
+    std::int64_t value = 0;
+    for (const QChar digit : digits)
+        value = std::min(value * 10 + (digit.unicode() - u'0'), most);
+    return value;
+}
+
+// Milliseconds of a time as ffmpeg writes it: "01:02:03.45" (hours of any
+// length) or plain seconds "83.45". A time before the start ("-00:00:00.02")
+// is 0; anything else ("N/A") is none.
+std::optional<std::int64_t> ClockMilliseconds(QStringView text)
+{
+    static const QRegularExpression clock(
+        QStringLiteral("^(-?)(?:(\\d+):(\\d\\d):(\\d\\d)|(\\d+))\\.(\\d+)$"));
+    const QRegularExpressionMatch match = clock.match(text);
+    if (!match.hasMatch())
+        return std::nullopt;
+    if (!match.capturedView(1).isEmpty())
+        return 0;
+    const auto field = [&](int n) { return DigitsValue(match.capturedView(n)); };
+    const std::int64_t seconds =
+        match.hasCaptured(5) ? field(5) : (field(2) * 60 + field(3)) * 60 + field(4);
+    const QString fraction = match.capturedView(6).left(3).toString().leftJustified(3, u'0');
+    return seconds * 1000 + DigitsValue(fraction);
+}
+
+// The text from `at` to the first `stop` after it, or to the end.
+QStringView FieldAt(QStringView line, qsizetype at, QChar stop)
+{
+    const qsizetype end = line.indexOf(stop, at);
+    return line.mid(at, end < 0 ? -1 : end - at);
+}
+
+// "  Duration: 00:01:23.45, start: 0.000000, bitrate: 128 kb/s" gives 83450;
+// "  Duration: N/A, …" gives none.
+std::optional<std::int32_t> InputDuration(QStringView line)
+{
+    static const QString marker = QStringLiteral("  Duration: ");
+    if (!line.startsWith(marker))
+        return std::nullopt;
+    return SaturateToInt32(ClockMilliseconds(FieldAt(line, marker.size(), u',')).value_or(0));
+}
+
+// The time of a progress line ("size=  121kB time=00:00:03.03 bitrate=…",
+// "frame=   30 fps=… time=… …"); none for other lines and for "time=N/A".
+std::optional<std::int32_t> ProgressTime(QStringView line)
+{
+    if (!line.startsWith(QLatin1String("size=")) && !line.startsWith(QLatin1String("frame=")))
+        return std::nullopt;
+    static const QString marker = QStringLiteral(" time=");
+    const qsizetype at = line.indexOf(marker);
     if (at < 0)
         return std::nullopt;
-    const qsizetype start = at + marker.size();
-    const auto field = [&](qsizetype place) { return ToIntDef(QStringView(text).mid(start + place).left(2), 0); };
-    return SaturateToInt32(((field(0) * 60 + field(3)) * 60 + field(6)) * 1000 + field(9) * 10);
-}
-
-// Whole seconds of a time: "83" as the plain form, "00:01:23" as hours,
-// minutes and seconds.
-std::int64_t ParseSeconds(QStringView text)
-{
-    static const QRegularExpression clock(QStringLiteral("^ *-?(\\d+):(\\d{2}):(\\d{2})$"));
-    const QRegularExpressionMatch match = clock.match(text.toString());
-    if (!match.hasMatch())
-        return ToIntDef(text, 0);
-    const auto part = [&](int n) { return ToIntDef(match.capturedView(n), 0); };
-    return (part(1) * 60 + part(2)) * 60 + part(3);
-}
-
-std::int32_t ParseTime(const QString& text)
-{
-    static const QString marker = QStringLiteral("time=");
-    const qsizetype at = text.lastIndexOf(marker);
-    if (at < 0)
-        return 0;
-    const qsizetype start = at + marker.size();
-    const qsizetype dot = text.indexOf(u'.', start);
-    if (dot < 0)
-        return 0;
-    const std::int64_t seconds = ParseSeconds(QStringView(text).mid(start, dot - start));
-    const std::int64_t hundredths = ToIntDef(QStringView(text).mid(dot + 1).left(2), 0);
-    return SaturateToInt32(seconds * 1000 + hundredths * 10);
+    const std::optional<std::int64_t> time = ClockMilliseconds(FieldAt(line, at + marker.size(), u' '));
+    return time ? std::optional<std::int32_t>(SaturateToInt32(*time)) : std::nullopt;
 }
 
 }  // namespace
 
+void TFFmpegOutputReader::Add(QStringView Text)
+{
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < Text.size(); ++i) {
+        if (!IsLineEnd(Text[i]))
+            continue;
+        if (FPending.isEmpty()) {
+            ReadLine(Text.mid(start, std::min(i - start, kLongestLine)));
+        } else {
+            FPending += Text.mid(start, std::min(i - start, kLongestLine - FPending.size()));
+            ReadLine(FPending);
+            FPending.clear();
+        }
+        start = i + 1;
+    }
+    // Of a long line only its beginning is kept.
+    FPending += Text.mid(start, std::max<qsizetype>(0, std::min(Text.size() - start, kLongestLine - FPending.size())));
+}
+
+void TFFmpegOutputReader::ReadLine(QStringView Line)
+{
+    if (!FInputSeen) {
+        FInputSeen = Line.startsWith(QLatin1String("Input #0, "));
+        return;
+    }
+    if (!FDurationSeen) {
+        if (const std::optional<std::int32_t> duration = InputDuration(Line)) {
+            FDurationSeen = true;
+            FDuration = *duration;
+        }
+        return;
+    }
+    if (const std::optional<std::int32_t> time = ProgressTime(Line))
+        FTime = std::max(FTime, *time);
+}
+
 void ParseFFmpegOutput(const QString& Text, std::int32_t& Time, std::int32_t& Duration)
 {
-    const std::optional<std::int32_t> duration = ParseDuration(Text);
-    Duration = duration.value_or(0);
-    Time = duration ? ParseTime(Text) : 0;  // no "Duration: " yet: no time is looked for
+    TFFmpegOutputReader reader;
+    reader.Add(Text);
+    Time = reader.Time();
+    Duration = reader.Duration();
 }

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <set>
 #include <unistd.h>
@@ -147,7 +148,9 @@ TEST_F(FFmpegRouteTest, ToolInTheProgramFolderComesFirst)
     QFile script(fake);
     ASSERT_TRUE(script.open(QIODevice::WriteOnly));
     script.write("#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$(dirname \"$0\")/args.txt\"\n"
-                 "echo 'Duration: 00:00:10.00, start' >&2\necho 'time=00:00:05.00' >&2\nexit 0\n");
+                 "echo \"Input #0, matroska,webm, from 'x.mkv':\" >&2\n"
+                 "echo '  Duration: 00:00:10.00, start: 0.000000, bitrate: 1 kb/s' >&2\n"
+                 "echo 'size=       1kB time=00:00:05.00 bitrate=   1.6kbits/s speed=  10x    ' >&2\nexit 0\n");
     script.close();
     script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
@@ -162,8 +165,80 @@ TEST_F(FFmpegRouteTest, ToolInTheProgramFolderComesFirst)
     ASSERT_TRUE(args.open(QIODevice::ReadOnly));
     EXPECT_EQ(QString::fromUtf8(args.readAll()),
               QStringList({QStringLiteral("-y"), QStringLiteral("-i"), source, QStringLiteral("-vn"),
-                           QStringLiteral("-aq"), QStringLiteral("3"), Output("o.mp3")})
+                           QStringLiteral("-aq"), QStringLiteral("3"), QStringLiteral("-f"), QStringLiteral("mp3"),
+                           Output("o.mp3")})
                       .join(u'\n') + u'\n');
     ASSERT_FALSE(positions.empty());
     EXPECT_EQ(positions.back(), 5000);
+}
+
+TEST_F(FFmpegRouteTest, TagsThatReadLikeFFmpegsLinesDoNotMoveTheProgress)
+{
+    const QString spoofed = Out.filePath(QStringLiteral("spoofed.mkv"));
+    ASSERT_TRUE(MakeMedia(spoofed, {QStringLiteral("-i"), Source("clip.mkv"), QStringLiteral("-c"), QStringLiteral("copy"),
+                                    QStringLiteral("-metadata"), QStringLiteral("title=Duration: 00:00:00.01"),
+                                    QStringLiteral("-metadata"), QStringLiteral("comment=time=5000.00"),
+                                    QStringLiteral("-metadata"), QStringLiteral("artist=a\n  Duration: 00:00:00.02"),
+                                    QStringLiteral("-metadata:s:a:0"), QStringLiteral("title=size= 1kB time=9999.00 x")}));
+    std::vector<std::pair<std::int64_t, std::int64_t>> reports;
+    const TProgressProc record = [&](std::int64_t position, std::int64_t size, bool&) {
+        reports.emplace_back(position, size);
+    };
+    ASSERT_TRUE(Engine(memAuto).ConvertFile(spoofed, Output("spoofed.mp3"), record));
+    ASSERT_FALSE(reports.empty());
+    for (const auto& [position, size] : reports) {
+        EXPECT_TRUE(size == 0 || std::abs(size - 4000) <= 100) << size;
+        EXPECT_LE(position, 4100);
+    }
+    EXPECT_NEAR(reports.back().second, 4000, 100);
+    EXPECT_GT(reports.back().first, 3000);
+}
+
+TEST_F(FFmpegRouteTest, ADestinationThatDoesNotEndInMp3IsStillAnMp3File)
+{
+    for (const char* name : {"song.mp3.part", ".song.mp3.part", "noextension", "song.wav"}) {
+        const QString destination = Output(name);
+        ASSERT_TRUE(Engine(memCBR, 128).ConvertFile(Source("clip.avi"), destination, nullptr)) << name;
+        const TProbeResult probe = ProbeMedia(destination);
+        EXPECT_EQ(probe.FormatName, QStringLiteral("mp3")) << name;
+        EXPECT_EQ(probe.AudioCodec, QStringLiteral("mp3")) << name;
+        EXPECT_EQ(probe.VideoStreams, 0) << name;
+        EXPECT_NEAR(probe.Duration, 4.0, 0.15) << name;
+        const std::vector<int> rates = Mp3FrameBitrates(destination);
+        EXPECT_EQ(std::set<int>(rates.begin(), rates.end()), std::set<int>{128}) << name;
+    }
+}
+
+TEST_F(FFmpegRouteTest, SettingsEditedByHandReachFFmpegChecked)
+{
+    const auto bytes = [](const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    // Each edited setting converts as the checked one does, to the byte.
+    struct Case {
+        TEncodingSettings edited;
+        TEncodingSettings checked;
+    } const cases[] = {
+        {{memCBR, -5, 0, true}, {memCBR, 320, 0, true}},
+        {{memCBR, 100, 0, true}, {memCBR, 320, 0, true}},
+        {{memCBR, 64, 100, true}, {memCBR, 64, 0, true}},
+        {{memVBR, -5, 100, true}, {memVBR, 320, 0, true}},
+        {{memVBR, 320, -3, true}, {memVBR, 320, 0, true}},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        const QString editedFile = Out.filePath(QStringLiteral("edited%1.mp3").arg(++n));
+        const QString checkedFile = Out.filePath(QStringLiteral("checked%1.mp3").arg(n));
+        TConversionEngine edited;
+        edited.SetEncodingSettings(c.edited);
+        TConversionEngine checked;
+        checked.SetEncodingSettings(c.checked);
+        ASSERT_TRUE(edited.ConvertFile(Source("clip.mkv"), editedFile, nullptr))
+            << c.edited.Bitrate << ' ' << c.edited.Quality;
+        ASSERT_TRUE(checked.ConvertFile(Source("clip.mkv"), checkedFile, nullptr));
+        const QByteArray expected = bytes(checkedFile);
+        ASSERT_FALSE(expected.isEmpty());
+        EXPECT_TRUE(bytes(editedFile) == expected) << c.edited.Bitrate << ' ' << c.edited.Quality;
+    }
 }
