@@ -165,6 +165,8 @@ private:
     bool DecodeMore();
     void FeedPacket();
     bool Convert(const AVFrame* frame);
+    bool FixOutput(const AVFrame* frame);
+    bool IsDelivered(const AVFrame* frame) const;
     bool PrepareResampler(const AVFrame* frame);
     void FlushResampler();
     std::uint8_t* CarrySpace(int frames);
@@ -493,17 +495,26 @@ void TDecoder::FeedPacket()
     av_packet_unref(FPacket.get());
 }
 
+bool TDecoder::FixOutput(const AVFrame* frame)
+{
+    // The first decoded frame fixes what the stream delivers.
+    FOutFixed = true;
+    if (av_channel_layout_copy(&FOutLayout.Layout, &frame->ch_layout) < 0)
+        return false;
+    FInfo.Rate = static_cast<DWORD>(frame->sample_rate);
+    FInfo.Channels = static_cast<DWORD>(frame->ch_layout.nb_channels);
+    FFrameBytes = static_cast<int>(FInfo.Channels) * av_get_bytes_per_sample(FOutFormat);
+    return true;
+}
+
+bool TDecoder::IsDelivered(const AVFrame* frame) const
+{
+    return !FSwr && frame->format == FOutFormat && frame->sample_rate == static_cast<int>(FInfo.Rate) &&
+           av_channel_layout_compare(&frame->ch_layout, &FOutLayout.Layout) == 0;
+}
+
 bool TDecoder::PrepareResampler(const AVFrame* frame)
 {
-    if (!FOutFixed) {
-        // The first decoded frame fixes what the stream delivers.
-        FOutFixed = true;
-        if (av_channel_layout_copy(&FOutLayout.Layout, &frame->ch_layout) < 0)
-            return false;
-        FInfo.Rate = static_cast<DWORD>(frame->sample_rate);
-        FInfo.Channels = static_cast<DWORD>(frame->ch_layout.nb_channels);
-        FFrameBytes = static_cast<int>(FInfo.Channels) * av_get_bytes_per_sample(FOutFormat);
-    }
     if (FSwr && frame->format == FSwrFormat && frame->sample_rate == FSwrRate &&
         av_channel_layout_compare(&frame->ch_layout, &FSwrLayout.Layout) == 0)
         return true;
@@ -539,6 +550,18 @@ bool TDecoder::Convert(const AVFrame* frame)
 {
     if (frame->nb_samples <= 0 || frame->sample_rate <= 0 || frame->ch_layout.nb_channels <= 0)
         return false;
+    if (!FOutFixed && !FixOutput(frame)) {
+        CountError();
+        return false;
+    }
+    if (IsDelivered(frame)) {
+        // Interleaved samples of the stream's own format: no resampler needed.
+        const std::size_t bytes = static_cast<std::size_t>(frame->nb_samples) * FFrameBytes;
+        std::memcpy(CarrySpace(frame->nb_samples), frame->data[0], bytes);
+        FCarryEnd += bytes;
+        FDecodedFrames += static_cast<QWORD>(frame->nb_samples);
+        return true;
+    }
     if (!PrepareResampler(frame)) {
         CountError();
         return false;

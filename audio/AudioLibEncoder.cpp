@@ -4,7 +4,7 @@
 
 #include <cerrno>
 #include <chrono>
-#include <thread>
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace AudioLib {
@@ -13,6 +13,12 @@ namespace {
 
 // How long Finish waits for the child after closing its input.
 constexpr auto KFinishTimeout = std::chrono::seconds(120);
+// Data go to the child in pieces of this size, through a pipe this large:
+// few system calls, and the child never waits for the next block.
+constexpr std::size_t KWriteSize = 256 * 1024;
+constexpr int KPipeSize = 1024 * 1024;
+// How often IsActive looks whether the child is still there.
+constexpr auto KLookInterval = std::chrono::milliseconds(50);
 
 void PutU16(std::string& out, std::uint32_t value)
 {
@@ -26,14 +32,17 @@ void PutU32(std::string& out, std::uint32_t value)
     PutU16(out, value >> 16);
 }
 
-// Writes everything, retrying after signals; false when the pipe is broken.
-bool WriteAll(int fd, const void* data, std::size_t size)
+// Writes everything to the child's input, waiting while its pipe is full;
+// false when the child has ended or stopped reading.
+bool WriteAll(TChildProcess& child, const void* data, std::size_t size)
 {
     const auto* bytes = static_cast<const char*>(data);
     while (size > 0) {
-        const ssize_t written = ::write(fd, bytes, size);
+        const ssize_t written = ::write(child.StdinFd(), bytes, size);
         if (written < 0) {
             if (errno == EINTR)
+                continue;
+            if (errno == EAGAIN && child.WaitUntilWritable())
                 continue;
             return false;
         }
@@ -102,9 +111,20 @@ std::unique_ptr<TEncoder> TEncoder::Start(const QStringList& commandLine, const 
     std::unique_ptr<TChildProcess> child = TChildProcess::Start(commandLine.first(), commandLine.mid(1), stdio, environment);
     if (!child || child->StdinFd() < 0)
         return nullptr;
+    // A larger pipe where the system allows it; the default works too.
+    ::fcntl(child->StdinFd(), F_SETPIPE_SZ, KPipeSize);
     auto encoder = std::make_unique<TEncoder>(TKey{}, std::move(child));
     encoder->Feed(header.data(), header.size());
     return encoder;
+}
+
+void TEncoder::WritePending()
+{
+    if (!FFailed && !FPending.empty() && !WriteAll(*FChild, FPending.data(), FPending.size())) {
+        FFailed = true;  // the child is gone or stopped reading
+        FChild->CloseStdin();
+    }
+    FPending.clear();
 }
 
 void TEncoder::Feed(const void* data, std::size_t size)
@@ -112,16 +132,23 @@ void TEncoder::Feed(const void* data, std::size_t size)
     std::lock_guard<std::mutex> lock(FLock);
     if (FFailed || size == 0 || !FChild || FChild->StdinFd() < 0)
         return;
-    if (!WriteAll(FChild->StdinFd(), data, size)) {
-        FFailed = true;  // EPIPE (SIGPIPE is ignored): the child is gone or stopped reading
-        FChild->CloseStdin();
-    }
+    const auto* bytes = static_cast<const char*>(data);
+    FPending.insert(FPending.end(), bytes, bytes + size);
+    if (FPending.size() >= KWriteSize)
+        WritePending();
 }
 
 bool TEncoder::IsActive()
 {
     std::lock_guard<std::mutex> lock(FLock);
-    return !FFailed && FChild && !FChild->HasEnded();
+    if (FFailed || !FChild)
+        return false;
+    const auto now = std::chrono::steady_clock::now();
+    if (now - FLastLook >= KLookInterval) {
+        FLastLook = now;
+        FEnded = FChild->HasEnded();
+    }
+    return !FEnded;
 }
 
 bool TEncoder::Finish()
@@ -129,19 +156,14 @@ bool TEncoder::Finish()
     std::lock_guard<std::mutex> lock(FLock);
     if (!FChild)
         return FSucceeded;
+    if (FChild->StdinFd() >= 0)
+        WritePending();
     FChild->CloseStdin();
     // The child finishes its output once its input has ended.
-    const auto deadline = std::chrono::steady_clock::now() + KFinishTimeout;
-    auto pause = std::chrono::microseconds(200);
-    while (!FChild->HasEnded()) {
-        if (std::chrono::steady_clock::now() >= deadline) {
-            FChild->Kill();
-            break;
-        }
-        std::this_thread::sleep_for(pause);
-        pause = std::min<std::chrono::microseconds>(pause * 2, std::chrono::milliseconds(20));
-    }
-    FSucceeded = FChild->Wait() == 0 && !FFailed;
+    if (!FChild->WaitFor(KFinishTimeout))
+        FChild->Kill();
+    // A child that ended well without reading all its input did not encode it.
+    FSucceeded = FChild->Wait() == 0 && !FFailed && FChild->UnreadInput() == 0;
     FErrorLine = LastLine(FChild->CapturedText());
     FChild.reset();
     return FSucceeded;

@@ -7,10 +7,12 @@
 
 #include <QStringList>
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <vector>
 
 class TChildProcess;
 
@@ -35,10 +37,12 @@ public:
     TEncoder& operator=(const TEncoder&) = delete;
     ~TEncoder();
 
-    // Writes the bytes to the child, blocking while its pipe is full. Once a
-    // write has failed (the child ended or closed its input) data are dropped.
+    // Hands the bytes to the child. They are gathered and written in large
+    // pieces (blocking while its pipe is full). Once a write has failed (the
+    // child ended or closed its input) data are dropped.
     void Feed(const void* data, std::size_t size);
-    // False once the child has ended or a write to it failed.
+    // False once a write to the child failed or the child has ended (looked
+    // at no more often than every few milliseconds).
     bool IsActive();
     // Closes the child's input and waits for it to finish (a child that does
     // not finish in time is killed). True when every byte reached the child
@@ -57,9 +61,13 @@ public:
     TEncoder(TKey, std::unique_ptr<TChildProcess> child);
 
 private:
+    void WritePending();  // under FLock
 
     std::mutex FLock;
     std::unique_ptr<TChildProcess> FChild;
+    std::vector<char> FPending;  // gathered for the next write
+    std::chrono::steady_clock::time_point FLastLook{};
+    bool FEnded = false;  // the child was seen to have ended
     bool FFailed = false;
     bool FSucceeded = false;  // set by Finish
     QString FErrorLine;       // set by Finish

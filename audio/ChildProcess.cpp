@@ -7,7 +7,10 @@
 #include <csignal>
 #include <fcntl.h>
 #include <mutex>
+#include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/mman.h>
+#include <sys/syscall.h>
 #include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -206,6 +209,11 @@ std::unique_ptr<TChildProcess> TChildProcess::Start(const QString& program, cons
     auto child = std::make_unique<TChildProcess>(TKey{});
     child->FPid = pid;
     child->FIn = std::move(in.write);
+    if (child->FIn.IsValid()) {
+        ::fcntl(child->FIn.Get(), F_SETFL, ::fcntl(child->FIn.Get(), F_GETFL) | O_NONBLOCK);
+        child->FInKept = std::move(in.read);
+    }
+    child->FPidFd = UniqueFd(static_cast<int>(::syscall(SYS_pidfd_open, pid, 0)));
     if (stdio.Err == TStdio::Capture)
         child->FCaptured = std::move(err.read);
     else if (stdio.Out == TStdio::Capture)
@@ -220,6 +228,7 @@ std::unique_ptr<TChildProcess> TChildProcess::Start(const QString& program, cons
 TChildProcess::~TChildProcess()
 {
     FIn.Reset();
+    FInKept.Reset();
     FOut.Reset();
     FErr.Reset();
     if (!FReaped) {
@@ -292,4 +301,46 @@ bool TChildProcess::HasEnded()
     FReaped = true;
     FExitStatus = result == FPid ? ExitStatusOf(status) : -1;
     return true;
+}
+
+bool TChildProcess::WaitFor(std::chrono::milliseconds timeout)
+{
+    if (HasEnded())
+        return true;
+    if (!FPidFd.IsValid()) {
+        Wait();  // no pidfd on this system: wait without a limit
+        return true;
+    }
+    pollfd entry{FPidFd.Get(), POLLIN, 0};
+    int ready;
+    do {
+        ready = ::poll(&entry, 1, static_cast<int>(timeout.count()));
+    } while (ready < 0 && errno == EINTR);
+    return ready > 0 && HasEnded();
+}
+
+bool TChildProcess::WaitUntilWritable()
+{
+    // Without a pidfd the child's end is looked at between short waits.
+    const int slice = FPidFd.IsValid() ? -1 : 100;
+    for (;;) {
+        pollfd entries[2] = {{FIn.Get(), POLLOUT, 0}, {FPidFd.Get(), POLLIN, 0}};
+        const int ready = ::poll(entries, FPidFd.IsValid() ? 2 : 1, slice);
+        if (ready < 0 && errno != EINTR)
+            return false;
+        if (entries[0].revents & (POLLERR | POLLHUP))
+            return false;
+        if (entries[1].revents & POLLIN || (ready == 0 && HasEnded()))
+            return false;
+        if (entries[0].revents & POLLOUT)
+            return true;
+    }
+}
+
+qint64 TChildProcess::UnreadInput() const
+{
+    int unread = 0;
+    if (!FInKept.IsValid() || ::ioctl(FInKept.Get(), FIONREAD, &unread) != 0)
+        return 0;
+    return unread;
 }

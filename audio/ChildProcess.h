@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <chrono>
 #include <memory>
 
 // Owns one file descriptor and closes it.
@@ -55,11 +56,22 @@ public:
     TChildProcess& operator=(const TChildProcess&) = delete;
     ~TChildProcess();
 
-    // Our ends of the pipes, -1 for streams on the null device.
+    // Our ends of the pipes, -1 for streams on the null device. The end we
+    // write the child's input to does not block: when the pipe is full,
+    // WaitUntilWritable tells whether the child is still there to empty it.
     int StdinFd() const { return FIn.Get(); }
     int StdoutFd() const { return FOut.Get(); }
     int StderrFd() const { return FErr.Get(); }
     void CloseStdin() { FIn.Reset(); }
+
+    // Waits until the child's input pipe has room again (true) or the child
+    // has ended (false).
+    bool WaitUntilWritable();
+
+    // Bytes written to the child's input that it has not read. We keep a
+    // reading end of that pipe for this: after the child has ended, what it
+    // left unread is still there to be counted.
+    qint64 UnreadInput() const;
 
     // The last `maxBytes` bytes that the child wrote to a captured stream
     // (standard error, else standard output), as far as it has written them.
@@ -74,6 +86,10 @@ public:
 
     // True once the child has ended (reaps it without blocking).
     bool HasEnded();
+
+    // Waits up to `timeout` for the child's end without polling; true when
+    // it ended (it is then reaped).
+    bool WaitFor(std::chrono::milliseconds timeout);
 
     long Pid() const { return FPid; }
 
@@ -91,6 +107,8 @@ private:
     bool FReaped = false;
     int FExitStatus = -1;
     UniqueFd FIn;
+    UniqueFd FInKept;    // our copy of the child's reading end of its input
+    UniqueFd FPidFd;     // readable once the child has ended; -1 where unsupported
     UniqueFd FOut;
     UniqueFd FErr;
     UniqueFd FCaptured;  // the anonymous file of a captured stream

@@ -207,7 +207,9 @@ bool TConversionEngine::ConvertWithBass(const QString& Source, const QString& De
         return false;
     }
 
-    const auto [mode, value] = LameModeFor(FMode, FBitrate, FQuality);
+    // Values edited by hand outside what lame takes fall back to the defaults.
+    const TEncodingSettings forTools = SettingsForTools(EncodingSettings());
+    const auto [mode, value] = LameModeFor(forTools.Mode, forTools.Bitrate, forTools.Quality);
     TTags tags;
     const bool hasTags = ReadTags(streams.Source, tags);
     if (const auto problem = part.Create(Destination)) {

@@ -166,8 +166,11 @@ TEST_F(FFmpegRouteTest, ToolInTheProgramFolderComesFirst)
     EXPECT_EQ(QString::fromUtf8(args.readAll()),
               QStringList({QStringLiteral("-y"), QStringLiteral("-i"), source, QStringLiteral("-vn"),
                            QStringLiteral("-aq"), QStringLiteral("3"), QStringLiteral("-f"), QStringLiteral("mp3"),
-                           Output("o.mp3")})
-                      .join(u'\n') + u'\n');
+                           Output(".o.mp3.part")})
+                      .join(u'\n') + u'\n')
+        << "ffmpeg writes a hidden file of its own";
+    EXPECT_TRUE(QFileInfo::exists(Output("o.mp3"))) << "which takes its name once ffmpeg has ended well";
+    EXPECT_FALSE(QFileInfo::exists(Output(".o.mp3.part")));
     ASSERT_FALSE(positions.empty());
     EXPECT_EQ(positions.back(), 5000);
 }
