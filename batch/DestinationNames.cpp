@@ -16,10 +16,13 @@ std::int64_t GetFileSizeByName(const QString& Path)
     return info.isFile() ? info.size() : 0;
 }
 
-QString DestinationFileName(const QString& source, bool sameFolder, const QString& outputFolder)
+QString DestinationFileName(const QString& source, bool sameFolder, const QString& outputFolder,
+                            const QString& subFolder)
 {
-    const QString name = sameFolder
-        ? ChangeFileExtToMp3(source)
-        : IncludeTrailingPathDelimiter(outputFolder) + ChangeFileExtToMp3(ExtractFileName(source));
-    return MakeUniqueFileName(name);
+    if (sameFolder)
+        return MakeUniqueFileName(ChangeFileExtToMp3(source));
+    QString folder = IncludeTrailingPathDelimiter(outputFolder);
+    if (!subFolder.isEmpty())
+        folder += IncludeTrailingPathDelimiter(subFolder);
+    return MakeUniqueFileName(folder + ChangeFileExtToMp3(ExtractFileName(source)));
 }

@@ -19,5 +19,7 @@ QString ChangeFileExtToMp3(const QString& fileName);
 std::int64_t GetFileSizeByName(const QString& Path);
 
 // The destination of a source: beside it (sameFolder) or in outputFolder
-// (with or without a trailing delimiter), with ".mp3", made unique.
-QString DestinationFileName(const QString& source, bool sameFolder, const QString& outputFolder);
+// (with or without a trailing delimiter), with ".mp3", made unique. With a
+// subFolder ("Artist/Album") the file goes that far below outputFolder.
+QString DestinationFileName(const QString& source, bool sameFolder, const QString& outputFolder,
+                            const QString& subFolder = QString());

@@ -4,6 +4,7 @@
 #include "common/VeltraneCommon.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 bool IsSupportedFile(const QString& fileName)
 {
@@ -18,5 +19,30 @@ QStringList ListFolderFiles(const QString& folder)
     files.reserve(names.size());
     for (const QString& name : names)
         files += prefix + name;
+    return files;
+}
+
+namespace {
+
+void ListFolderTreeInto(const QString& folder, const QString& subFolder, std::vector<TFolderFile>& files)
+{
+    const QString prefix = IncludeTrailingPathDelimiter(folder);
+    const QDir dir(folder);
+    for (const QString& name : dir.entryList(QDir::Files, QDir::Name))
+        files.push_back({prefix + name, subFolder});
+    for (const QFileInfo& child : dir.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
+        if (child.isSymLink())
+            continue;  // a link may lead back up the tree
+        const QString childSub = subFolder.isEmpty() ? child.fileName() : subFolder + u'/' + child.fileName();
+        ListFolderTreeInto(prefix + child.fileName(), childSub, files);
+    }
+}
+
+}  // namespace
+
+std::vector<TFolderFile> ListFolderTree(const QString& folder)
+{
+    std::vector<TFolderFile> files;
+    ListFolderTreeInto(folder, QString(), files);
     return files;
 }

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 // Every extension that the converter takes, as ';'-separated masks.
 inline const QString SupportedFileMasks = QStringLiteral(
     "*.wav;*.mp4;*.m4a;*.m4b;*.m4v;*.wma;*.wmv;*.asf;*.flac;*.mid;*.aiff;*.mp1;*.mp2;*.mp3;"
@@ -17,3 +19,16 @@ bool IsSupportedFile(const QString& fileName);
 // folder with its delimiter followed by the file name. Empty when the folder
 // cannot be read.
 QStringList ListFolderFiles(const QString& folder);
+
+// A file found in a folder tree, with the folder it lies in relative to the
+// tree's top ("" for the top itself, "Artist/Album" further down).
+struct TFolderFile {
+    QString File;
+    QString SubFolder;
+};
+
+// The files of the folder and of every folder beneath it: hidden files and
+// folders are passed over, and links to folders are not followed (no loops);
+// links to files are taken. Each folder's files come first, sorted by name,
+// then its sub-folders in name order. Folders that cannot be read give nothing.
+std::vector<TFolderFile> ListFolderTree(const QString& folder);

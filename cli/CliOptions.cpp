@@ -1,5 +1,7 @@
 #include "cli/CliOptions.h"
 
+#include "batch/ParallelRun.h"
+
 bool IsValidMp3Bitrate(std::int32_t kbps)
 {
     static constexpr std::int32_t rates[] = {8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160, 192, 224, 256, 320};
@@ -84,6 +86,15 @@ TCliParseResult ParseCliArguments(const QStringList& arguments)
                 if (!ok || options.Quality < 0 || options.Quality > 9)
                     error = QStringLiteral("--vbr takes a quality from 0 (best) to 9, not \"%1\"").arg(value);
             }
+        } else if (name == QStringLiteral("-r") || name == QStringLiteral("--recursive")) {
+            options.Recursive = true;
+        } else if (name == QStringLiteral("-j") || name == QStringLiteral("--jobs")) {
+            if (TakeValue(arguments, i, inlineValue, hasInline, value, error)) {
+                bool ok = false;
+                options.Jobs = value.toInt(&ok);
+                if (!ok || options.Jobs < 1 || options.Jobs > KMaxJobs)
+                    error = QStringLiteral("--jobs takes a number from 1 to %1, not \"%2\"").arg(KMaxJobs).arg(value);
+            }
         } else if (name == QStringLiteral("-o") || name == QStringLiteral("--output")) {
             if (TakeValue(arguments, i, inlineValue, hasInline, value, error)) {
                 if (value.isEmpty())
@@ -119,8 +130,10 @@ QString CliHelpText()
         "Usage: corvantis-cli [options] FILE|FOLDER...\n"
         "\n"
         "Converts audio and video files into MP3 files. A folder stands for the\n"
-        "supported files that lie directly in it (not its sub-folders, not hidden\n"
-        "files). Each MP3 file goes next to its source, or into the folder of -o.\n"
+        "supported files that lie directly in it (not hidden files), with -r for\n"
+        "those of its sub-folders too. Each MP3 file goes next to its source, or\n"
+        "into the folder of -o, in the same sub-folder as its source had under the\n"
+        "folder named.\n"
         "An existing file is never overwritten: the new one is numbered instead,\n"
         "as in \"song (2).mp3\".\n"
         "\n"
@@ -131,6 +144,11 @@ QString CliHelpText()
         "Options (the encoding options apply to this run only; without them the\n"
         "settings saved by the Corvantis window are used):\n"
         "  -o, --output DIR  write the MP3 files into DIR (made if missing)\n"
+        "  -r, --recursive   take the files of sub-folders too, keeping the folder\n"
+        "                    structure under DIR (hidden folders and links to\n"
+        "                    folders are passed over)\n"
+        "  -j, --jobs N      convert N files at once (1 to 32; default: the saved\n"
+        "                    setting, else one per processor core)\n"
         "  --auto            constant 320 kbit/s\n"
         "  --cbr KBPS        constant bitrate of KBPS kbit/s (8 to 320, e.g. 192)\n"
         "  --vbr QUALITY     variable bitrate of QUALITY, 0 (best) to 9 (smallest)\n"
@@ -141,8 +159,9 @@ QString CliHelpText()
         "  --version         show the version and exit\n"
         "  --                every argument after it is a file or folder\n"
         "\n"
-        "On a terminal one line shows the progress of the file in hand and of the\n"
-        "whole batch; otherwise one line is printed for each finished file.\n"
+        "On a terminal a line for each file in hand and one for the whole batch\n"
+        "(with the time left) show the progress; otherwise one line is printed for\n"
+        "each finished file, in the order they finish.\n"
         "Ctrl+C cancels the conversion cleanly.\n"
         "\n"
         "Exit status: 0 every file was converted, 1 some or all files failed (or\n"

@@ -17,6 +17,8 @@ struct TCliOptions {
     std::int32_t Quality = 0;              // with --vbr
     bool Fast = false;                     // --fast
     QString OutputFolder;                  // -o DIR; empty: next to each source
+    bool Recursive = false;                // -r: folders with their sub-folders
+    int Jobs = 0;                          // -j N; 0: the saved setting
     QStringList Paths;                     // files and folders, in order
 };
 

@@ -1,40 +1,52 @@
 #include "cli/CliRun.h"
 
 #include "batch/DestinationNames.h"
+#include "batch/ParallelRun.h"
 #include "batch/ProgressMath.h"
 #include "batch/SourceFiles.h"
+#include "batch/TimeLeft.h"
 #include "common/PathNames.h"
 #include "common/VeltraneCommon.h"
 #include "engine/ConversionEngine.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QSet>
 
 #include <algorithm>
+#include <map>
+#include <mutex>
 
-TCollectedSources CollectSourceFiles(const QStringList& paths)
+TCollectedSources CollectSourceFiles(const QStringList& paths, bool recursive)
 {
     TCollectedSources result;
     QSet<QString> listed;
-    const auto add = [&](const QString& file) {
+    const auto add = [&](const QString& file, const QString& subFolder) {
         const QString key = FileNameKey(file);
         if (!listed.contains(key)) {
             listed.insert(key);
             result.Files += file;
+            result.SubFolders += subFolder;
         }
     };
     for (const QString& path : paths) {
         const QString absolute = QFileInfo(path).absoluteFilePath();
         if (QFileInfo(absolute).isDir()) {
             const qsizetype before = result.Files.size();
-            for (const QString& file : ListFolderFiles(absolute))
-                if (IsSupportedFile(file))
-                    add(file);
+            if (recursive) {
+                for (const TFolderFile& found : ListFolderTree(absolute))
+                    if (IsSupportedFile(found.File))
+                        add(found.File, found.SubFolder);
+            } else {
+                for (const QString& file : ListFolderFiles(absolute))
+                    if (IsSupportedFile(file))
+                        add(file, QString());
+            }
             if (result.Files.size() == before)
                 result.Warnings += QStringLiteral("%1: no supported files in this folder").arg(QDir::toNativeSeparators(path));
         } else if (IsSupportedFile(absolute)) {
-            add(absolute);
+            add(absolute, QString());
         } else {
             result.Warnings += QStringLiteral("%1: passed over, not a supported file type").arg(QDir::toNativeSeparators(path));
         }
@@ -62,45 +74,145 @@ void Print(std::FILE* stream, const QString& text)
     std::fflush(stream);
 }
 
-// The progress line of a terminal, redrawn only when what it shows changes.
-class TProgressLine {
+// What a batch of several conversions at once shows: on a terminal a block
+// of lines, one per running file and one for the whole batch, redrawn in
+// place; in a pipe only the line of each finished file. Called from the
+// conversions' threads: every call takes the lock.
+class TBatchDisplay {
 public:
-    explicit TProgressLine(const TCliOutput& output) : FOutput(output) {}
-
-    void Show(int number, int total, const QString& name, std::int32_t filePercent, bool fileKnown,
-              std::int32_t overallPercent)
+    TBatchDisplay(const TCliOutput& output, int total, std::int64_t totalBytes)
+        : FOutput(output), FTotal(total), FTotalBytes(totalBytes)
     {
-        if (!FOutput.Terminal)
-            return;
-        const QString counter = QStringLiteral("[%1/%2] ").arg(number).arg(total);
-        const QString figures = QStringLiteral("  %1  overall %2%")
-                                    .arg(fileKnown ? QStringLiteral("%1%").arg(std::clamp(filePercent, 0, 100), 3)
-                                                   : QStringLiteral("  …"))
-                                    .arg(std::clamp(overallPercent, 0, 100), 3);
-        const int room = FOutput.Width - 1 - int(counter.size() + figures.size());
-        const QString line = counter + Elide(name, room) + figures;
-        if (line == FShown)
-            return;
-        FShown = line;
-        Print(FOutput.Out, QStringLiteral("\r\033[K") + line);
+        FClock.start();
     }
 
-    void Clear()
+    void Started(int index, const QString& name, std::int64_t size)
     {
-        if (FOutput.Terminal && !FShown.isEmpty())
-            Print(FOutput.Out, QStringLiteral("\r\033[K"));
-        FShown.clear();
+        const std::lock_guard<std::mutex> lock(FLock);
+        FRunning[index] = {name, size, 0, 0};
+        Redraw(true);
+    }
+
+    void Progress(int index, std::int64_t position, std::int64_t size)
+    {
+        const std::lock_guard<std::mutex> lock(FLock);
+        TRunning& running = FRunning[index];
+        running.Position = position;
+        running.Size = size;
+        Redraw(false);
+    }
+
+    // Prints the finished file's line above the block.
+    void Finished(int index, const QString& line)
+    {
+        const std::lock_guard<std::mutex> lock(FLock);
+        FDoneBytes += FRunning[index].FileSize;
+        FRunning.erase(index);
+        Clear();
+        if (!line.isEmpty())
+            Print(FOutput.Out, line);
+        Redraw(true);
+    }
+
+    void Close()
+    {
+        const std::lock_guard<std::mutex> lock(FLock);
+        Clear();
     }
 
 private:
+    struct TRunning {
+        QString Name;
+        std::int64_t FileSize = 0;
+        std::int64_t Position = 0;
+        std::int64_t Size = 0;
+    };
+
+    // Called under the lock. Redraws at most every 50 ms unless `now`.
+    void Redraw(bool now)
+    {
+        if (!FOutput.Terminal || (!now && FLastDraw.isValid() && FLastDraw.elapsed() < 50))
+            return;
+        FLastDraw.start();
+        std::int64_t done = FDoneBytes;
+        QStringList lines;
+        for (const auto& [index, running] : FRunning) {
+            done += DoneShare(running.FileSize, running.Position, running.Size);
+            const QString counter = QStringLiteral("[%1/%2] ").arg(index + 1).arg(FTotal);
+            const QString figure = running.Size != 0
+                                       ? QStringLiteral("  %1%").arg(std::clamp(FilePercent(running.Position, running.Size), 0, 100), 3)
+                                       : QStringLiteral("     …");
+            const int room = FOutput.Width - 1 - int(counter.size() + figure.size());
+            lines += counter + Elide(running.Name, room) + figure;
+        }
+        const QString left = TimeLeftText(SecondsLeft(done, FTotalBytes, FClock.elapsed() / 1000.0));
+        QString overall = QStringLiteral("overall %1%").arg(std::clamp(BatchPercent(done, FTotalBytes), 0, 100), 3);
+        if (!left.isEmpty())
+            overall += QStringLiteral("  ") + left;
+        lines += overall;
+        const QString text = lines.join(u'\n');
+        if (text == FShown)
+            return;
+        Clear();
+        Print(FOutput.Out, text);
+        FShown = text;
+        FShownLines = int(lines.size());
+    }
+
+    // Takes the block off the terminal; the cursor ends where it began.
+    void Clear()
+    {
+        if (!FOutput.Terminal || FShownLines == 0)
+            return;
+        QString erase = QStringLiteral("\r");
+        if (FShownLines > 1)
+            erase += QStringLiteral("\033[%1A").arg(FShownLines - 1);
+        Print(FOutput.Out, erase + QStringLiteral("\033[J"));
+        FShown.clear();
+        FShownLines = 0;
+    }
+
     const TCliOutput& FOutput;
+    const int FTotal;
+    const std::int64_t FTotalBytes;
+    std::mutex FLock;
+    std::map<int, TRunning> FRunning;  // by index, so that they show in list order
+    std::int64_t FDoneBytes = 0;
+    QElapsedTimer FClock;
+    QElapsedTimer FLastDraw;
     QString FShown;
+    int FShownLines = 0;
 };
+
+// The line that a finished conversion prints (none after a cancel).
+QString FinishedLine(const QString& source, bool converted, const TConversionReport& outcome)
+{
+    if (converted)
+        return QStringLiteral("converted: %1 -> %2\n")
+            .arg(QDir::toNativeSeparators(source), QDir::toNativeSeparators(outcome.WrittenFile));
+    if (outcome.Cancelled)
+        return {};
+    return QStringLiteral("failed: %1: %2\n").arg(QDir::toNativeSeparators(source), outcome.FailureReason);
+}
+
+int Summarize(const TCliOutput& output, int total, int converted, int failed, bool interrupted)
+{
+    if (interrupted) {
+        Print(output.Out, QStringLiteral("Cancelled: %1 of %2 converted.\n").arg(converted).arg(FileCount(total)));
+        return cliCancelled;
+    }
+    if (failed == 0) {
+        Print(output.Out, QStringLiteral("All %1 converted.\n").arg(FileCount(total)));
+        return cliAllConverted;
+    }
+    Print(output.Out, QStringLiteral("%1 of %2 converted, %3 failed.\n").arg(converted).arg(FileCount(total)).arg(failed));
+    return cliSomeFailed;
+}
 
 }  // namespace
 
 int RunCliBatch(const TConversionEngine& engine, const TCliOptions& options, const TCollectedSources& sources,
-                const std::atomic<bool>& interrupted, const TCliOutput& output)
+                const std::atomic<bool>& interrupted, const TCliOutput& output, int jobs)
 {
     for (const QString& warning : sources.Warnings)
         Print(output.Err, QStringLiteral("corvantis-cli: %1\n").arg(warning));
@@ -121,45 +233,30 @@ int RunCliBatch(const TConversionEngine& engine, const TCliOptions& options, con
     for (const QString& file : sources.Files)
         totalSize += GetFileSizeByName(file);
 
-    TProgressLine progress(output);
-    std::int64_t processedSize = 0;
-    int converted = 0;
-    int failed = 0;
     const int total = int(sources.Files.size());
-    for (int index = 0; index < total && !interrupted; ++index) {
+    TBatchDisplay display(output, total, totalSize);
+    std::atomic<int> converted{0};
+    std::atomic<int> failed{0};
+    const auto convertOne = [&](int index) {
         const QString& source = sources.Files[index];
-        const QString destination = DestinationFileName(source, sameFolder, outputFolder);
-        const QString name = ExtractFileName(source);
-        const std::int64_t curSize = GetFileSizeByName(source);
-        progress.Show(index + 1, total, name, 0, false, OverallPercent(processedSize, curSize, totalSize, 0, 0));
+        const QString subFolder = sources.SubFolders.value(index);
+        if (!subFolder.isEmpty())
+            QDir().mkpath(IncludeTrailingPathDelimiter(outputFolder) + subFolder);
+        const QString destination = DestinationFileName(source, sameFolder, outputFolder, subFolder);
+        display.Started(index, ExtractFileName(source), GetFileSizeByName(source));
         const TProgressProc report = [&](std::int64_t position, std::int64_t size, bool& cancel) {
-            progress.Show(index + 1, total, name, FilePercent(position, size), size != 0,
-                          OverallPercent(processedSize, curSize, totalSize, position, size));
+            display.Progress(index, position, size);
             cancel = interrupted;
         };
         TConversionReport outcome;
         const bool ok = engine.ConvertFile(source, destination, report, &outcome);
-        progress.Clear();
-        if (ok) {
+        if (ok)
             ++converted;
-            Print(output.Out, QStringLiteral("converted: %1 -> %2\n")
-                                  .arg(QDir::toNativeSeparators(source), QDir::toNativeSeparators(outcome.WrittenFile)));
-        } else if (!interrupted) {
+        else if (!outcome.Cancelled)
             ++failed;
-            Print(output.Out, QStringLiteral("failed: %1: %2\n")
-                                  .arg(QDir::toNativeSeparators(source), outcome.FailureReason));
-        }
-        processedSize += curSize;
-    }
-
-    if (interrupted) {
-        Print(output.Out, QStringLiteral("Cancelled: %1 of %2 converted.\n").arg(converted).arg(FileCount(total)));
-        return cliCancelled;
-    }
-    if (failed == 0) {
-        Print(output.Out, QStringLiteral("All %1 converted.\n").arg(FileCount(total)));
-        return cliAllConverted;
-    }
-    Print(output.Out, QStringLiteral("%1 of %2 converted, %3 failed.\n").arg(converted).arg(FileCount(total)).arg(failed));
-    return cliSomeFailed;
+        display.Finished(index, FinishedLine(source, ok, outcome));
+    };
+    RunInParallel(total, jobs, convertOne, interrupted);
+    display.Close();
+    return Summarize(output, total, converted, failed, interrupted);
 }

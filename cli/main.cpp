@@ -4,6 +4,7 @@
 #include "cli/CliOptions.h"
 #include "cli/CliRun.h"
 #include "cli/CliTags.h"
+#include "batch/ParallelRun.h"
 #include "engine/ConversionEngine.h"
 #include "audio/LibraryStartup.h"
 
@@ -71,7 +72,7 @@ int main(int argc, char* argv[])
 
     InstallInterruptHandlers();
     const TAudioLibrarySession audioLibrary(QCoreApplication::applicationDirPath());
-    const TCollectedSources sources = CollectSourceFiles(parsed.Options.Paths);
+    const TCollectedSources sources = CollectSourceFiles(parsed.Options.Paths, parsed.Options.Recursive);
     if (parsed.Options.ShowTags) {
         for (const QString& warning : sources.Warnings)
             std::fprintf(stderr, "corvantis-cli: %s\n", warning.toLocal8Bit().constData());
@@ -85,5 +86,7 @@ int main(int argc, char* argv[])
     TCliOutput output;
     output.Terminal = ::isatty(STDOUT_FILENO) != 0;
     output.Width = TerminalWidth();
-    return RunCliBatch(engine, parsed.Options, sources, gInterrupted, output);
+    const int jobs = JobsFor(parsed.Options.Jobs != 0 ? parsed.Options.Jobs
+                                                      : ReadSettingsInteger(settings, QStringLiteral("Jobs"), 0));
+    return RunCliBatch(engine, parsed.Options, sources, gInterrupted, output, jobs);
 }

@@ -15,7 +15,8 @@ TCliParseResult Parse(const char* line)
 TEST(CliOptionsTest, BadUsageIsReported)
 {
     for (const char* line : {"", "--cbr", "--cbr 100 a.wav", "--cbr abc a.wav", "--vbr 10 a.wav", "--vbr -1 a.wav",
-                             "--cbr 128 --vbr 2 a.wav", "--auto --cbr 128 a.wav", "--bogus a.wav", "-o", "--fast"})
+                             "--cbr 128 --vbr 2 a.wav", "--auto --cbr 128 a.wav", "--bogus a.wav", "-o", "--fast",
+                             "-j 0 a.wav", "-j 33 a.wav", "--jobs x a.wav", "-j"})
         EXPECT_FALSE(Parse(line).Error.isEmpty()) << line;
 }
 
@@ -56,4 +57,15 @@ TEST(CliOptionsTest, PathsKeepTheirOrderAndDashDashEndsOptions)
                                                  QStringLiteral("--cbr"), QStringLiteral("-x.wav")}));
     EXPECT_TRUE(Parse("--help").Options.Help);
     EXPECT_TRUE(Parse("--help").Error.isEmpty());
+}
+
+TEST(CliOptionsTest, JobsAndSubFolders)
+{
+    const TCliParseResult parsed = Parse("-r -j 3 a");
+    ASSERT_TRUE(parsed.Error.isEmpty());
+    EXPECT_TRUE(parsed.Options.Recursive);
+    EXPECT_EQ(parsed.Options.Jobs, 3);
+    EXPECT_EQ(Parse("--recursive --jobs=32 a").Options.Jobs, 32);
+    EXPECT_EQ(Parse("a").Options.Jobs, 0) << "the saved setting decides";
+    EXPECT_FALSE(Parse("a").Options.Recursive);
 }

@@ -7,6 +7,7 @@
 #include "support/TestMedia.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -94,14 +95,15 @@ TEST_F(CliWholeOrNothingTest, AKilledRunLeavesNoEncoderRunning)
     process.start(QStringLiteral(CORVANTIS_CLI_PATH), {QStringLiteral("-o"), Work.path(), Long()});
     ASSERT_TRUE(process.waitForStarted());
     const long cli = static_cast<long>(process.processId());
-    std::vector<long> children;
-    for (int i = 0; i < 200 && children.empty(); ++i) {
+    // The encoder, once it runs as lame (a child is briefly a copy of us).
+    long lame = 0;
+    for (int i = 0; i < 250 && lame == 0; ++i) {
         QThread::msleep(20);
-        children = ChildProcessesOf(cli);
+        for (const long child : ChildProcessesOf(cli))
+            if (ProcessName(child) == QStringLiteral("lame"))
+                lame = child;
     }
-    ASSERT_EQ(children.size(), 1u);
-    const long lame = children.front();
-    ASSERT_EQ(ProcessName(lame), QStringLiteral("lame"));
+    ASSERT_NE(lame, 0);
     ::kill(static_cast<pid_t>(cli), SIGKILL);
     ASSERT_TRUE(process.waitForFinished(10000));
     QElapsedTimer waited;
@@ -172,4 +174,34 @@ TEST_F(CliWholeOrNothingTest, APipeFailsAtOnce)
     EXPECT_TRUE(run.out.contains(QStringLiteral("x.wav: It is a folder, a pipe or a device, not a file.")))
         << run.out.toStdString();
     EXPECT_TRUE(run.out.contains(QStringLiteral("converted: ") + Short()));
+}
+
+TEST_F(CliWholeOrNothingTest, ALibraryKeepsItsFolderStructure)
+{
+    // Music/Artist/Album/01.wav … with a hidden folder and a link back up.
+    const QString music = Work.filePath(QStringLiteral("Music"));
+    for (const char* folder : {"Artist/Album", "Artist/Other", ".hidden", "Loose"})
+        ASSERT_TRUE(QDir(music).mkpath(QString::fromLatin1(folder)));
+    for (const char* file : {"Artist/Album/01.wav", "Artist/Album/02.wav", "Artist/Other/x.wav", ".hidden/h.wav",
+                             "Artist/Album/.h.wav", "top.wav", "Loose/notes.txt"})
+        ASSERT_TRUE(QFile::copy(Short(), music + u'/' + QString::fromLatin1(file)));
+    ASSERT_TRUE(QFile::link(music, music + QStringLiteral("/Loose/loop")));
+
+    const QString out = Work.filePath(QStringLiteral("Out"));
+    const CliRun run = RunCli({QStringLiteral("-r"), QStringLiteral("-j"), QStringLiteral("3"),
+                               QStringLiteral("--cbr"), QStringLiteral("64"), QStringLiteral("-o"), out, music});
+    EXPECT_EQ(run.exitCode, 0) << run.out.toStdString() << run.err.toStdString();
+    QStringList made;
+    QDirIterator it(out, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        made += QDir(out).relativeFilePath(it.next());
+    made.sort();
+    EXPECT_EQ(made, QStringList({QStringLiteral("Artist/Album/01.mp3"), QStringLiteral("Artist/Album/02.mp3"),
+                                 QStringLiteral("Artist/Other/x.mp3"), QStringLiteral("top.mp3")}));
+    EXPECT_EQ(run.out.count(QStringLiteral("converted: ")), 4);
+
+    // Without -r only the folder's own files.
+    const QString flat = Work.filePath(QStringLiteral("Flat"));
+    EXPECT_EQ(RunCli({QStringLiteral("-o"), flat, music}).exitCode, 0);
+    EXPECT_EQ(Entries(flat), QStringList{QStringLiteral("top.mp3")});
 }
