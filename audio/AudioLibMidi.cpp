@@ -2,7 +2,7 @@
 
 #include <QFile>
 
-#include <fluidsynth.h>
+#include "audio/FluidSynthLibrary.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -166,20 +166,18 @@ double TicksToSeconds(std::uint64_t ticks, std::uint16_t division, std::vector<T
     return seconds + (ticks - at) * (tempo / 1e6) / ticksPerQuarter;
 }
 
-void NoLog(int, const char*, void*) {}
-
 // Owners of FluidSynth's handles, each freed by its own call.
 struct TSettingsDeleter {
-    void operator()(fluid_settings_t* settings) const { delete_fluid_settings(settings); }
+    void operator()(fluid_settings_t* settings) const { FluidSynth()->DeleteSettings(settings); }
 };
 struct TSynthDeleter {
-    void operator()(fluid_synth_t* synth) const { delete_fluid_synth(synth); }
+    void operator()(fluid_synth_t* synth) const { FluidSynth()->DeleteSynth(synth); }
 };
 struct TPlayerDeleter {
     void operator()(fluid_player_t* player) const
     {
-        fluid_player_stop(player);
-        delete_fluid_player(player);
+        FluidSynth()->PlayerStop(player);
+        FluidSynth()->DeletePlayer(player);
     }
 };
 using TSettingsPtr = std::unique_ptr<fluid_settings_t, TSettingsDeleter>;
@@ -194,20 +192,21 @@ public:
 
     bool Open(const QByteArray& data, double seconds, const std::string& soundFont, bool floatSamples)
     {
-        FSettings.reset(new_fluid_settings());
+        const TFluidSynth& fs = *FluidSynth();
+        FSettings.reset(fs.NewSettings());
         if (!FSettings)
             return false;
-        fluid_settings_setnum(FSettings.get(), "synth.sample-rate", KMidiRate);
-        fluid_settings_setint(FSettings.get(), "synth.lock-memory", 0);
+        fs.SettingsSetNum(FSettings.get(), "synth.sample-rate", KMidiRate);
+        fs.SettingsSetInt(FSettings.get(), "synth.lock-memory", 0);
         // The player follows the rendered samples, not the wall clock.
-        fluid_settings_setstr(FSettings.get(), "player.timing-source", "sample");
-        FSynth.reset(new_fluid_synth(FSettings.get()));
+        fs.SettingsSetStr(FSettings.get(), "player.timing-source", "sample");
+        FSynth.reset(fs.NewSynth(FSettings.get()));
         if (!FSynth || !LoadSoundFont(soundFont))
             return false;
-        FPlayer.reset(new_fluid_player(FSynth.get()));
+        FPlayer.reset(fs.NewPlayer(FSynth.get()));
         if (!FPlayer ||
-            fluid_player_add_mem(FPlayer.get(), data.constData(), static_cast<std::size_t>(data.size())) != FLUID_OK ||
-            fluid_player_play(FPlayer.get()) != FLUID_OK)
+            fs.PlayerAddMem(FPlayer.get(), data.constData(), static_cast<std::size_t>(data.size())) != FLUID_OK ||
+            fs.PlayerPlay(FPlayer.get()) != FLUID_OK)
             return false;
         FInfo.Rate = KMidiRate;
         FInfo.Channels = KMidiChannels;
@@ -230,17 +229,17 @@ public:
         const std::int64_t frames = static_cast<std::int64_t>(bytes / frameBytes);
         std::int64_t done = 0;
         while (done < frames && !AtEnd()) {
-            if (FTailLeft < 0 && fluid_player_get_status(FPlayer.get()) == FLUID_PLAYER_DONE)
+            if (FTailLeft < 0 && FluidSynth()->PlayerGetStatus(FPlayer.get()) == FLUID_PLAYER_DONE)
                 FTailLeft = KTailFrames;
             std::int64_t count = std::min<std::int64_t>({frames - done, KRenderBlock, FEndFrames - FRendered});
             if (FTailLeft > 0)
                 count = std::min(count, FTailLeft);
             if (FInfo.Float) {
                 float* out = static_cast<float*>(buffer) + done * KMidiChannels;
-                fluid_synth_write_float(FSynth.get(), static_cast<int>(count), out, 0, 2, out, 1, 2);
+                FluidSynth()->SynthWriteFloat(FSynth.get(), static_cast<int>(count), out, 0, 2, out, 1, 2);
             } else {
                 std::int16_t* out = static_cast<std::int16_t*>(buffer) + done * KMidiChannels;
-                fluid_synth_write_s16(FSynth.get(), static_cast<int>(count), out, 0, 2, out, 1, 2);
+                FluidSynth()->SynthWriteS16(FSynth.get(), static_cast<int>(count), out, 0, 2, out, 1, 2);
             }
             if (FTailLeft > 0)
                 FTailLeft -= count;
@@ -261,7 +260,7 @@ private:
         for (const char* name : KSystemSoundFonts)
             candidates.emplace_back(name);
         for (const std::string& name : candidates)
-            if (fluid_is_soundfont(name.c_str()) && fluid_synth_sfload(FSynth.get(), name.c_str(), 1) != FLUID_FAILED)
+            if (FluidSynth()->IsSoundFont(name.c_str()) && FluidSynth()->SynthSfLoad(FSynth.get(), name.c_str(), 1) != FLUID_FAILED)
                 return true;
         return false;
     }
@@ -332,6 +331,10 @@ std::unique_ptr<TSource> OpenMidi(const QString& file, const std::string& soundF
         error = {BASS_ERROR_FILEOPEN, in.errorString()};
         return nullptr;
     }
+    if (!FluidSynth()) {
+        error = {BASS_ERROR_NOTAVAIL, QStringLiteral("FluidSynth, which plays MIDI files, cannot be loaded")};
+        return nullptr;
+    }
     error = {BASS_ERROR_FILEFORM, QString()};
     if (in.size() > KMaxFileSize)
         return nullptr;
@@ -350,12 +353,6 @@ std::unique_ptr<TSource> OpenMidi(const QString& file, const std::string& soundF
     }
     error = {};
     return source;
-}
-
-void SilenceFluidSynthLog()
-{
-    for (int level = FLUID_PANIC; level <= FLUID_DBG; ++level)
-        fluid_set_log_function(level, &NoLog, nullptr);
 }
 
 }  // namespace AudioLib

@@ -32,7 +32,4 @@ bool MidiFileDuration(const QByteArray& data, double& seconds);
 std::unique_ptr<TSource> OpenMidi(const QString& file, const std::string& soundFont, bool floatSamples,
                                   TOpenError& error);
 
-// Makes FluidSynth's messages silent.
-void SilenceFluidSynthLog();
-
 }  // namespace AudioLib

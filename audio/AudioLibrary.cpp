@@ -258,8 +258,8 @@ bool BASS_Init(int, DWORD, DWORD, void*, const void*)
 {
     // The command line program's output stays clean: the libraries print
     // nothing; FFmpeg's warnings are kept for the reasons of failures.
+    // FluidSynth is loaded (and silenced) with the first MIDI file.
     KeepFFmpegLog();
-    SilenceFluidSynthLog();
     SilenceTagLib();
     return Outcome(Library().Init(), BASS_OK);
 }
