@@ -13,6 +13,7 @@
 #include <vorbisfile.h>
 #include <xiphcomment.h>
 
+#include <algorithm>
 #include <cstring>
 #include <set>
 
@@ -43,7 +44,7 @@ std::string ReadAiffId3Chunk(TFileWindow& file)
             break;
         const std::uint32_t size = BigEndian32(header, 4);
         if (header.compare(0, 4, "ID3 ") == 0 || header.compare(0, 4, "id3 ") == 0)
-            return file.ReadBytes(position + 8, size);
+            return file.ReadBytes(position + 8, std::min<std::int64_t>(size, KMaxTagBlockBytes));
         position += 8 + static_cast<std::int64_t>(size) + (size & 1);
     }
     return {};
@@ -250,7 +251,7 @@ std::string ReadId3v2Block(TFileWindow& file)
         size = size << 7 | byte;
     }
     const bool footer = (static_cast<unsigned char>(header[5]) & 0x10) != 0;
-    return file.ReadBytes(0, 10 + size + (footer ? 10 : 0));
+    return file.ReadBytes(0, std::min<std::int64_t>(10 + size + (footer ? 10 : 0), KMaxTagBlockBytes));
 }
 
 std::string ReadTagList(const QString& file, TTagListKind kind)

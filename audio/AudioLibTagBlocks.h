@@ -7,6 +7,7 @@
 
 #include <QString>
 
+#include <cstdint>
 #include <map>
 #include <mutex>
 #include <string>
@@ -15,11 +16,17 @@ namespace AudioLib {
 
 class TFileWindow;
 
+// The most bytes of an ID3v2 tag (or AIFF "ID3 " chunk) that are read: room
+// for a large cover picture, while a tag that claims or holds hundreds of
+// megabytes costs no more memory than this. The ID3v2 parser reads a block
+// cut short as far as it goes.
+inline constexpr std::int64_t KMaxTagBlockBytes = 20 * 1024 * 1024;
+
 // The last 128 bytes when they begin with "TAG"; else empty.
 std::string ReadId3v1Block(TFileWindow& file);
-// The whole ID3v2 tag at the start (header, body, footer), or for an AIFF
-// file the content of its "ID3 " chunk; as many of its bytes as the file
-// holds. Empty when there is none.
+// The ID3v2 tag at the start (header, body, footer), or for an AIFF file the
+// content of its "ID3 " chunk; as many of its bytes as the file holds, and
+// no more than its first KMaxTagBlockBytes. Empty when there is none.
 std::string ReadId3v2Block(TFileWindow& file);
 
 // The name=value texts of the file's tag list, each ended by a zero byte,

@@ -25,12 +25,59 @@ QString ChannelTypeName(DWORD ctype)
     return QStringLiteral("other");
 }
 
+namespace {
+
+// Characters that would move the cursor, change colours or titles, break
+// the line or turn the text's direction on a terminal.
+bool SteersTerminal(char16_t c)
+{
+    const bool control = c < 0x20 || (c >= 0x7F && c <= 0x9F);
+    const bool lineBreak = c == 0x2028 || c == 0x2029;
+    const bool direction = c == 0x061C || c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E) ||
+                           (c >= 0x2066 && c <= 0x2069);
+    return control || lineBreak || direction;
+}
+
+QString EscapeOf(char16_t c)
+{
+    switch (c) {
+    case u'\\':
+        return QStringLiteral("\\\\");
+    case u'\t':
+        return QStringLiteral("\\t");
+    case u'\n':
+        return QStringLiteral("\\n");
+    case u'\r':
+        return QStringLiteral("\\r");
+    default:
+        break;
+    }
+    const int digits = c < 0x80 ? 2 : 4;
+    return (c < 0x80 ? QStringLiteral("\\x") : QStringLiteral("\\u")) +
+           QStringLiteral("%1").arg(static_cast<uint>(c), digits, 16, QLatin1Char('0'));
+}
+
+}  // namespace
+
+QString TerminalSafeText(const QString& text)
+{
+    QString safe;
+    safe.reserve(text.size());
+    for (const QChar c : text) {
+        if (c == u'\\' || SteersTerminal(c.unicode()))
+            safe += EscapeOf(c.unicode());
+        else
+            safe += c;
+    }
+    return safe;
+}
+
 QStringList DescribeTags(const TTags& tags)
 {
     QStringList lines;
     const auto text = [&](const char* name, const QString& value) {
         if (!value.isEmpty())
-            lines += QStringLiteral("%1: %2").arg(QString::fromLatin1(name), value);
+            lines += QStringLiteral("%1: %2").arg(QString::fromLatin1(name), TerminalSafeText(value));
     };
     text("Title", tags.Title);
     text("Artist", tags.Artist);
@@ -67,7 +114,7 @@ struct TStreamOwner {
 
 bool ShowTagsOfFile(const QString& file, std::FILE* out)
 {
-    Print(out, QDir::toNativeSeparators(file) + u'\n');
+    Print(out, TerminalSafeText(QDir::toNativeSeparators(file)) + u'\n');
     if (IsVideoFile(file)) {
         Print(out, QStringLiteral("  video: ffmpeg carries over the tags it knows\n"));
         return true;

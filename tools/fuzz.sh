@@ -1,19 +1,84 @@
 #!/bin/sh
 # Builds the libFuzzer targets with clang into build-fuzz/ and runs each for a
 # bounded time (FUZZ_SECONDS, default 30). Stops at the first crash it finds.
+#
+# Each target starts from its corpus in build-fuzz/corpus/ plus seeds made
+# here (real ffmpeg output, small tagged files, a MIDI song), and uses the
+# dictionary fuzz/<target>.dict when there is one.
 set -eu
 cd "$(dirname "$0")/.."
 seconds=${FUZZ_SECONDS:-30}
 cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCORVANTIS_FUZZ=ON -DCORVANTIS_TESTS=OFF >/dev/null
-cmake --build build-fuzz -j "$(nproc)"
-mkdir -p build-fuzz/corpus
+cmake --build build-fuzz -j "$(nproc)" --target corvantis_fuzzers
+
+seeds=build-fuzz/seeds
+media=$seeds/media
+
+# ffmpeg's console output while it converts as the program runs it, and when
+# it fails; the media are made from lavfi sources.
+ffmpeg_output_seeds() {
+    out=$seeds/FuzzFFmpegOutput
+    mkdir -p "$out"
+    ffmpeg -hide_banner -loglevel error -y -f lavfi -i sine=frequency=440:duration=2 "$media/tone.wav"
+    ffmpeg -hide_banner -loglevel error -y -f lavfi -i testsrc=duration=1:size=64x48:rate=10 \
+        -f lavfi -i sine=duration=1 -shortest "$media/clip.mkv"
+    ffmpeg -y -i "$media/tone.wav" -vn -ab 128k "$media/out.mp3" 2>"$out/cbr.txt" || true
+    ffmpeg -y -i "$media/tone.wav" -vn -aq 4 "$media/out.mp3" 2>"$out/vbr.txt" || true
+    ffmpeg -y -stats_period 0.05 -i "$media/clip.mkv" -vn -ab 320k "$media/out.mp3" 2>"$out/video.txt" || true
+    ffmpeg -y -f lavfi -i sine=duration=1 -vn -ab 128k "$media/out.mp3" 2>"$out/no-duration.txt" || true
+    ffmpeg -y -i "$media/missing.wav" -vn -ab 128k "$media/out.mp3" 2>"$out/missing.txt" || true
+}
+
+# Small MP3 files with an ID3v2 tag of each version and an ID3v1 block, and an
+# AIFF file with an "ID3 " chunk. The ID3v2 parser gets the MP3 files (they
+# begin with their tag), the ID3v1 parser their last 128 bytes.
+tag_seeds() {
+    mkdir -p "$seeds/FuzzTagBlocks" "$seeds/FuzzID3v2" "$seeds/FuzzID3v1"
+    for version in 3 4; do
+        ffmpeg -hide_banner -loglevel error -y -f lavfi -i sine=duration=0.1 -c:a libmp3lame \
+            -id3v2_version "$version" -write_id3v1 1 -metadata title=Song -metadata artist=Artist \
+            -metadata album=Album -metadata date=2001 -metadata track=3/12 -metadata comment=Note \
+            "$seeds/FuzzTagBlocks/v2$version.mp3"
+        cp "$seeds/FuzzTagBlocks/v2$version.mp3" "$seeds/FuzzID3v2/"
+        tail -c 128 "$seeds/FuzzTagBlocks/v2$version.mp3" >"$seeds/FuzzID3v1/v1-of-v2$version"
+    done
+    ffmpeg -hide_banner -loglevel error -y -f lavfi -i sine=duration=0.05 -c:a pcm_s16be \
+        -write_id3v2 1 -metadata title=Song -metadata artist=Artist "$seeds/FuzzTagBlocks/tagged.aiff"
+}
+
+# A format 1 song of two tracks: a tempo change, notes with running status,
+# a text event and the end of each track.
+midi_seeds() {
+    mkdir -p "$seeds/FuzzMidiDuration"
+    {
+        printf 'MThd\0\0\0\6\0\1\0\2\0\140'             # format 1, 2 tracks, 96 ticks
+        printf 'MTrk\0\0\0\24\0\377\121\3\7\241\40'     # tempo 500000
+        printf '\0\377\1\4Song\201\0\377\57\0'          # text, end of track
+        printf 'MTrk\0\0\0\22\0\220\74\100\140\74\0'    # note on, running status
+        printf '\0\76\100\140\200\76\0\0\377\57\0'      # note off, end of track
+    } >"$seeds/FuzzMidiDuration/two-tracks.mid"
+}
+
+mkdir -p "$media" build-fuzz/corpus
+if command -v ffmpeg >/dev/null 2>&1; then
+    ffmpeg_output_seeds
+    tag_seeds
+else
+    echo "ffmpeg not found: the ffmpeg and tag targets start without seeds"
+fi
+midi_seeds
+
 for target in build-fuzz/fuzz/Fuzz*; do
     [ -f "$target" ] && [ -x "$target" ] || continue
     name=$(basename "$target")
     corpus=build-fuzz/corpus/$name
     mkdir -p "$corpus"
+    set -- "$corpus"
+    [ -d "$seeds/$name" ] && set -- "$@" "$seeds/$name"
+    dict=
+    [ -f "fuzz/$name.dict" ] && dict=-dict=fuzz/$name.dict
     echo "== $name ($seconds s)"
     "$target" -max_total_time="$seconds" -max_len=65536 -print_final_stats=1 \
-        -artifact_prefix="build-fuzz/$name-" "$corpus"
+        -artifact_prefix="build-fuzz/$name-" ${dict:+"$dict"} "$@"
 done

@@ -1,0 +1,91 @@
+// Writes arbitrary bytes to a file in memory and finds its ID3 blocks as a
+// conversion does (the ID3v2 tag at the start or an AIFF "ID3 " chunk, the
+// ID3v1 block at the end), checks what was found and parses it.
+
+#include "audio/AudioLibFile.h"
+#include "audio/AudioLibTagBlocks.h"
+#include "tags/ID3Readers.h"
+
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+namespace {
+
+// A file that lives in memory only, gone when closed.
+class TMemoryFile {
+public:
+    TMemoryFile() : FFd(memfd_create("corvantis-fuzz", MFD_CLOEXEC)) {}
+    ~TMemoryFile()
+    {
+        if (FFd >= 0)
+            close(FFd);
+    }
+    TMemoryFile(const TMemoryFile&) = delete;
+    TMemoryFile& operator=(const TMemoryFile&) = delete;
+
+    bool Write(const std::uint8_t* data, std::size_t size)
+    {
+        std::size_t done = 0;
+        while (FFd >= 0 && done < size) {
+            const ssize_t count = pwrite(FFd, data + done, size - done, static_cast<off_t>(done));
+            if (count <= 0)
+                return false;
+            done += static_cast<std::size_t>(count);
+        }
+        return FFd >= 0;
+    }
+    // A name that opens this file.
+    QString Name() const { return QStringLiteral("/proc/self/fd/%1").arg(FFd); }
+
+private:
+    int FFd;
+};
+
+bool StartsWith(const std::string& text, const std::uint8_t* data, std::size_t size)
+{
+    return text.size() <= size && std::memcmp(text.data(), data, text.size()) == 0;
+}
+
+void CheckId3v1(const std::string& block, const std::uint8_t* data, std::size_t size)
+{
+    if (block.empty())
+        return;
+    if (block.size() != 128 || size < 128 || std::memcmp(block.data(), data + size - 128, 128) != 0 ||
+        block.compare(0, 3, "TAG") != 0)
+        std::abort();
+    TTags tags;
+    if (!ParseID3v1Block(block.data(), block.size(), tags))
+        std::abort();
+}
+
+void CheckId3v2(const std::string& block, const std::uint8_t* data, std::size_t size)
+{
+    if (block.size() > size || static_cast<std::int64_t>(block.size()) > AudioLib::KMaxTagBlockBytes)
+        std::abort();
+    // A tag at the start is handed out as the file's first bytes.
+    if (size >= 3 && std::memcmp(data, "ID3", 3) == 0 && !StartsWith(block, data, size))
+        std::abort();
+    TTags tags;
+    ParseID3v2Block(block.data(), block.size(), tags);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    TMemoryFile memory;
+    if (!memory.Write(data, size))
+        std::abort();
+    AudioLib::TFileWindow file(memory.Name(), 0, 0);
+    if (!file.IsOpen() || file.Size() != static_cast<std::int64_t>(size))
+        std::abort();
+    CheckId3v1(AudioLib::ReadId3v1Block(file), data, size);
+    CheckId3v2(AudioLib::ReadId3v2Block(file), data, size);
+    return 0;
+}

@@ -1,0 +1,100 @@
+#include "support/QtPrinters.h"
+#include "cli/CliTags.h"
+
+#include "support/CliProcess.h"
+#include "support/TestMedia.h"
+#include "tags/TagBytes.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace tagbytes;
+
+TEST(CliTagsTest, TerminalSafeTextEscapesWhatSteersATerminal)
+{
+    const struct {
+        const char* name;
+        QString text;
+        QString shown;
+    } cases[] = {
+        {"plain text", QStringLiteral("Song 2 (live) [2001]"), QStringLiteral("Song 2 (live) [2001]")},
+        {"colour sequence", QStringLiteral("\x1b[31mred\x1b[0m"), QStringLiteral("\\x1b[31mred\\x1b[0m")},
+        {"window title and bell", QStringLiteral("\x1b]0;owned\a"), QStringLiteral("\\x1b]0;owned\\x07")},
+        {"tab and line ends", QStringLiteral("a\tb\nc\rd"), QStringLiteral("a\\tb\\nc\\rd")},
+        {"backspace, zero and delete", QString::fromUtf8("x\by\0z\x7f", 6), QStringLiteral("x\\x08y\\x00z\\x7f")},
+        {"C1 control sequence introducer", QStringLiteral(u"\u009b2J"), QStringLiteral("\\u009b2J")},
+        {"next line", QStringLiteral(u"a\u0085b"), QStringLiteral("a\\u0085b")},
+        {"line and paragraph separators", QStringLiteral(u"a\u2028b\u2029"), QStringLiteral("a\\u2028b\\u2029")},
+        {"right-to-left override and isolate", QStringLiteral(u"\u202etxt.exe\u2066"),
+         QStringLiteral("\\u202etxt.exe\\u2066")},
+        {"backslash", QStringLiteral("AC\\DC \\x1b"), QStringLiteral("AC\\\\DC \\\\x1b")},
+        {"printable Unicode", QStringLiteral(u"\u00C9t\u00E9 \u266B \u65E5\u672C \U0001F3B5"),
+         QStringLiteral(u"\u00C9t\u00E9 \u266B \u65E5\u672C \U0001F3B5")},
+        {"empty", QString(), QString()},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TerminalSafeText(c.text), c.shown) << c.name;
+}
+
+TEST(CliTagsTest, EveryTextFieldIsShownOnOneSafeLine)
+{
+    TTags tags;
+    tags.Title = QStringLiteral("T\x1b[2J");
+    tags.Artist = QStringLiteral("A\nB");
+    tags.Album = QStringLiteral("Al\tbum");
+    tags.Year = 2001;
+    tags.Comment = QStringLiteral("C\a");
+    tags.TrackNumber = 3;
+    tags.TrackCount = 12;
+    tags.Genre = QStringLiteral("G\r");
+    tags.Copyright = QStringLiteral(u"\u202eC");
+    tags.Composer = QStringLiteral("Co\x1b");
+    tags.Publisher = QStringLiteral("P\x7f");
+    EXPECT_EQ(DescribeTags(tags), QStringList({
+                                      QStringLiteral("Title: T\\x1b[2J"),
+                                      QStringLiteral("Artist: A\\nB"),
+                                      QStringLiteral("Album: Al\\tbum"),
+                                      QStringLiteral("Year: 2001"),
+                                      QStringLiteral("Comment: C\\x07"),
+                                      QStringLiteral("Track: 3/12"),
+                                      QStringLiteral("Genre: G\\r"),
+                                      QStringLiteral("Copyright: \\u202eC"),
+                                      QStringLiteral("Composer: Co\\x1b"),
+                                      QStringLiteral("Publisher: P\\x7f"),
+                                  }));
+}
+
+// corvantis-cli --show-tags on a file whose name and title hold terminal
+// sequences: nothing of them reaches the terminal raw.
+TEST(CliTagsTest, ShowTagsPrintsNoControlCharacters)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString plain = folder.filePath(QStringLiteral("plain.mp3"));
+    ASSERT_TRUE(MakeMedia(plain, {QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                                  QStringLiteral("sine=duration=0.5"), QStringLiteral("-id3v2_version"),
+                                  QStringLiteral("0")}));
+    QFile plainFile(plain);
+    ASSERT_TRUE(plainFile.open(QIODevice::ReadOnly));
+    const std::string tag = Tag(3, 0, Frame(3, "TIT2", Latin1("Evil\x1b]0;owned\a\nTitle")) +
+                                          Frame(3, "TPE1", Latin1("\x1b[2JArtist")));
+    const QString name = folder.filePath(QStringLiteral("bad\x1b[2J\nname.mp3"));
+    ASSERT_TRUE(WriteFile(name, QByteArray::fromStdString(tag) + plainFile.readAll()));
+
+    const CliRun run = RunCli({QStringLiteral("--show-tags"), name});
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    for (const QChar c : run.out) {
+        const bool control = (c.unicode() < 0x20 && c != u'\n') || (c.unicode() >= 0x7F && c.unicode() <= 0x9F);
+        EXPECT_FALSE(control) << "raw control character " << c.unicode();
+    }
+    const QString shownName = QStringLiteral("bad\\x1b[2J\\nname.mp3");
+    EXPECT_TRUE(run.out.contains(shownName + u'\n')) << run.out.toStdString();
+    const QString shownLines[] = {
+        QStringLiteral("\n  Title: Evil\\x1b]0;owned\\x07\\nTitle\n"),
+        QStringLiteral("\n  Artist: \\x1b[2JArtist\n"),
+    };
+    for (const QString& line : shownLines)
+        EXPECT_TRUE(run.out.contains(line)) << run.out.toStdString();
+}
