@@ -50,7 +50,7 @@ inline constexpr DWORD BASS_ACTIVE_PLAYING = 1;
 
 // Tag block kinds.
 inline constexpr DWORD BASS_TAG_ID3 = 0;    // the 128-byte ID3v1 block
-inline constexpr DWORD BASS_TAG_ID3V2 = 1;  // the whole ID3v2 block
+inline constexpr DWORD BASS_TAG_ID3V2 = 1;  // the ID3v2 block (its first 20 MB at most)
 inline constexpr DWORD BASS_TAG_OGG = 2;    // Vorbis comments (Ogg, FLAC): name=value texts
 inline constexpr DWORD BASS_TAG_MP4 = 7;    // MP4 items: name=value texts
 inline constexpr DWORD BASS_TAG_WMA = 8;    // ASF attributes: name=value texts

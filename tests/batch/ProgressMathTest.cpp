@@ -107,17 +107,23 @@ TEST(ParallelRunTest, StopAndErrorsEndTheTaking)
     EXPECT_GE(worked.load(), 10);
     EXPECT_LT(worked.load(), 100);
 
+    // What an item throws reaches the caller once all threads have stopped;
+    // one at a time, no item after it is taken.
     const std::atomic<bool> never{false};
-    std::atomic<int> after{0};
-    EXPECT_THROW(RunInParallel(100, 4,
-                               [&](int index) {
-                                   if (index == 5)
-                                       throw std::runtime_error("broken");
-                                   ++after;
-                               },
-                               never),
-                 std::runtime_error);
-    EXPECT_LT(after.load(), 99);
+    for (const int jobs : {1, 4}) {
+        std::atomic<int> others{0};
+        EXPECT_THROW(RunInParallel(100, jobs,
+                                   [&](int index) {
+                                       if (index == 5)
+                                           throw std::runtime_error("broken");
+                                       ++others;
+                                   },
+                                   never),
+                     std::runtime_error);
+        if (jobs == 1) {
+            EXPECT_EQ(others.load(), 5);
+        }
+    }
     EXPECT_EQ(JobsFor(3), 3);
     EXPECT_EQ(JobsFor(0), std::clamp(QThread::idealThreadCount(), 1, 32));
     EXPECT_EQ(JobsFor(99), JobsFor(0));
