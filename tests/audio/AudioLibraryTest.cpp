@@ -16,7 +16,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
-#include <map>
 #include <memory>
 #include <thread>
 #include <unistd.h>
@@ -43,9 +42,8 @@ QStringList Args(const char* text)
 }
 
 // What ffmpeg is given to make each test file (between "ffmpeg -y" and the name).
-QStringList Recipe(const QString& name)
-{
-    static const std::map<QString, QStringList> recipes{
+const TMediaSet KMedia(QStringLiteral("AudioLibraryTest"), [] {
+    return std::vector<TMediaRecipe>{
         {QStringLiteral("sine.wav"), KSine + KStereo},
         {QStringLiteral("sine.flac"), KSine + KStereo + KMetadata},
         {QStringLiteral("vorbis.ogg"), KSine + KStereo + Args("-c:a libvorbis") + KMetadata},
@@ -69,9 +67,7 @@ QStringList Recipe(const QString& name)
                              QStringLiteral("pan=10 channels|c0=c0|c1=c0|c2=c0|c3=c0|c4=c0|c5=c0|c6=c0|c7=c0|c8=c0|c9=c0")}},
         {QStringLiteral("bare.flac"), KSine + KStereo + Args("-map_metadata -1 -fflags +bitexact -flags:a +bitexact")},
     };
-    const auto recipe = recipes.find(name);
-    return recipe == recipes.end() ? QStringList() : recipe->second;
-}
+});
 
 struct TDecoded {
     bool Opened = false;
@@ -174,19 +170,21 @@ protected:
         BASS_SetConfig(BASS_CONFIG_UPDATEPERIOD, 0);
         BASS_Init(0, 44100, 0, nullptr, nullptr);
         Dir = std::make_unique<QTemporaryDir>();
+        Made = std::make_unique<TSuiteMedia>(KMedia);
     }
-    static void TearDownTestSuite() { Dir.reset(); }
+    static void TearDownTestSuite()
+    {
+        Made.reset();
+        Dir.reset();
+    }
 
-    // A test file, made by ffmpeg the first time a test of this process asks for it.
+    // A test file of the suite's media, which no test changes: made by ffmpeg
+    // the first time a test of this process asks for it, unless the test run
+    // made them all beforehand.
     static QString Media(const char* name)
     {
-        const QString file = QString::fromLatin1(name);
-        const QString path = Dir->filePath(file);
-        if (!QFile::exists(path)) {
-            const QStringList recipe = Recipe(file);
-            EXPECT_FALSE(recipe.isEmpty()) << name;
-            EXPECT_TRUE(MakeMedia(path, recipe)) << name;
-        }
+        const QString path = Made->File(name);
+        EXPECT_FALSE(path.isEmpty()) << name;
         return path;
     }
 
@@ -205,10 +203,12 @@ protected:
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
-    static std::unique_ptr<QTemporaryDir> Dir;
+    static std::unique_ptr<QTemporaryDir> Dir;  // what the tests write
+    static std::unique_ptr<TSuiteMedia> Made;
 };
 
 std::unique_ptr<QTemporaryDir> AudioLibraryTest::Dir;
+std::unique_ptr<TSuiteMedia> AudioLibraryTest::Made;
 
 TEST_F(AudioLibraryTest, StartUpCallsAreAccepted)
 {

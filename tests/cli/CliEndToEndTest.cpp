@@ -14,23 +14,33 @@
 #include <csignal>
 #include <memory>
 
+namespace {
+
+const TMediaSet KMedia(QStringLiteral("CliEndToEndTest"), [] {
+    return std::vector<TMediaRecipe>{{QStringLiteral("clip.mkv"), VideoClipOptions(QStringLiteral("clip.mkv"), 2.0)}};
+});
+
+}  // namespace
+
 class CliEndToEndTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        Media = std::make_unique<QTemporaryDir>();
-        ASSERT_TRUE(MakeVideoClip(Media->filePath(QStringLiteral("clip.mkv")), 2.0));
+        Media = std::make_unique<TSuiteMedia>(KMedia);
+        QString failed;
+        ASSERT_TRUE(Media->MakeAll(&failed)) << failed.toStdString();
     }
     static void TearDownTestSuite() { Media.reset(); }
 
-    QString Clip() const { return Media->filePath(QStringLiteral("clip.mkv")); }
+    // The suite's clip, shared with other tests: copied before it is converted.
+    QString Clip() const { return Media->Path("clip.mkv"); }
     QString Path(const QString& name) const { return Work.filePath(name); }
 
-    static std::unique_ptr<QTemporaryDir> Media;
+    static std::unique_ptr<TSuiteMedia> Media;
     QTemporaryDir Work;
 };
 
-std::unique_ptr<QTemporaryDir> CliEndToEndTest::Media;
+std::unique_ptr<TSuiteMedia> CliEndToEndTest::Media;
 
 TEST_F(CliEndToEndTest, FolderIntoOtherFolderWithNumberedNames)
 {
@@ -119,12 +129,14 @@ TEST_F(CliEndToEndTest, InterruptCancelsAndLeavesNoChild)
               true));
     const QString source = Path(QStringLiteral("long.mkv"));
     ASSERT_TRUE(QFile::copy(Clip(), source));
+    const QString second = Path(QStringLiteral("second.mkv"));
+    ASSERT_TRUE(QFile::copy(Clip(), second));
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("PATH"), tools + QStringLiteral(":/usr/bin:/bin"));
 
     QProcess process;
     process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(CORVANTIS_CLI_PATH), {source, Clip()});
+    process.start(QStringLiteral(CORVANTIS_CLI_PATH), {source, second});
     ASSERT_TRUE(process.waitForStarted());
     const QString pidFile = Work.filePath(QStringLiteral("pid"));
     for (int i = 0; i < 100 && QFileInfo(pidFile).size() == 0; ++i)
@@ -140,5 +152,5 @@ TEST_F(CliEndToEndTest, InterruptCancelsAndLeavesNoChild)
     const QByteArray childPid = pid.readAll().trimmed();
     ASSERT_FALSE(childPid.isEmpty());
     EXPECT_FALSE(QFileInfo::exists(QStringLiteral("/proc/") + QString::fromLatin1(childPid)));
-    EXPECT_FALSE(QFileInfo::exists(Media->filePath(QStringLiteral("clip.mp3"))));  // the second file was not started
+    EXPECT_FALSE(QFileInfo::exists(Path(QStringLiteral("second.mp3"))));  // the second file was not started
 }

@@ -30,21 +30,32 @@ TEST(RoutingTest, VideoContainersGoToFFmpeg)
         EXPECT_EQ(IsVideoFile(QString::fromUtf8(c.name)), c.video) << c.name;
 }
 
+namespace {
+
+const TMediaSet KMedia(QStringLiteral("FFmpegRouteTest"), [] {
+    std::vector<TMediaRecipe> recipes;
+    for (const char* name : {"clip.mkv", "clip.avi", "clip.webm", "Holiday.AVI"})
+        recipes.push_back({QString::fromLatin1(name), VideoClipOptions(QString::fromLatin1(name), 4.0)});
+    recipes.push_back({QStringLiteral("silent.mkv"), VideoClipOptions(QStringLiteral("silent.mkv"), 2.0, false)});
+    return recipes;
+});
+
+}  // namespace
+
 class FFmpegRouteTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        Media = std::make_unique<QTemporaryDir>();
-        for (const char* name : {"clip.mkv", "clip.avi", "clip.webm", "Holiday.AVI"})
-            ASSERT_TRUE(MakeVideoClip(Media->filePath(QString::fromLatin1(name)), 4.0)) << name;
-        ASSERT_TRUE(MakeVideoClip(Media->filePath(QStringLiteral("silent.mkv")), 2.0, false));
+        Media = std::make_unique<TSuiteMedia>(KMedia);
+        QString failed;
+        ASSERT_TRUE(Media->MakeAll(&failed)) << failed.toStdString();
     }
     static void TearDownTestSuite()
     {
         Media.reset();
     }
 
-    QString Source(const char* name) const { return Media->filePath(QString::fromLatin1(name)); }
+    QString Source(const char* name) const { return Media->Path(name); }
     QString Output(const char* name) const { return Out.filePath(QString::fromLatin1(name)); }
 
     static TConversionEngine Engine(TMP3EncodingMode mode, std::int32_t bitrate = 320, std::int32_t quality = 0)
@@ -54,11 +65,11 @@ protected:
         return engine;
     }
 
-    static std::unique_ptr<QTemporaryDir> Media;
+    static std::unique_ptr<TSuiteMedia> Media;
     QTemporaryDir Out;
 };
 
-std::unique_ptr<QTemporaryDir> FFmpegRouteTest::Media;
+std::unique_ptr<TSuiteMedia> FFmpegRouteTest::Media;
 
 TEST_F(FFmpegRouteTest, EachContainerGivesOneMp3StreamAtTheBitrateAskedFor)
 {

@@ -100,6 +100,20 @@ std::vector<TSource> Sources()
     };
 }
 
+const QString KTenChannels =
+    QStringLiteral("pan=10 channels|c0=c0|c1=c0|c2=c0|c3=c0|c4=c0|c5=c0|c6=c0|c7=c0|c8=c0|c9=c0");
+
+const TMediaSet KMedia(QStringLiteral("PipelineTest"), [] {
+    std::vector<TMediaRecipe> recipes;
+    for (const TSource& source : Sources()) {
+        if (!source.Recipe.isEmpty())
+            recipes.push_back({QString::fromLatin1(source.Name), source.Recipe + Bare()});
+    }
+    recipes.push_back({QStringLiteral("tune.mid"), {}, TinyMidi()});
+    recipes.push_back({QStringLiteral("ten.wav"), Tone(1).mid(0, 4) + QStringList{QStringLiteral("-af"), KTenChannels}});
+    return recipes;
+});
+
 struct TReport {
     std::int64_t Position;
     std::int64_t Size;
@@ -178,16 +192,9 @@ protected:
     static void SetUpTestSuite()
     {
         Library = std::make_unique<TAudioLibrarySession>(QString());
-        Media = std::make_unique<QTemporaryDir>();
-        for (const TSource& source : Sources()) {
-            if (source.Recipe.isEmpty())
-                continue;
-            ASSERT_TRUE(MakeMedia(Source(source.Name), source.Recipe + Bare())) << source.Name;
-        }
-        ASSERT_TRUE(WriteFile(Source("tune.mid"), TinyMidi()));
-        const QString tenChannels =
-            QStringLiteral("pan=10 channels|c0=c0|c1=c0|c2=c0|c3=c0|c4=c0|c5=c0|c6=c0|c7=c0|c8=c0|c9=c0");
-        ASSERT_TRUE(MakeMedia(Source("ten.wav"), Tone(1).mid(0, 4) + QStringList{QStringLiteral("-af"), tenChannels}));
+        Media = std::make_unique<TSuiteMedia>(KMedia);
+        QString failed;
+        ASSERT_TRUE(Media->MakeAll(&failed)) << failed.toStdString();
     }
     static void TearDownTestSuite()
     {
@@ -195,7 +202,10 @@ protected:
         Library.reset();
     }
 
-    static QString Source(const char* name) { return Media->filePath(QString::fromLatin1(name)); }
+    // The suite's media, which no test changes.
+    static QString Source(const char* name) { return Media->Path(name); }
+    // A source that a test makes for itself, in its own folder.
+    QString OwnSource(const char* name) const { return Out.filePath(QString::fromLatin1(name)); }
     QString Output(const QString& name) const { return Out.filePath(name); }
     QString Output(const char* name) const { return Output(QString::fromUtf8(name)); }
 
@@ -207,12 +217,12 @@ protected:
     }
 
     static std::unique_ptr<TAudioLibrarySession> Library;
-    static std::unique_ptr<QTemporaryDir> Media;
+    static std::unique_ptr<TSuiteMedia> Media;
     QTemporaryDir Out;
 };
 
 std::unique_ptr<TAudioLibrarySession> PipelineTest::Library;
-std::unique_ptr<QTemporaryDir> PipelineTest::Media;
+std::unique_ptr<TSuiteMedia> PipelineTest::Media;
 
 TEST_F(PipelineTest, EachFormatGivesOneMp3StreamOfItsLengthWithRisingReports)
 {
@@ -383,7 +393,7 @@ TEST_F(PipelineTest, AnExceptionFromTheCallbackPassesOnAndEndsTheEncoder)
 
 TEST_F(PipelineTest, ASourceWithoutSamplesStillConverts)
 {
-    const QString source = Source("silence.wav");
+    const QString source = OwnSource("silence.wav");
     ASSERT_TRUE(MakeMedia(source, Tone(2) + Words("-t 0")));
     TRecorder recorder;
     EXPECT_TRUE(Engine(memAuto).ConvertFile(source, Output("silence.mp3"), recorder.Proc()));
@@ -414,8 +424,8 @@ TEST_F(PipelineTest, FailuresBeforeTheEncoderRunsCallNothingAndMakeNoFile)
     QFile notAProgram(noLame.filePath(QStringLiteral("lame")));
     ASSERT_TRUE(notAProgram.open(QIODevice::WriteOnly));  // named lame, but not executable
     notAProgram.close();
-    ASSERT_TRUE(WriteFile(Source("text.mp3"), "This is no MP3 file.\n"));
-    ASSERT_TRUE(WriteFile(Source("empty.wav"), QByteArray()));
+    ASSERT_TRUE(WriteFile(OwnSource("text.mp3"), "This is no MP3 file.\n"));
+    ASSERT_TRUE(WriteFile(OwnSource("empty.wav"), QByteArray()));
 
     const struct {
         const char* name;
@@ -424,9 +434,9 @@ TEST_F(PipelineTest, FailuresBeforeTheEncoderRunsCallNothingAndMakeNoFile)
     } cases[] = {
         {"no-lame", Source("tone.wav"), true},
         {"missing-source", Source("missing.flac"), false},
-        {"not-audio", Source("text.mp3"), false},
-        {"empty-file", Source("empty.wav"), false},
-        {"folder", Media->path(), false},
+        {"not-audio", OwnSource("text.mp3"), false},
+        {"empty-file", OwnSource("empty.wav"), false},
+        {"folder", Media->Folder(), false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -758,7 +768,7 @@ TEST_F(PipelineTest, TagsArriveVerbatimInTheMp3)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const QString source = Source(c.name);
+        const QString source = OwnSource(c.name);
         ASSERT_TRUE(MakeMedia(source, Tone(2) + c.recipe + Bare()));
         ASSERT_TRUE(c.write(source));
         const QString destination = Output(QString::fromUtf8(c.name) + QStringLiteral(u" \"\u266B\" -.mp3"));

@@ -1,11 +1,20 @@
 #include "support/TestMedia.h"
 
+#include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QProcess>
+#include <QThread>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <cstring>
+#include <thread>
 
 namespace {
 
@@ -39,7 +48,7 @@ bool MakeMedia(const QString& path, const QStringList& inputs)
     return RunProgram(QStringLiteral("ffmpeg"), arguments);
 }
 
-bool MakeVideoClip(const QString& path, double seconds, bool withAudio)
+QStringList VideoClipOptions(const QString& name, double seconds, bool withAudio)
 {
     const QString length = QString::number(seconds);
     QStringList inputs{QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
@@ -47,7 +56,7 @@ bool MakeVideoClip(const QString& path, double seconds, bool withAudio)
     if (withAudio)
         inputs += {QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
                    QStringLiteral("sine=frequency=440:sample_rate=44100:duration=") + length};
-    const QString ext = QFileInfo(path).suffix().toLower();
+    const QString ext = QFileInfo(name).suffix().toLower();
     if (ext == QStringLiteral("webm"))
         inputs += {QStringLiteral("-c:v"), QStringLiteral("libvpx"), QStringLiteral("-deadline"),
                    QStringLiteral("realtime"), QStringLiteral("-c:a"), QStringLiteral("libvorbis")};
@@ -55,7 +64,12 @@ bool MakeVideoClip(const QString& path, double seconds, bool withAudio)
         inputs += {QStringLiteral("-c:v"), QStringLiteral("mpeg4"), QStringLiteral("-c:a"), QStringLiteral("pcm_s16le")};
     else
         inputs += {QStringLiteral("-c:v"), QStringLiteral("mpeg4"), QStringLiteral("-c:a"), QStringLiteral("aac")};
-    return MakeMedia(path, inputs);
+    return inputs;
+}
+
+bool MakeVideoClip(const QString& path, double seconds, bool withAudio)
+{
+    return MakeMedia(path, VideoClipOptions(path, seconds, withAudio));
 }
 
 TProbeResult ProbeMedia(const QString& path)
@@ -197,4 +211,197 @@ bool WriteFile(const QString& path, const QByteArray& bytes, bool executable)
         return false;
     file.close();
     return !executable || file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+// ---------------------------------------------------------------------------
+
+namespace {
+
+const char* const KMediaVariable = "CORVANTIS_TEST_MEDIA";
+
+// Written last into a set's folder: what the files were made from, so that a
+// folder made from other recipes is not taken for this set.
+const QString KRecipesFile = QStringLiteral(".recipes");
+
+std::vector<const TMediaSet*>& Sets()
+{
+    static std::vector<const TMediaSet*> sets;
+    return sets;
+}
+
+QByteArray Describe(const std::vector<TMediaRecipe>& recipes)
+{
+    QByteArray text;
+    for (const TMediaRecipe& recipe : recipes) {
+        text += recipe.Name.toUtf8() + '\n';
+        for (const QString& option : recipe.Options)
+            text += "  " + option.toUtf8() + '\n';
+        if (recipe.Options.isEmpty())
+            text += "  bytes " + QCryptographicHash::hash(recipe.Bytes, QCryptographicHash::Sha256).toHex() + '\n';
+    }
+    return text;
+}
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool MakeOne(const QString& folder, const TMediaRecipe& recipe)
+{
+    const QString path = QDir(folder).filePath(recipe.Name);
+    return recipe.Options.isEmpty() ? WriteFile(path, recipe.Bytes) : MakeMedia(path, recipe.Options);
+}
+
+// Makes the files of the recipes in `folder`; whether each was made.
+std::vector<char> MakeEach(const QString& folder, const std::vector<TMediaRecipe>& recipes)
+{
+    // ffmpeg spends most of its time starting up on these short clips, so a
+    // few run side by side.
+    std::atomic<std::size_t> next{0};
+    std::vector<char> made(recipes.size(), 0);
+    const auto work = [&] {
+        for (std::size_t i = next++; i < recipes.size(); i = next++)
+            made[i] = MakeOne(folder, recipes[i]);
+    };
+    const std::size_t workers =
+        std::min<std::size_t>(recipes.size(), static_cast<std::size_t>(std::max(2, QThread::idealThreadCount())));
+    std::vector<std::thread> threads;
+    for (std::size_t i = 1; i < workers; ++i)
+        threads.emplace_back(work);
+    work();
+    for (std::thread& thread : threads)
+        thread.join();
+    return made;
+}
+
+// The names of the files that were not made, one list.
+QString NotMade(const std::vector<TMediaRecipe>& recipes, const std::vector<char>& made)
+{
+    QStringList names;
+    for (std::size_t i = 0; i < recipes.size(); ++i)
+        if (!made[i])
+            names += recipes[i].Name;
+    return names.join(QStringLiteral(", "));
+}
+
+// Makes one set into root/<suite>/: first into root/<suite>.part, which takes
+// the set's name only once every file is there.
+bool MakeSet(const QDir& root, const TMediaSet& set)
+{
+    const QString folder = root.filePath(set.Suite());
+    const QString part = folder + QStringLiteral(".part");
+    QDir(folder).removeRecursively();
+    QDir(part).removeRecursively();
+    if (!QDir().mkpath(part)) {
+        std::fprintf(stderr, "%s: cannot make the folder\n", qPrintable(part));
+        return false;
+    }
+    const std::vector<TMediaRecipe> recipes = set.Recipes();
+    const QString failed = NotMade(recipes, MakeEach(part, recipes));
+    if (!failed.isEmpty()) {
+        std::fprintf(stderr, "%s: cannot make %s\n", qPrintable(set.Suite()), qPrintable(failed));
+        return false;
+    }
+    if (!WriteFile(QDir(part).filePath(KRecipesFile), Describe(recipes)) || !QDir().rename(part, folder)) {
+        std::fprintf(stderr, "%s: cannot finish the folder\n", qPrintable(folder));
+        return false;
+    }
+    std::printf("%s: %zu files\n", qPrintable(folder), recipes.size());
+    return true;
+}
+
+}  // namespace
+
+TMediaSet::TMediaSet(QString suite, std::function<std::vector<TMediaRecipe>()> recipes)
+    : FSuite(std::move(suite)), FRecipes(std::move(recipes))
+{
+    Sets().push_back(this);
+}
+
+std::optional<int> MakeMediaIfAsked(int argc, char* argv[])
+{
+    if (argc < 2 || std::strcmp(argv[1], "--make-media") != 0)
+        return std::nullopt;
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: %s --make-media FOLDER\n", argv[0]);
+        return 2;
+    }
+    std::unique_ptr<QCoreApplication> app;
+    if (!QCoreApplication::instance())
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    const QDir root(QString::fromLocal8Bit(argv[2]));
+    if (!QDir().mkpath(root.path())) {
+        std::fprintf(stderr, "%s: cannot make the folder\n", argv[2]);
+        return 1;
+    }
+    bool ok = true;
+    for (const TMediaSet* set : Sets())
+        ok = MakeSet(root, *set) && ok;
+    return ok ? 0 : 1;
+}
+
+TSuiteMedia::TSuiteMedia(const TMediaSet& set) : FRecipes(set.Recipes())
+{
+    const QString root = qEnvironmentVariable(KMediaVariable);
+    if (!root.isEmpty()) {
+        const QDir folder(QDir(root).filePath(set.Suite()));
+        bool ready = ReadAll(folder.filePath(KRecipesFile)) == Describe(FRecipes);
+        for (const TMediaRecipe& recipe : FRecipes)
+            ready = ready && QFileInfo(folder.filePath(recipe.Name)).isFile();
+        if (ready) {
+            FFolder = folder.path();
+            return;
+        }
+        // Still right, only slower: say why.
+        std::fprintf(stderr, "%s: not the media of %s as now defined; making them in a folder of this test\n",
+                     qPrintable(folder.path()), qPrintable(set.Suite()));
+    }
+    FOwn = std::make_unique<QTemporaryDir>();
+    FFolder = FOwn->path();
+}
+
+QString TSuiteMedia::Path(const QString& name) const
+{
+    return QDir(FFolder).filePath(name);
+}
+
+bool TSuiteMedia::MakeAll(QString* failed)
+{
+    const std::lock_guard<std::mutex> lock(FLock);
+    if (Shared()) {
+        if (failed)
+            failed->clear();
+        return true;
+    }
+    std::vector<TMediaRecipe> missing;
+    for (const TMediaRecipe& recipe : FRecipes)
+        if (FMade.count(recipe.Name) == 0)
+            missing.push_back(recipe);
+    const std::vector<char> made = MakeEach(FFolder, missing);
+    for (std::size_t i = 0; i < missing.size(); ++i)
+        if (made[i])
+            FMade.insert(missing[i].Name);
+    const QString notMade = NotMade(missing, made);
+    if (failed)
+        *failed = notMade;
+    return notMade.isEmpty();
+}
+
+QString TSuiteMedia::File(const QString& name)
+{
+    const auto recipe = std::find_if(FRecipes.begin(), FRecipes.end(),
+                                     [&](const TMediaRecipe& candidate) { return candidate.Name == name; });
+    if (recipe == FRecipes.end())
+        return {};
+    if (Shared())
+        return Path(name);
+    const std::lock_guard<std::mutex> lock(FLock);
+    if (FMade.count(name) == 0) {
+        if (!MakeOne(FFolder, *recipe))
+            return {};
+        FMade.insert(name);
+    }
+    return Path(name);
 }

@@ -12,6 +12,7 @@
 #include "ui/BatchTestSupport.h"
 #include "ui/UiTestSupport.h"
 
+#include <QApplication>
 #include <QDesktopServices>
 #include <QBoxLayout>
 #include <QFontMetrics>
@@ -19,6 +20,12 @@
 #include <QUrl>
 
 #include <memory>
+
+// The sources of the batch with the real engine, copied into each test's folder.
+static const TMediaSet KMedia(QStringLiteral("ConvertCommandTest"), [] {
+    const QStringList tone{"-f", "lavfi", "-i", "sine=frequency=440:duration=1"};
+    return std::vector<TMediaRecipe>{{"one.wav", tone}, {"two.flac", tone}};
+});
 
 // Takes the place of the desktop's file manager for the folders that are opened.
 class TOpenedUrls : public QObject {
@@ -36,6 +43,8 @@ class ConvertCommandTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
+    void cleanupTestCase();
     void init();
     void cleanup();
 
@@ -55,11 +64,22 @@ private:
     QString Root() const { return FFiles->Root(); }
     QStringList InRoot(const QStringList& names) const { return FFiles->InRoot(names); }
 
+    std::unique_ptr<TSuiteMedia> FMedia;
     std::unique_ptr<TTestFolder> FFiles;
     QWidget FWindow;
 };
 
 // ---------------------------------------------------------------------------
+
+void ConvertCommandTest::initTestCase()
+{
+    FMedia = std::make_unique<TSuiteMedia>(KMedia);
+}
+
+void ConvertCommandTest::cleanupTestCase()
+{
+    FMedia.reset();
+}
 
 void ConvertCommandTest::init()
 {
@@ -301,9 +321,11 @@ void ConvertCommandTest::realBatchWithABrokenFile()
     QFETCH(QString, remaining);
 
     const TAudioLibrarySession library(QCoreApplication::applicationDirPath());
-    const QStringList tone{"-f", "lavfi", "-i", "sine=frequency=440:duration=1"};
-    QVERIFY(MakeMedia(Root() + "one.wav", tone));
-    QVERIFY(MakeMedia(Root() + "two.flac", tone));
+    for (const QString name : {"one.wav", "two.flac"}) {
+        const QString made = FMedia->File(name);
+        QVERIFY2(!made.isEmpty(), qPrintable(name));
+        QVERIFY(QFile::copy(made, Root() + name));
+    }
     QFile broken(Root() + "broken.ogg");
     QVERIFY(broken.open(QIODevice::WriteOnly));
     broken.write(QByteArray(4096, '\x5a'));
@@ -335,5 +357,16 @@ void ConvertCommandTest::realBatchWithABrokenFile()
     QVERIFY(QFileInfo(Root() + "broken.ogg").isFile());  // nothing is deleted
 }
 
-QTEST_MAIN(ConvertCommandTest)
+// QTEST_MAIN, and "--make-media FOLDER" for the test run (see TestMedia.h).
+int main(int argc, char* argv[])
+{
+    if (const std::optional<int> status = MakeMediaIfAsked(argc, argv))
+        return *status;
+    QApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    ConvertCommandTest test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "ConvertCommandTest.moc"
