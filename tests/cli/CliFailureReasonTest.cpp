@@ -49,38 +49,43 @@ bool ScrambleFraction(const QString& path, double from, double to)
     return Scramble(path, static_cast<std::int64_t>(size * from), static_cast<std::int64_t>(size * (to - from)));
 }
 
+const TMediaSet KMedia(QStringLiteral("CliFailureReasonTest"), [] {
+    return std::vector<TMediaRecipe>{
+        {QStringLiteral("tone.wav"), Tone(3)},
+        {QStringLiteral("ten.wav"),
+         {QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"), QStringLiteral("sine=duration=1"),
+          QStringLiteral("-af"),
+          QStringLiteral("pan=10 channels|c0=c0|c1=c0|c2=c0|c3=c0|c4=c0|c5=c0|c6=c0|c7=c0|c8=c0|c9=c0")}},
+        {QStringLiteral("ten-seconds.flac"), Tone(10)},
+        {QStringLiteral("ten-seconds.mp3"), Tone(10, "-c:a libmp3lame -b:a 128k")},
+        {QStringLiteral("notes.mp3"), {}, "these are words, not sound"},
+        {QStringLiteral("clip.mkv"), {}, "a video that only a stand-in would read"},
+    };
+});
+
 }  // namespace
 
 class CliFailureReasonTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        Media = std::make_unique<QTemporaryDir>();
-        ASSERT_TRUE(MakeMedia(Source("tone.wav"), Tone(3)));
-        ASSERT_TRUE(MakeMedia(Source("ten.wav"), {QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
-                                                   QStringLiteral("sine=duration=1"), QStringLiteral("-af"),
-                                                   QStringLiteral("pan=10 channels|c0=c0|c1=c0|c2=c0|c3=c0|c4=c0|"
-                                                                  "c5=c0|c6=c0|c7=c0|c8=c0|c9=c0")}));
-        // The back 70 % overwritten: only the first three seconds decode.
-        ASSERT_TRUE(MakeMedia(Source("back.flac"), Tone(10)));
-        ASSERT_TRUE(ScrambleFraction(Source("back.flac"), 0.3, 1.0));
-        // Noise in the middle: decoding stops there for good.
-        ASSERT_TRUE(MakeMedia(Source("middle.flac"), Tone(10)));
-        ASSERT_TRUE(ScrambleFraction(Source("middle.flac"), 0.4, 0.6));
-        // A few bad frames in an MP3 are skipped, as players skip them.
-        ASSERT_TRUE(MakeMedia(Source("fewbad.mp3"), Tone(10, "-c:a libmp3lame -b:a 128k")));
-        for (const double at : {0.2, 0.5, 0.8})
-            ASSERT_TRUE(Scramble(Source("fewbad.mp3"), static_cast<std::int64_t>(QFileInfo(Source("fewbad.mp3")).size() * at), 500));
-        // A wave file cut short converts what it has.
-        QFile tone(Source("tone.wav"));
-        ASSERT_TRUE(tone.open(QIODevice::ReadOnly));
-        ASSERT_TRUE(WriteFile(Source("cut.wav"), tone.read(tone.size() / 2)));
-        ASSERT_TRUE(WriteFile(Source("notes.mp3"), "these are words, not sound"));
-        ASSERT_TRUE(WriteFile(Source("clip.mkv"), "a video that only a stand-in would read"));
+        Media = std::make_unique<TSuiteMedia>(KMedia);
+        QString failed;
+        ASSERT_TRUE(Media->MakeAll(&failed)) << failed.toStdString();
     }
     static void TearDownTestSuite() { Media.reset(); }
 
-    static QString Source(const char* name) { return Media->filePath(QString::fromLatin1(name)); }
+    static QString Source(const char* name) { return Media->Path(name); }
+
+    // A copy of a source with noise over the part from `from` to `to` (as
+    // fractions of its size), in the test's own folder.
+    QString Damaged(const char* source, const char* name, double from, double to) const
+    {
+        const QString copy = Own.filePath(QString::fromLatin1(name));
+        EXPECT_TRUE(QFile::copy(Source(source), copy));
+        EXPECT_TRUE(ScrambleFraction(copy, from, to));
+        return copy;
+    }
 
     // Runs corvantis-cli on one source into `folder` and gives its one line about it.
     static QString LineFor(const QString& source, const QString& folder,
@@ -90,39 +95,52 @@ protected:
         return run.out.section(u'\n', 0, 0);
     }
 
-    static std::unique_ptr<QTemporaryDir> Media;
+    static std::unique_ptr<TSuiteMedia> Media;
+    QTemporaryDir Own;
     QTemporaryDir Out;
 };
 
-std::unique_ptr<QTemporaryDir> CliFailureReasonTest::Media;
+std::unique_ptr<TSuiteMedia> CliFailureReasonTest::Media;
 
 TEST_F(CliFailureReasonTest, EachFailureSaysWhy)
 {
     const struct {
-        const char* source;
+        QString source;
         const char* expected;  // what follows "failed: SOURCE: ", as a pattern
     } cases[] = {
-        {"missing.wav", "The file does not exist\\."},
-        {"notes.mp3", "It is not an audio file, or not the kind of file its name says\\."},
-        // Where the noise begins: 30 % and 40 % of ten seconds, give or take a block.
-        {"back.flac", "The file is damaged at 0:0[23]\\."},
-        {"middle.flac", "The file is damaged at 0:0[34]\\."},
-        {"ten.wav", "It has 10 channels; at most eight can be mixed down to stereo\\."},
+        {Own.filePath(QStringLiteral("missing.wav")), "The file does not exist\\."},
+        {Source("notes.mp3"), "It is not an audio file, or not the kind of file its name says\\."},
+        // The back 70 % overwritten: only the first three seconds decode.
+        // Noise from 30 % and from 40 % of ten seconds, give or take a block.
+        {Damaged("ten-seconds.flac", "back.flac", 0.3, 1.0), "The file is damaged at 0:0[23]\\."},
+        // Noise in the middle: decoding stops there for good.
+        {Damaged("ten-seconds.flac", "middle.flac", 0.4, 0.6), "The file is damaged at 0:0[34]\\."},
+        {Source("ten.wav"), "It has 10 channels; at most eight can be mixed down to stereo\\."},
     };
     for (const auto& c : cases) {
-        const QString source = Source(c.source);
-        const QString line = LineFor(source, Out.path());
-        const QRegularExpression expected(QStringLiteral("^failed: ") + QRegularExpression::escape(source) +
+        const QString line = LineFor(c.source, Out.path());
+        const QRegularExpression expected(QStringLiteral("^failed: ") + QRegularExpression::escape(c.source) +
                                           QStringLiteral(": ") + QString::fromLatin1(c.expected) + u'$');
-        EXPECT_TRUE(expected.match(line).hasMatch()) << c.source << ": " << line.toStdString();
+        EXPECT_TRUE(expected.match(line).hasMatch()) << line.toStdString();
     }
 }
 
 TEST_F(CliFailureReasonTest, FewBadFramesAndAnEarlyEndStillConvert)
 {
-    for (const char* name : {"fewbad.mp3", "cut.wav"}) {
-        const QString line = LineFor(Source(name), Out.path());
-        EXPECT_TRUE(line.startsWith(QStringLiteral("converted: "))) << name << ": " << line.toStdString();
+    // A few bad frames in an MP3 are skipped, as players skip them.
+    const QString fewBad = Own.filePath(QStringLiteral("fewbad.mp3"));
+    ASSERT_TRUE(QFile::copy(Source("ten-seconds.mp3"), fewBad));
+    for (const double at : {0.2, 0.5, 0.8})
+        ASSERT_TRUE(Scramble(fewBad, static_cast<std::int64_t>(QFileInfo(fewBad).size() * at), 500));
+    // A wave file cut short converts what it has.
+    QFile tone(Source("tone.wav"));
+    ASSERT_TRUE(tone.open(QIODevice::ReadOnly));
+    const QString cut = Own.filePath(QStringLiteral("cut.wav"));
+    ASSERT_TRUE(WriteFile(cut, tone.read(tone.size() / 2)));
+
+    for (const QString& source : {fewBad, cut}) {
+        const QString line = LineFor(source, Out.path());
+        EXPECT_TRUE(line.startsWith(QStringLiteral("converted: "))) << line.toStdString();
     }
     EXPECT_NEAR(ProbeMedia(Out.filePath(QStringLiteral("fewbad.mp3"))).Duration, 10.0, 0.5);  // less the bad frames
     EXPECT_NEAR(ProbeMedia(Out.filePath(QStringLiteral("cut.mp3"))).Duration, 1.5, 0.1);

@@ -42,26 +42,30 @@ QString ProcessName(long pid)
     return comm.open(QIODevice::ReadOnly) ? QString::fromUtf8(comm.readAll().trimmed()) : QString();
 }
 
+const TMediaSet KMedia(QStringLiteral("CliWholeOrNothingTest"), [] {
+    return std::vector<TMediaRecipe>{{QStringLiteral("short.wav"), Tone(0.5)}, {QStringLiteral("long.wav"), Tone(120)}};
+});
+
 }  // namespace
 
 class CliWholeOrNothingTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        Media = std::make_unique<QTemporaryDir>();
-        ASSERT_TRUE(MakeMedia(Media->filePath(QStringLiteral("short.wav")), Tone(0.5)));
-        ASSERT_TRUE(MakeMedia(Media->filePath(QStringLiteral("long.wav")), Tone(120)));
+        Media = std::make_unique<TSuiteMedia>(KMedia);
+        QString failed;
+        ASSERT_TRUE(Media->MakeAll(&failed)) << failed.toStdString();
     }
     static void TearDownTestSuite() { Media.reset(); }
 
-    static QString Short() { return Media->filePath(QStringLiteral("short.wav")); }
-    static QString Long() { return Media->filePath(QStringLiteral("long.wav")); }
+    static QString Short() { return Media->Path("short.wav"); }
+    static QString Long() { return Media->Path("long.wav"); }
 
-    static std::unique_ptr<QTemporaryDir> Media;
+    static std::unique_ptr<TSuiteMedia> Media;
     QTemporaryDir Work;
 };
 
-std::unique_ptr<QTemporaryDir> CliWholeOrNothingTest::Media;
+std::unique_ptr<TSuiteMedia> CliWholeOrNothingTest::Media;
 
 TEST_F(CliWholeOrNothingTest, CancelAndAFullDiskLeaveTheFolderAsItWas)
 {
