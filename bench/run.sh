@@ -1,17 +1,26 @@
 #!/bin/bash
 # Benchmarks of corvantis-cli. Prints figures, never pass/fail.
-#  (a) wall time of corvantis-cli converting a 3-minute stereo FLAC against lame
-#      alone encoding the same audio from a WAV file, with the same options,
-#      as the ratio of the medians of BENCH_RUNS runs (default 5);
-#  (b) peak memory of corvantis-cli for a 3-minute and a 60-minute stereo source;
-#  (c) the same for a 6-channel source, which goes through the downmix.
-# BENCH_LONG_MINUTES (default 60) sets the length of the long sources.
+# Two commands are compared in alternating pairs (A B A B …): each pair gives
+# a ratio, and the median ratio is printed with its spread (min-max), so that
+# a noisy machine shows as spread rather than as a wrong figure.
+#  (a) one 3-minute stereo FLAC through corvantis-cli against lame alone on
+#      the same audio as WAV, with the same options: wall and CPU time;
+#  (s) start-up: corvantis-cli on a 0.5-second file;
+#  (d) a batch of 8 sources of 30 s each through one corvantis-cli run with the
+#      default number of jobs, against lame on the same audio as WAV files run
+#      N at a time by hand (xargs -P N, N = processor cores);
+#  (e) the same batch with --jobs 1 against the default: the speed-up;
+#  (b, c) peak memory for a 3-minute and a long stereo and 6-channel source;
+#  (f) peak memory of a batch of BENCH_MANY (default 10000) short files.
+# BENCH_RUNS (default 5) pairs each; BENCH_LONG_MINUTES (default 60).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 cli=${CLI:-build/corvantis-cli}
 runs=${BENCH_RUNS:-5}
 long=${BENCH_LONG_MINUTES:-60}
+many=${BENCH_MANY:-10000}
+cores=$(nproc)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export XDG_CONFIG_HOME="$work/config"   # the user's own settings stay out of it
@@ -29,42 +38,74 @@ make_source() { # seconds channels file
         -filter_complex "[0][1]amix=inputs=2:normalize=0,aformat=channel_layouts=$layout" "$3"
 }
 
-seconds_of() { # command...: wall seconds of one run
-    local start end
-    start=$(date +%s.%N)
-    "$@" >/dev/null 2>&1
-    end=$(date +%s.%N)
-    awk -v a="$start" -v b="$end" 'BEGIN { printf "%.3f\n", b - a }'
+# One run of a command: "wall cpu peak" (seconds, seconds, KiB).
+measure() {
+    /usr/bin/time -f "%e %U %S %M" "$@" 2>&1 >/dev/null | tail -n 1 | awk '{ printf "%.3f %.3f %d\n", $1, $2 + $3, $4 }'
 }
 
 median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+spread() { sort -g | awk 'NR == 1 { lo = $1 } { hi = $1 } END { printf "%.3f-%.3f", lo, hi }'; }
 
-peak_kib() { # command...: peak resident memory in KiB
-    /usr/bin/time -f %M "$@" 2>&1 >/dev/null | tail -n 1
+# Alternating pairs of two commands given as shell functions run_a and
+# run_b (each prepares its own output): prints the medians of both and the
+# median ratio a/b of wall time with its spread, then of CPU time.
+compare() { # label
+    local a b ratios=$work/ratios cpu_ratios=$work/cpu_ratios aw=$work/aw bw=$work/bw ac=$work/ac bc=$work/bc
+    : >"$ratios"; : >"$cpu_ratios"; : >"$aw"; : >"$bw"; : >"$ac"; : >"$bc"
+    for _ in $(seq "$runs"); do
+        a=$(run_a); b=$(run_b)
+        echo "$a" | awk '{ print $1 }' >>"$aw"; echo "$a" | awk '{ print $2 }' >>"$ac"
+        echo "$b" | awk '{ print $1 }' >>"$bw"; echo "$b" | awk '{ print $2 }' >>"$bc"
+        awk -v a="$a" -v b="$b" 'BEGIN { split(a, x, " "); split(b, y, " "); printf "%.4f\n", x[1] / y[1] }' >>"$ratios"
+        awk -v a="$a" -v b="$b" 'BEGIN { split(a, x, " "); split(b, y, " "); printf "%.4f\n", (y[2] > 0 ? x[2] / y[2] : 0) }' >>"$cpu_ratios"
+    done
+    printf '%-34s wall %7.3f s vs %7.3f s  ratio %.3f (%s)   cpu %7.3f s vs %7.3f s  ratio %.3f\n' "$1" \
+        "$(median <"$aw")" "$(median <"$bw")" "$(median <"$ratios")" "$(spread <"$ratios")" \
+        "$(median <"$ac")" "$(median <"$bc")" "$(median <"$cpu_ratios")"
 }
 
-echo "corvantis-cli benchmarks ($(nproc) cores, $runs runs each)"
+echo "corvantis-cli benchmarks ($cores cores, $runs pairs each; ratios: median (min-max))"
 make_source 180 2 "$work/three.flac"
 ffmpeg -nostdin -loglevel error -y -i "$work/three.flac" -c:a pcm_s16le "$work/three.wav"
 
 echo
 echo "(a) 3-minute stereo FLAC: corvantis-cli against lame alone on the same audio as WAV"
-printf '%-14s %12s %12s %8s\n' "options" "cli (s)" "lame (s)" "ratio"
 for options in "-b 320 -q 0" "-V 2"; do
     case "$options" in
         "-b 320 -q 0") cli_options=(--cbr 320) ;;
         "-V 2") cli_options=(--vbr 2 --fast) ;;
     esac
-    cli_times=$work/cli.times; lame_times=$work/lame.times; : >"$cli_times"; : >"$lame_times"
-    for _ in $(seq "$runs"); do
-        rm -rf "$work/out"; mkdir -p "$work/out"
-        seconds_of "$cli" "${cli_options[@]}" -o "$work/out" "$work/three.flac" >>"$cli_times"
-        # shellcheck disable=SC2086
-        seconds_of lame --quiet $options "$work/three.wav" "$work/out/lame.mp3" >>"$lame_times"
-    done
-    c=$(median <"$cli_times"); l=$(median <"$lame_times")
-    printf '%-14s %12s %12s %8s\n' "$options" "$c" "$l" "$(awk -v c="$c" -v l="$l" 'BEGIN { printf "%.3f", c / l }')"
+    run_a() { rm -rf "$work/out"; mkdir -p "$work/out"; measure "$cli" "${cli_options[@]}" -o "$work/out" "$work/three.flac"; }
+    # shellcheck disable=SC2086
+    run_b() { rm -rf "$work/out"; mkdir -p "$work/out"; measure lame --quiet $options "$work/three.wav" "$work/out/lame.mp3"; }
+    compare "lame $options"
 done
+
+echo
+echo "(s) start-up: a 0.5-second source, corvantis-cli against lame alone"
+make_source 0.5 2 "$work/short.flac"
+ffmpeg -nostdin -loglevel error -y -i "$work/short.flac" -c:a pcm_s16le "$work/short.wav"
+run_a() { rm -rf "$work/out"; mkdir -p "$work/out"; measure "$cli" --cbr 320 -o "$work/out" "$work/short.flac"; }
+run_b() { rm -rf "$work/out"; mkdir -p "$work/out"; measure lame --quiet -b 320 -q 0 "$work/short.wav" "$work/out/lame.mp3"; }
+compare "0.5 s source"
+
+echo
+echo "(d, e) a batch of 8 sources of 30 s each ($cores cores)"
+mkdir -p "$work/batch" "$work/batchwav"
+for i in 1 2 3 4 5 6 7 8; do
+    make_source 30 2 "$work/batch/$i.flac"
+    ffmpeg -nostdin -loglevel error -y -i "$work/batch/$i.flac" -c:a pcm_s16le "$work/batchwav/$i.wav"
+done
+run_a() { rm -rf "$work/out"; mkdir -p "$work/out"; measure "$cli" --cbr 320 -o "$work/out" "$work/batch"; }
+printf '#!/bin/sh\nexec lame --quiet -b 320 -q 0 "$1" "%s/out/$(basename "$1" .wav).mp3"\n' "$work" >"$work/lame-one.sh"
+run_b() {
+    rm -rf "$work/out"; mkdir -p "$work/out"
+    measure sh -c "ls '$work/batchwav'/*.wav | xargs -P $cores -n 1 sh '$work/lame-one.sh'"
+}
+compare "(d) default jobs vs lame -P $cores"
+run_a() { rm -rf "$work/out"; mkdir -p "$work/out"; measure "$cli" --jobs 1 --cbr 320 -o "$work/out" "$work/batch"; }
+run_b() { rm -rf "$work/out"; mkdir -p "$work/out"; measure "$cli" --cbr 320 -o "$work/out" "$work/batch"; }
+compare "(e) --jobs 1 vs default (speed-up)"
 
 echo
 echo "(b, c) peak memory of corvantis-cli (--cbr 128 --fast)"
@@ -80,6 +121,16 @@ for source in three.flac long.flac three6.flac long6.flac; do
         long6.flac) label="$long min 6-channel (downmix)" ;;
     esac
     rm -rf "$work/out"; mkdir -p "$work/out"
-    kib=$(peak_kib "$cli" --cbr 128 --fast -o "$work/out" "$work/$source")
+    kib=$(measure "$cli" --cbr 128 --fast -o "$work/out" "$work/$source" | awk '{ print $3 }')
     printf '%-28s %14s\n' "$label" "$(awk -v k="$kib" 'BEGIN { printf "%.1f", k / 1024 }')"
 done
+
+echo
+echo "(f) peak memory of a batch of $many short files (--cbr 64 --fast)"
+mkdir -p "$work/many"
+make_source 0.2 2 "$work/many/0.wav"
+for i in $(seq 1 $((many - 1))); do ln "$work/many/0.wav" "$work/many/$i.wav"; done
+rm -rf "$work/out"; mkdir -p "$work/out"
+result=$(measure "$cli" --cbr 64 --fast -o "$work/out" "$work/many")
+made=$(find "$work/out" -name '*.mp3' | wc -l)
+echo "$result" | awk -v n="$many" -v made="$made" '{ printf "%d files: %d MP3 files made, %.1f s, peak %.1f MiB\n", n, made, $1, $3 / 1024 }'
