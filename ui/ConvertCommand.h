@@ -2,10 +2,14 @@
 // The convert command: makes sure the output folder exists, runs the batch in
 // a progress window, and tells the user how it went: every file converted
 // (with an offer to open the folders that received MP3 files), some files
-// not converted, or none. A cancelled batch ends without a message.
+// not converted, or none; the last two list each failed file with its
+// reason in the details of the message. A cancelled batch ends without a
+// message.
 
 #include "batch/BatchList.h"
+#include "ui/Progress.h"
 
+#include <QList>
 #include <QString>
 
 class QAbstractButton;
@@ -27,6 +31,10 @@ enum TBatchOutcome : int {
 // into `outputFolder`, which is made with all its parents when missing.
 TBatchOutcome ConvertFileList(QWidget& window, TBatchList& list, const TConvertFileFunc& convertFile,
                               bool sameFolder, const QString& outputFolder);
+
+// The details of a summary: one line for each failed file, its full name and
+// then its reason.
+QString FailureDetails(const QList<TFailedFile>& failed);
 
 // A converter that works with a copy of the engine and its settings, so that
 // the worker thread shares nothing with the window.

@@ -59,3 +59,10 @@ void SetItemImage(QTreeWidgetItem& item, TListImage image, const TImageList& ima
     item.setData(flcName, kImageRole, int(image));
     item.setIcon(flcName, images.Icon(image));
 }
+
+void MarkItemFailed(QTreeWidgetItem& item, const QString& reason, const TImageList& images)
+{
+    SetItemImage(item, liFailed, images);
+    for (const int column : {flcName, flcLocation})
+        item.setToolTip(column, reason);
+}

@@ -31,9 +31,9 @@ void TMainFormBatchList::Remove(int index)
     FWindow.UpdateControlsOnListChange();
 }
 
-void TMainFormBatchList::MarkFailed(int index)
+void TMainFormBatchList::MarkFailed(int index, const QString& reason)
 {
-    SetItemImage(Item(index), liFailed, FWindow.Images());
+    MarkItemFailed(Item(index), reason, FWindow.Images());
 }
 
 TBatchOutcome ConvertListedFiles(TMainForm& window)

@@ -16,7 +16,7 @@ public:
     QString FileName(int index) const override;
     QString Caption(int index) const override;
     void Remove(int index) override;
-    void MarkFailed(int index) override;
+    void MarkFailed(int index, const QString& reason) override;
 
 private:
     QTreeWidgetItem& Item(int index) const;

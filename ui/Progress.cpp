@@ -35,6 +35,12 @@ void AddFolderOnce(QStringList& folders, const QString& folder)
         folders += folder;
 }
 
+QString FailureReasonText(const TConversionReport& report)
+{
+    return report.FailureReason.isEmpty() ? TProgressForm::tr("The file could not be converted.")
+                                          : report.FailureReason;
+}
+
 QString CurrentFileCaption(const QString& fileName, int number, int total)
 {
     return QString::asprintf(qUtf8Printable(TProgressForm::tr("%s (%d of %d):")), qUtf8Printable(fileName), number,
@@ -228,19 +234,27 @@ void TProgressForm::FileConverted()
         return;
     }
     const bool converted = conversion->Converted();
-    RunStep([this, converted] {
-        TakeResult(converted);
+    const TConversionReport report = conversion->Report();
+    RunStep([this, converted, &report] {
+        TakeResult(converted, report);
         ConvertNextFile();
     });
 }
 
-void TProgressForm::TakeResult(bool converted)
+// A converted file leaves the list; a failed one is marked with its reason;
+// one stopped by a cancel is left as it was (marked or not by an earlier batch).
+void TProgressForm::TakeResult(bool converted, const TConversionReport& report)
 {
     if (converted) {
+        const QString written = report.WrittenFile.isEmpty() ? FDestination : report.WrittenFile;
         FList.Remove(FIndex);  // the next item moves up into FIndex
-        AddFolderOnce(FSuccessfulOutputFolders, ExtractFilePath(FDestination));
+        AddFolderOnce(FSuccessfulOutputFolders, ExtractFilePath(written));
+    } else if (report.Cancelled) {
+        ++FIndex;
     } else {
-        FList.MarkFailed(FIndex);
+        const TFailedFile failed{FList.FileName(FIndex), FailureReasonText(report)};
+        FList.MarkFailed(FIndex, failed.Reason);
+        FFailedFiles += failed;
         ++FIndex;
     }
     FProcessedFilesSize += FCurFileSize;

@@ -1,9 +1,13 @@
 // The file list of the main window: which files are taken and how they look,
 // names that differ only in letter case, folders, drops, the keys, the
-// selection with its commands, and the hints over the empty list.
+// selection with its commands, the hints over the empty list, and what a
+// batch leaves on its items: the image and tooltip of a failed file.
 
+#include "ui/ElidedLabel.h"
 #include "ui/FileListItems.h"
 #include "ui/MainForm.h"
+#include "ui/MainFormBatchList.h"
+#include "ui/BatchTestSupport.h"
 #include "ui/UiTestSupport.h"
 
 #include <QAction>
@@ -59,6 +63,8 @@ private slots:
     void clickOnTheEmptyListOpensAddFiles();
     void clickOnAFilledListOpensNothing();
     void removingTheLastItemShowsTheHints();
+    void batchLeavesItsMarks_data();
+    void batchLeavesItsMarks();
 
 private:
     QString MakeFile(const QString& relativeName) const;
@@ -462,6 +468,63 @@ void FileListTest::removingTheLastItemShowsTheHints()
         QVERIFY(listArea.contains(hint->geometry()));
     }
     QVERIFY(hints[0]->geometry().bottom() <= hints[1]->geometry().top());
+}
+
+// What a batch leaves on an item of the window's list, depending on how an
+// earlier batch left it and how its conversion ends now: a failed file shows
+// the failed image and its reason as the tooltip of its row; one stopped by
+// Cancel keeps the image and tooltip it had; a converted one leaves the list.
+void FileListTest::batchLeavesItsMarks_data()
+{
+    QTest::addColumn<bool>("failedBefore");  // "old reason" from an earlier batch
+    QTest::addColumn<QString>("now");        // converted, failed or cancelled
+    QTest::addColumn<int>("image");          // -1: the item left the list
+    QTest::addColumn<QString>("tooltip");
+
+    QTest::newRow("converted") << false << "converted" << -1 << "";
+    QTest::newRow("failed") << false << "failed" << int(liFailed) << "song.wav is broken.";
+    QTest::newRow("cancelled") << false << "cancelled" << int(liAudio) << "";
+    QTest::newRow("failed before, converted now") << true << "converted" << -1 << "";
+    QTest::newRow("failed before, failed again") << true << "failed" << int(liFailed) << "song.wav is broken.";
+    QTest::newRow("failed before, cancelled now") << true << "cancelled" << int(liFailed) << "old reason";
+}
+
+void FileListTest::batchLeavesItsMarks()
+{
+    QFETCH(bool, failedBefore);
+    QFETCH(QString, now);
+    QFETCH(int, image);
+    QFETCH(QString, tooltip);
+
+    const QString song = MakeFile("song.wav");
+    TMainForm form({song});
+    TMainFormBatchList list(form);
+    if (failedBefore)
+        list.MarkFailed(0, QStringLiteral("old reason"));
+    TStandInConverter converter;
+    const TStandInConverter::TEnd end = now == "failed" ? TStandInConverter::ceFail : TStandInConverter::ceSucceed;
+    converter.Plan("song.wav", {end, {TStandInConverter::Pause(), TStandInConverter::Report(1, 2)}});
+    TModalDriver driver({}, [&](QWidget& modal) {
+        if (!converter.Paused())
+            return;
+        if (now == "cancelled")
+            Control<QPushButton>(modal, "btnCancel")->click();
+        converter.Resume();
+    });
+
+    ConvertFileList(form, list, converter.Func(), true, QString());
+
+    const QTreeWidget& files = form.FileList();
+    if (image < 0) {
+        QCOMPARE(files.topLevelItemCount(), 0);
+        return;
+    }
+    QCOMPARE(files.topLevelItemCount(), 1);
+    const QTreeWidgetItem& item = *files.topLevelItem(0);
+    QCOMPARE(int(ItemImage(item)), image);
+    QCOMPARE(item.toolTip(flcName), tooltip);
+    QCOMPARE(item.toolTip(flcLocation), tooltip);
+    QCOMPARE(item.icon(flcName).cacheKey(), form.Images().Icon(TListImage(image)).cacheKey());
 }
 
 QTEST_MAIN(FileListTest)

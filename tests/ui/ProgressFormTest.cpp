@@ -1,6 +1,7 @@
 // The progress window with a stand-in converter: each file in turn with its
-// caption, what happens to converted and failed items, the folders collected,
-// the figures of the bars, cancelling, and errors that stop the batch.
+// caption, what happens to converted, failed and cancelled items, the reasons
+// and folders collected, the figures of the bars, cancelling, and errors
+// that stop the batch.
 
 #include "ui/ElidedLabel.h"
 #include "ui/Progress.h"
@@ -22,6 +23,9 @@ private slots:
 
     void eachFileInTurn_data();
     void eachFileInTurn();
+    void outcomeOfAnItem_data();
+    void outcomeOfAnItem();
+    void failedFilesKeepTheirReasons();
     void progressFigures_data();
     void progressFigures();
     void cancelDuringTheSecondFile();
@@ -113,6 +117,98 @@ void ProgressFormTest::eachFileInTurn()
     QVERIFY(!form.Failed());
 }
 
+// What one batch does to an item, depending on how it was left by an earlier
+// batch and how its conversion ends now.
+void ProgressFormTest::outcomeOfAnItem_data()
+{
+    QTest::addColumn<bool>("failedBefore");  // marked "old reason" by an earlier batch
+    QTest::addColumn<QString>("now");        // converted, failed or cancelled
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<QStringList>("failedFiles");  // "name: reason" for FailedFiles()
+
+    QTest::newRow("converted") << false << "converted" << "two.wav" << "" << QStringList{};
+    QTest::newRow("failed") << false << "failed" << "one.wav [failed], two.wav" << "one.wav is broken."
+                            << QStringList{"one.wav: one.wav is broken."};
+    QTest::newRow("cancelled stays unmarked") << false << "cancelled" << "one.wav, two.wav" << "" << QStringList{};
+    QTest::newRow("failed before, converted now") << true << "converted" << "two.wav" << "" << QStringList{};
+    QTest::newRow("failed before, fails again") << true << "failed" << "one.wav [failed], two.wav"
+                                                << "one.wav is broken." << QStringList{"one.wav: one.wav is broken."};
+    QTest::newRow("failed before, cancelled now keeps its mark")
+        << true << "cancelled" << "one.wav [failed], two.wav" << "old reason" << QStringList{};
+}
+
+void ProgressFormTest::outcomeOfAnItem()
+{
+    QFETCH(bool, failedBefore);
+    QFETCH(QString, now);
+    QFETCH(QString, state);
+    QFETCH(QString, reason);
+    QFETCH(QStringList, failedFiles);
+
+    TTestBatchList list(InRoot({"one.wav", "two.wav"}));
+    if (failedBefore)
+        list.MarkFailed(0, QStringLiteral("old reason"));
+    TStandInConverter converter;
+    const TStandInConverter::TEnd end = now == "failed" ? TStandInConverter::ceFail : TStandInConverter::ceSucceed;
+    converter.Plan("one.wav", {end, {TStandInConverter::Pause(), TStandInConverter::Report(1, 2)}});
+    // two.wav is cancelled whatever happens to one.wav, so that it shows what
+    // one.wav left behind.
+    converter.Plan("two.wav",
+                   {TStandInConverter::ceSucceed, {TStandInConverter::Pause(), TStandInConverter::Report(1, 2)}});
+    TProgressForm form(list, converter.Func(), true, QString());
+    form.open();
+
+    QTRY_VERIFY(converter.Paused());
+    if (now == "cancelled") {
+        Control<QPushButton>(form, "btnCancel")->click();
+        QVERIFY(form.Cancel());
+    }
+    converter.Resume();
+    if (now != "cancelled") {
+        QTRY_VERIFY(converter.Paused());
+        Control<QPushButton>(form, "btnCancel")->click();
+        converter.Resume();
+    }
+    QTRY_VERIFY(!form.isVisible());
+
+    QCOMPARE(list.State(), state);
+    if (list.State().contains("[failed]"))
+        QCOMPARE(list.Reason(0), reason);
+    QStringList shown;
+    for (const TFailedFile& failed : form.FailedFiles())
+        shown += ExtractFileName(failed.FileName) + ": " + failed.Reason;
+    QCOMPARE(shown, failedFiles);
+    for (const TFailedFile& failed : form.FailedFiles())
+        QCOMPARE(failed.FileName, Root() + "one.wav");
+}
+
+void ProgressFormTest::failedFilesKeepTheirReasons()
+{
+    TTestBatchList list(InRoot({"A/one.wav", "B/two.wav", "three.wav", "four.wav"}));
+    TStandInConverter converter;
+    converter.Plan("one.wav", {TStandInConverter::ceFail, {}});
+    converter.Plan("two.wav", {TStandInConverter::ceFailWithoutReason, {}});
+    converter.Plan("four.wav", {TStandInConverter::ceFail, {}});
+    TProgressForm form(list, converter.Func(), true, QString());
+    form.open();
+    QTRY_VERIFY(!form.isVisible());
+
+    QCOMPARE(list.State(), "one.wav [failed], two.wav [failed], four.wav [failed]");
+    const QString general = QStringLiteral("The file could not be converted.");
+    QCOMPARE(list.Reason(0), "one.wav is broken.");
+    QCOMPARE(list.Reason(1), general);
+    QCOMPARE(list.Reason(2), "four.wav is broken.");
+    const QList<TFailedFile> failed = form.FailedFiles();
+    QCOMPARE(failed.size(), 3);
+    QCOMPARE(failed[0].FileName, Root() + "A/one.wav");
+    QCOMPARE(failed[0].Reason, "one.wav is broken.");
+    QCOMPARE(failed[1].FileName, Root() + "B/two.wav");
+    QCOMPARE(failed[1].Reason, general);
+    QCOMPARE(failed[2].FileName, Root() + "four.wav");
+    QCOMPARE(failed[2].Reason, "four.wav is broken.");
+}
+
 void ProgressFormTest::progressFigures_data()
 {
     QTest::addColumn<qint64>("position");
@@ -189,11 +285,13 @@ void ProgressFormTest::cancelDuringTheSecondFile()
     QVERIFY(!form.close());
     QVERIFY(form.isVisible());
 
-    // The converter learns of it at its next report and gives up.
+    // The converter learns of it at its next report and gives up. The file
+    // it stopped is not one that failed: it stays as it was.
     converter.Resume();
     QTRY_VERIFY(!form.isVisible());
     QCOMPARE(converter.Calls().size(), 2);
-    QCOMPARE(list.State(), "two.wav [failed], three.wav");
+    QCOMPARE(list.State(), "two.wav, three.wav");
+    QVERIFY(form.FailedFiles().isEmpty());
     QVERIFY(form.Cancel());
     QVERIFY(form.Done());
     QCOMPARE(form.SuccessfulOutputFolders(), QStringList{Root()});
