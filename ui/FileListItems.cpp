@@ -1,6 +1,7 @@
 #include "ui/FileListItems.h"
 
 #include "common/PathNames.h"
+#include "ui/FileNameCase.h"
 
 #include <QTreeWidgetItem>
 
@@ -39,7 +40,7 @@ QString GetItemFileName(const QTreeWidgetItem& item)
 
 QString FoldedFileName(const QString& fileName)
 {
-    return fileName.toLower();
+    return FileNameCase() == Qt::CaseSensitive ? fileName : fileName.toLower();
 }
 
 std::unique_ptr<QTreeWidgetItem> NewFileListItem(const QString& fileName, const TImageList& images)

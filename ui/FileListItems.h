@@ -25,8 +25,8 @@ TListImage ImageForFile(const QString& fileName);
 // The full file name of an item: its location followed by its name.
 QString GetItemFileName(const QTreeWidgetItem& item);
 
-// The name under which the list compares files: lower-cased, so that names
-// differing only in letter case count as one file.
+// The name under which the list compares files: as it is where letter case
+// tells files apart, lower-cased where it does not (FileNameCase()).
 QString FoldedFileName(const QString& fileName);
 
 // A new item for the file, with its image.

@@ -2,6 +2,7 @@
 
 #include "batch/DestinationNames.h"
 #include "ui/ElidedLabel.h"
+#include "ui/FileNameCase.h"
 #include "batch/FileConversion.h"
 #include "batch/ProgressMath.h"
 #include "ui/TaskbarProgress.h"
@@ -31,7 +32,7 @@ QString PercentText(int percent)
 
 void AddFolderOnce(QStringList& folders, const QString& folder)
 {
-    if (!folders.contains(folder, Qt::CaseInsensitive))
+    if (!folders.contains(folder, FileNameCase()))
         folders += folder;
 }
 

@@ -54,8 +54,8 @@ public:
     bool Failed() const { return FFailed; }
     const QString& ErrorMessage() const { return FErrorMessage; }
     // Folders (with their trailing delimiter) that received at least one MP3
-    // file, each once without regard to letter case, in the order of the
-    // first file converted into them.
+    // file, each once (names compared as FileNameCase() says), in the order
+    // of the first file converted into them.
     const QStringList& SuccessfulOutputFolders() const { return FSuccessfulOutputFolders; }
     // The files that failed in this batch, in list order, with their reasons.
     // A file stopped by a cancel is not among them.
@@ -123,8 +123,8 @@ private:
     QTimer* const Timer;
 };
 
-// Adds the folder unless an entry equal to it without regard to letter case
-// is there already.
+// Adds the folder unless an equal entry is there already; names compare as
+// FileNameCase() says.
 void AddFolderOnce(QStringList& folders, const QString& folder);
 
 // The reason of a failed conversion as the user sees it: the converter's,

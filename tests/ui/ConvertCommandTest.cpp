@@ -4,6 +4,7 @@
 
 #include "ui/ConvertCommand.h"
 #include "ui/ElidedLabel.h"
+#include "ui/FileNameCase.h"
 #include "ui/VeltraneCommonWidgets.h"
 #include "engine/ConversionEngine.h"
 #include "audio/LibraryStartup.h"
@@ -143,7 +144,8 @@ void ConvertCommandTest::summaries()
 void ConvertCommandTest::showFilesOpensEachFolderOnceInOrder()
 {
     // Same-folder mode: the MP3 files land in three folders, two of which
-    // differ only in letter case.
+    // differ only in letter case: two folders where the file system tells
+    // them apart (Linux), one on Windows.
     TTestBatchList list(InRoot({"B/one.wav", "A/two.wav", "b/three.wav", "A/four.wav"}));
     TStandInConverter converter;
     const TOpenedUrls opened;
@@ -152,7 +154,10 @@ void ConvertCommandTest::showFilesOpensEachFolderOnceInOrder()
     QCOMPARE(ConvertFileList(FWindow, list, converter.Func(), true, QString()), boAllConverted);
 
     QCOMPARE(driver.Messages.size(), std::size_t(1));
-    QCOMPARE(opened.Urls, (QList<QUrl>{QUrl::fromLocalFile(Root() + "B/"), QUrl::fromLocalFile(Root() + "A/")}));
+    QList<QUrl> folders{QUrl::fromLocalFile(Root() + "B/"), QUrl::fromLocalFile(Root() + "A/")};
+    if (FileNameCase() == Qt::CaseSensitive)
+        folders += QUrl::fromLocalFile(Root() + "b/");
+    QCOMPARE(opened.Urls, folders);
 }
 
 void ConvertCommandTest::cancelShowsNoMessage()

@@ -5,6 +5,7 @@
 
 #include "ui/ElidedLabel.h"
 #include "ui/FileListItems.h"
+#include "ui/FileNameCase.h"
 #include "ui/MainForm.h"
 #include "ui/MainFormBatchList.h"
 #include "ui/BatchTestSupport.h"
@@ -45,8 +46,9 @@ private slots:
 
     void acceptsSupportedNamesWithTheirImage_data();
     void acceptsSupportedNamesWithTheirImage();
-    void namesDifferingInCaseAreOneFile_data();
-    void namesDifferingInCaseAreOneFile();
+    void namesDifferingInCase_data();
+    void namesDifferingInCase();
+    void folderWithNamesDifferingInCase();
     void removedFilesCanBeAddedAgain_data();
     void removedFilesCanBeAddedAgain();
     void folderGivesOnlyItsOwnVisibleFiles();
@@ -171,17 +173,23 @@ void FileListTest::acceptsSupportedNamesWithTheirImage()
     QVERIFY(!item.icon(flcName).isNull());
 }
 
-void FileListTest::namesDifferingInCaseAreOneFile_data()
+// Where the file system tells letter cases apart (Linux), names that differ
+// only in case are two files; on Windows they are one.
+void FileListTest::namesDifferingInCase_data()
 {
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("second");
     QTest::addColumn<int>("count");
-    QTest::newRow("letter case of name and folder") << "Music/Song.mp3" << "MUSIC/song.MP3" << 1;
-    QTest::newRow("accented capitals") << "Ärger.mp3" << "ärger.MP3" << 1;
+    const int caseCounts = FileNameCase() == Qt::CaseSensitive ? 2 : 1;
+    QTest::newRow("letter case of name and folder") << "Music/Song.mp3" << "MUSIC/song.MP3" << caseCounts;
+    QTest::newRow("letter case of the name") << "Music/Song.wav" << "Music/song.wav" << caseCounts;
+    QTest::newRow("letter case of the folder") << "Music/song.wav" << "music/song.wav" << caseCounts;
+    QTest::newRow("accented capitals") << "Ärger.mp3" << "ärger.MP3" << caseCounts;
+    QTest::newRow("same name") << "Music/Song.wav" << "Music/Song.wav" << 1;
     QTest::newRow("other folder") << "a/song.mp3" << "b/song.mp3" << 2;
 }
 
-void FileListTest::namesDifferingInCaseAreOneFile()
+void FileListTest::namesDifferingInCase()
 {
     QFETCH(QString, first);
     QFETCH(QString, second);
@@ -191,6 +199,26 @@ void FileListTest::namesDifferingInCaseAreOneFile()
     form.AddPath(FFiles->filePath(second));
     QCOMPARE(form.FileList().topLevelItemCount(), count);
     QCOMPARE(Listed(form).first(), FFiles->filePath(first));
+}
+
+void FileListTest::folderWithNamesDifferingInCase()
+{
+    if (FileNameCase() != Qt::CaseSensitive)
+        QSKIP("the file system folds letter case");
+    const QString upper = MakeFile("album/Song.wav");
+    const QString lower = MakeFile("album/song.wav");
+    TMainForm form;
+    form.AddPath(FFiles->filePath("album"));
+    QCOMPARE(Listed(form), (QStringList{upper, lower}));
+    // Each is still listed once, and each may come back once removed.
+    form.AddPath(lower);
+    form.AddPath(upper);
+    QCOMPARE(Listed(form), (QStringList{upper, lower}));
+    Select(form, {1});
+    QTest::keyClick(&form.FileList(), Qt::Key_Delete);
+    QCOMPARE(Listed(form), QStringList{upper});
+    form.AddPath(FFiles->filePath("album"));
+    QCOMPARE(Listed(form), (QStringList{upper, lower}));
 }
 
 // However an item leaves the list, its name may be listed again afterwards.

@@ -4,6 +4,7 @@
 // that stop the batch.
 
 #include "ui/ElidedLabel.h"
+#include "ui/FileNameCase.h"
 #include "ui/Progress.h"
 #include "ui/BatchTestSupport.h"
 #include "ui/UiTestSupport.h"
@@ -74,8 +75,14 @@ void ProgressFormTest::eachFileInTurn_data()
     QTest::newRow("second of three fails")
         << QStringList{"A/one.wav", "A/two.wav", "B/three.wav"} << QList<bool>{true, false, true} << true
         << "two.wav [failed]" << QStringList{"A/", "B/"};
-    QTest::newRow("folders differing in case count once")
+    // Two folders where letter case tells names apart, one on Windows.
+    QTest::newRow("folders differing in case")
         << QStringList{"Music/one.wav", "Other/two.ogg", "music/three.flac"} << QList<bool>{true, true, true} << true
+        << ""
+        << (FileNameCase() == Qt::CaseSensitive ? QStringList{"Music/", "Other/", "music/"}
+                                                : QStringList{"Music/", "Other/"});
+    QTest::newRow("same folder counts once")
+        << QStringList{"Music/one.wav", "Other/two.ogg", "Music/three.flac"} << QList<bool>{true, true, true} << true
         << "" << QStringList{"Music/", "Other/"};
     QTest::newRow("all fail") << QStringList{"A/one.wav", "A/two.wav"} << QList<bool>{false, false} << true
                               << "one.wav [failed], two.wav [failed]" << QStringList{};
