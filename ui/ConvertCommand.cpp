@@ -1,5 +1,6 @@
 #include "ui/ConvertCommand.h"
 
+#include "ui/OutputFolderText.h"
 #include "common/VeltraneCommon.h"
 #include "ui/VeltraneCommonWidgets.h"
 #include "engine/ConversionEngine.h"
@@ -114,13 +115,19 @@ TConvertFileFunc EngineConverter(const TConversionEngine& engine)
 }
 
 TBatchOutcome ConvertFileList(QWidget& window, TBatchList& list, const TConvertFileFunc& convertFile,
-                              bool sameFolder, const QString& outputFolder)
+                              bool sameFolder, const QString& outputFolder,
+                              const std::function<void(const QString& folder)>& folderInUse)
 {
-    if (!sameFolder && !ForceOutputFolder(outputFolder)) {
-        ShowWarning(window, TConvertCommandTexts::tr("Cannot create the output folder."));
-        return boNoOutputFolder;
+    const QString folder = sameFolder ? QString() : OutputFolderFromText(outputFolder, QDir::homePath());
+    if (!sameFolder) {
+        if (!ForceOutputFolder(folder)) {
+            ShowWarning(window, TConvertCommandTexts::tr("Cannot create the output folder."));
+            return boNoOutputFolder;
+        }
+        if (folderInUse)
+            folderInUse(folder);
     }
-    TProgressForm form(list, convertFile, sameFolder, outputFolder, &window);
+    TProgressForm form(list, convertFile, sameFolder, folder, &window);
     form.exec();
     return Summarize(window, list, form);
 }

@@ -12,6 +12,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 class QAbstractButton;
 class QFontMetrics;
 class QWidget;
@@ -28,9 +30,12 @@ enum TBatchOutcome : int {
 
 // Runs the command over `list` with `window` as the parent of its windows and
 // messages. With `sameFolder` each MP3 file goes next to its source, else
-// into `outputFolder`, which is made with all its parents when missing.
+// into the folder that the text `outputFolder` names (OutputFolderFromText,
+// from the home folder), which is made with all its parents when missing.
+// `folderInUse`, when given, learns that folder as the batch starts with it.
 TBatchOutcome ConvertFileList(QWidget& window, TBatchList& list, const TConvertFileFunc& convertFile,
-                              bool sameFolder, const QString& outputFolder);
+                              bool sameFolder, const QString& outputFolder,
+                              const std::function<void(const QString& folder)>& folderInUse = {});
 
 // The details of a summary: one line for each failed file, its full name and
 // then its reason.

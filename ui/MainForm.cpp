@@ -408,6 +408,11 @@ QString TMainForm::OutputFolder() const
     return edOutputFolder->text();
 }
 
+void TMainForm::SetOutputFolder(const QString& folder)
+{
+    edOutputFolder->setText(folder);
+}
+
 // ---------------------------------------------------------------------------
 // Output folder.
 

@@ -60,9 +60,11 @@ public:
     // there is something to convert. Call after changing the list.
     void UpdateControlsOnListChange();
 
-    // The output-folder choice: next to each source, or into OutputFolder().
+    // The output-folder choice: next to each source, or into OutputFolder(),
+    // the text of the box as typed. SetOutputFolder puts a folder in the box.
     bool SameFolder() const;
     QString OutputFolder() const;
+    void SetOutputFolder(const QString& folder);
 
 protected:
     void showEvent(QShowEvent* event) override;

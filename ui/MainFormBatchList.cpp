@@ -39,6 +39,6 @@ void TMainFormBatchList::MarkFailed(int index, const QString& reason)
 TBatchOutcome ConvertListedFiles(TMainForm& window)
 {
     TMainFormBatchList list(window);
-    return ConvertFileList(window, list, EngineConverter(window.Engine()), window.SameFolder(),
-                           window.OutputFolder());
+    return ConvertFileList(window, list, EngineConverter(window.Engine()), window.SameFolder(), window.OutputFolder(),
+                           [&window](const QString& folder) { window.SetOutputFolder(folder); });
 }

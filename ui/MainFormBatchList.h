@@ -25,5 +25,6 @@ private:
 };
 
 // Converts the files of the window's list with its engine and output-folder
-// choice, and reports the outcome (the Convert button).
+// choice, and reports the outcome (the Convert button). The output-folder box
+// shows the absolute folder once the batch starts with it.
 TBatchOutcome ConvertListedFiles(TMainForm& window);

@@ -1,5 +1,6 @@
-// The convert command: the output folder made or refused, the summary after
-// the batch with its texts, buttons and the failed files with their reasons, the folders opened by "Show Files", no message
+// The convert command: the output folder made or refused and where its text
+// leads, the summary after the batch with its texts, buttons and the failed
+// files with their reasons, the folders opened by "Show Files", no message
 // after a cancel, an error shown, and one batch with the real engine.
 
 #include "ui/ConvertCommand.h"
@@ -45,6 +46,8 @@ private slots:
     void cancelShowsNoMessage();
     void outputFolder_data();
     void outputFolder();
+    void outputFolderTextIsTakenFromHome_data();
+    void outputFolderTextIsTakenFromHome();
     void failureDetails_data();
     void failureDetails();
     void errorIsShownInsteadOfASummary();
@@ -233,6 +236,64 @@ void ConvertCommandTest::outputFolder()
     if (!made.isEmpty())
         QVERIFY(QFileInfo(made).isDir());
     QVERIFY(QFileInfo(Root() + "blocker").isFile());
+}
+
+// The text of the box names a folder from the home folder, never from the
+// working folder: "~/MusicOut" once made a folder named "~" where the program
+// was started, and "Show Files" opened nothing.
+void ConvertCommandTest::outputFolderTextIsTakenFromHome_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("inHome");  // the folder below home that is made and used
+    QTest::addColumn<bool>("made");
+
+    QTest::newRow("tilde and a folder") << "~/MusicOut" << "MusicOut" << true;
+    QTest::newRow("tilde alone") << "~" << "" << true;
+    QTest::newRow("relative text") << "MusicOut" << "MusicOut" << true;
+    QTest::newRow("relative path") << "mp3/out" << "mp3/out" << true;
+    QTest::newRow("below a file in home") << "~/blocker/out" << "blocker/out" << false;
+}
+
+void ConvertCommandTest::outputFolderTextIsTakenFromHome()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, inHome);
+    QFETCH(bool, made);
+
+    const QString home = Root() + "home";
+    const QString working = Root() + "working";
+    QVERIFY(QDir().mkpath(home) && QDir().mkpath(working));
+    QFile blocker(home + "/blocker");
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const QByteArray homeBefore = qgetenv("HOME");
+    const QString workingBefore = QDir::currentPath();
+    qputenv("HOME", home.toLocal8Bit());
+    QVERIFY(QDir::setCurrent(working));
+
+    const QString folder = inHome.isEmpty() ? home + '/' : home + '/' + inHome + '/';
+    TTestBatchList list(InRoot({"one.wav"}));
+    TStandInConverter converter;
+    const TOpenedUrls opened;
+    TModalDriver driver([](const TShownMessage&) { return QMessageBox::Yes; });
+    QStringList inUse;
+    const TBatchOutcome outcome = ConvertFileList(FWindow, list, converter.Func(), false, text,
+                                                  [&inUse](const QString& used) { inUse += used; });
+
+    QDir::setCurrent(workingBefore);
+    qputenv("HOME", homeBefore);
+    QVERIFY(QDir(working).isEmpty());  // nothing was made where the program runs
+    if (!made) {
+        QCOMPARE(outcome, boNoOutputFolder);
+        QVERIFY(inUse.isEmpty());
+        QVERIFY(converter.Calls().isEmpty());
+        return;
+    }
+    QCOMPARE(outcome, boAllConverted);
+    QVERIFY(QFileInfo(folder).isDir());
+    QCOMPARE(inUse, QStringList{folder});
+    QCOMPARE(converter.Calls(), QStringList{"one.wav -> " + folder + "one.mp3"});
+    QCOMPARE(opened.Urls, QList<QUrl>{QUrl::fromLocalFile(folder)});
 }
 
 void ConvertCommandTest::failureDetails_data()
