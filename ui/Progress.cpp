@@ -23,6 +23,9 @@ namespace {
 
 constexpr int kTimerInterval = 100;  // ms between looks whether the batch has ended
 
+// The states that the window never keeps.
+constexpr Qt::WindowStates kOtherStates = Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen;
+
 QString PercentText(int percent)
 {
     return QString::number(percent) + u'%';
@@ -65,8 +68,11 @@ TProgressForm::TProgressForm(TBatchList& list, TConvertFileFunc convertFile, boo
       Timer(new QTimer(this))
 {
     setWindowTitle(tr("Converting"));
-    // A fixed frame with a title but neither system menu nor close box.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint);
+    // A title bar and nothing else: no system menu, no close, minimise or
+    // maximise button. The window manager is told so (Motif hints on X11);
+    // the fixed size keeps maximising from doing anything, and
+    // KeepNormalState undoes a minimise that it does all the same.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setModal(true);
 
     lblCurFile->setObjectName(QStringLiteral("lblCurFile"));
@@ -148,6 +154,23 @@ void TProgressForm::closeEvent(QCloseEvent* event)
 {
     // Only the batch's end closes the window (through done()).
     event->ignore();
+}
+
+void TProgressForm::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange)
+        KeepNormalState();
+}
+
+// Some window managers keep their minimise and maximise buttons whatever the
+// window asks for (openbox does for every dialog, and minimises the main
+// window with it). Whatever they did is undone once the event is through.
+void TProgressForm::KeepNormalState()
+{
+    if (windowState() & kOtherStates)
+        QMetaObject::invokeMethod(
+            this, [this] { setWindowState(windowState() & ~kOtherStates); }, Qt::QueuedConnection);
 }
 
 void TProgressForm::reject()

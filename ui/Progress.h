@@ -9,7 +9,9 @@
 // Each conversion runs on a worker thread; the list is changed only here, on
 // the user-interface thread, between files. The window closes itself once the
 // batch has ended (or an error stopped it); the user can only ask to cancel,
-// which the converter sees at its next progress report.
+// which the converter sees at its next progress report. The window has a
+// title bar without buttons: it can be neither minimised nor maximised (a
+// window manager that does so all the same sees it come back as it was).
 
 #include "batch/BatchList.h"
 
@@ -68,9 +70,11 @@ public slots:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void ArrangeControls();
+    void KeepNormalState();
     int Scaled(int pixels) const;
 
     void FormActivate();

@@ -1,7 +1,7 @@
 // The progress window with a stand-in converter: each file in turn with its
 // caption, what happens to converted, failed and cancelled items, the reasons
-// and folders collected, the figures of the bars, cancelling, and errors
-// that stop the batch.
+// and folders collected, the figures of the bars, cancelling, errors that
+// stop the batch, and a title bar without buttons.
 
 #include "ui/ElidedLabel.h"
 #include "ui/FileNameCase.h"
@@ -33,6 +33,9 @@ private slots:
     void errorEndsTheBatch_data();
     void errorEndsTheBatch();
     void longNameDoesNotWidenTheWindow();
+    void titleBarOffersNoButtons();
+    void windowComesBackFromOtherStates_data();
+    void windowComesBackFromOtherStates();
 
 private:
     QString Root() const { return FFiles->Root(); }
@@ -369,6 +372,66 @@ void ProgressFormTest::longNameDoesNotWidenTheWindow()
     converter.Resume();
     converter.Resume();
     QTRY_VERIFY(!shortForm.isVisible() && !longForm.isVisible());
+}
+
+// Title and Cancel only: the window manager is offered no button to close,
+// minimise or maximise the window, and the window keeps its size.
+void ProgressFormTest::titleBarOffersNoButtons()
+{
+    TTestBatchList list(InRoot({"one.wav"}));
+    TStandInConverter converter;
+    converter.Plan("one.wav", {TStandInConverter::ceSucceed, {TStandInConverter::Pause()}});
+    TProgressForm form(list, converter.Func(), true, QString());
+    form.open();
+    QTRY_VERIFY(converter.Paused());
+
+    const Qt::WindowFlags buttons = Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                                  | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint
+                                  | Qt::WindowContextHelpButtonHint;
+    // As the widget has them, and as they went to the platform window.
+    for (const Qt::WindowFlags flags : {form.windowFlags(), form.windowHandle()->flags()}) {
+        QCOMPARE(flags & Qt::WindowType_Mask, Qt::Dialog);
+        QVERIFY(flags.testFlag(Qt::CustomizeWindowHint));
+        QVERIFY(flags.testFlag(Qt::WindowTitleHint));
+        QCOMPARE(flags & buttons, Qt::WindowFlags());
+    }
+    QCOMPARE(form.windowTitle(), "Converting");
+    QCOMPARE(form.minimumSize(), form.maximumSize());
+
+    converter.Resume();
+    QTRY_VERIFY(!form.isVisible());
+}
+
+// A window manager that minimises or maximises the window all the same
+// (openbox keeps those buttons on every dialog) sees it come back.
+void ProgressFormTest::windowComesBackFromOtherStates_data()
+{
+    QTest::addColumn<int>("state");
+    QTest::newRow("minimised") << int(Qt::WindowMinimized);
+    QTest::newRow("maximised") << int(Qt::WindowMaximized);
+    QTest::newRow("full screen") << int(Qt::WindowFullScreen);
+    QTest::newRow("minimised from maximised") << int(Qt::WindowMinimized | Qt::WindowMaximized);
+}
+
+void ProgressFormTest::windowComesBackFromOtherStates()
+{
+    QFETCH(int, state);
+    TTestBatchList list(InRoot({"one.wav"}));
+    TStandInConverter converter;
+    converter.Plan("one.wav", {TStandInConverter::ceSucceed, {TStandInConverter::Pause()}});
+    TProgressForm form(list, converter.Func(), true, QString());
+    form.open();
+    QTRY_VERIFY(converter.Paused());
+    const QSize size = form.size();
+
+    form.setWindowState(Qt::WindowStates(state));
+    QTRY_COMPARE(form.windowState(), Qt::WindowNoState);
+    QVERIFY(form.isVisible());
+    QCOMPARE(form.size(), size);
+
+    converter.Resume();
+    QTRY_VERIFY(!form.isVisible());
+    QVERIFY(form.Done());
 }
 
 QTEST_MAIN(ProgressFormTest)
