@@ -180,6 +180,11 @@ void TProgressForm::reject()
 
 void TProgressForm::btnCancelClick()
 {
+    RequestCancel();
+}
+
+void TProgressForm::RequestCancel()
+{
     FCancel = true;
 }
 

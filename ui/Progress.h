@@ -48,7 +48,8 @@ public:
                   QWidget* parent = nullptr);
     ~TProgressForm() override;
 
-    // The user asked to cancel (Cancel button or Esc). Stays set.
+    // The user asked to cancel (Cancel button or Esc), or RequestCancel()
+    // did. Stays set.
     bool Cancel() const { return FCancel.load(); }
     // The batch has ended without an error: worked through or cancelled.
     bool Done() const { return FDone; }
@@ -64,6 +65,8 @@ public:
     const QList<TFailedFile>& FailedFiles() const { return FFailedFiles; }
 
 public slots:
+    // Cancels as the Cancel button does (the program is asked to end).
+    void RequestCancel();
     // Esc presses the Cancel button; nothing closes the window but the batch's end.
     void reject() override;
 
