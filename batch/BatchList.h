@@ -27,8 +27,9 @@ public:
     // list (hints, the convert button) up to date.
     virtual void Remove(int index) = 0;
 
-    // Marks the item as a file whose conversion failed; it stays in the list.
-    virtual void MarkFailed(int index) = 0;
+    // Marks the item as a file whose conversion failed, with why (one
+    // sentence for the user); it stays in the list.
+    virtual void MarkFailed(int index, const QString& reason) = 0;
 };
 
 // Converts Source into Destination; true when the whole file was converted.

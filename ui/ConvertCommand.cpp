@@ -1,6 +1,6 @@
 #include "ui/ConvertCommand.h"
 
-#include "ui/Progress.h"
+#include "ui/OutputFolderText.h"
 #include "common/VeltraneCommon.h"
 #include "ui/VeltraneCommonWidgets.h"
 #include "engine/ConversionEngine.h"
@@ -22,15 +22,17 @@ struct TConvertCommandTexts {
     Q_DECLARE_TR_FUNCTIONS(TConvertCommand)
 };
 
-void ShowMessage(QWidget& window, QMessageBox::Icon icon, const QString& text)
+// With `details`, the box offers them under a button of its own.
+void ShowMessage(QWidget& window, QMessageBox::Icon icon, const QString& text, const QString& details = QString())
 {
     QMessageBox box(icon, QGuiApplication::applicationDisplayName(), text, QMessageBox::Ok, &window);
+    box.setDetailedText(details);
     box.exec();
 }
 
-void ShowWarning(QWidget& window, const QString& text)
+void ShowWarning(QWidget& window, const QString& text, const QString& details = QString())
 {
-    ShowMessage(window, QMessageBox::Warning, text);
+    ShowMessage(window, QMessageBox::Warning, text, details);
 }
 
 // "The conversion completed successfully." True when the user chose to see
@@ -65,15 +67,24 @@ TBatchOutcome Summarize(QWidget& window, const TBatchList& list, const TProgress
                 ExploreFolder(folder);
         return boAllConverted;
     }
+    const QString details = FailureDetails(form.FailedFiles());
     if (!form.SuccessfulOutputFolders().isEmpty()) {
-        ShowWarning(window, TConvertCommandTexts::tr("Some files were not converted."));
+        ShowWarning(window, TConvertCommandTexts::tr("Some files were not converted."), details);
         return boSomeNotConverted;
     }
-    ShowWarning(window, TConvertCommandTexts::tr("Cannot convert the files."));
+    ShowWarning(window, TConvertCommandTexts::tr("Cannot convert the files."), details);
     return boNoneConverted;
 }
 
 }  // namespace
+
+QString FailureDetails(const QList<TFailedFile>& failed)
+{
+    QStringList lines;
+    for (const TFailedFile& file : failed)
+        lines += TConvertCommandTexts::tr("%1 — %2").arg(file.FileName, file.Reason);
+    return lines.join(u'\n');
+}
 
 bool ForceOutputFolder(const QString& folder)
 {
@@ -104,13 +115,19 @@ TConvertFileFunc EngineConverter(const TConversionEngine& engine)
 }
 
 TBatchOutcome ConvertFileList(QWidget& window, TBatchList& list, const TConvertFileFunc& convertFile,
-                              bool sameFolder, const QString& outputFolder)
+                              bool sameFolder, const QString& outputFolder,
+                              const std::function<void(const QString& folder)>& folderInUse)
 {
-    if (!sameFolder && !ForceOutputFolder(outputFolder)) {
-        ShowWarning(window, TConvertCommandTexts::tr("Cannot create the output folder."));
-        return boNoOutputFolder;
+    const QString folder = sameFolder ? QString() : OutputFolderFromText(outputFolder, QDir::homePath());
+    if (!sameFolder) {
+        if (!ForceOutputFolder(folder)) {
+            ShowWarning(window, TConvertCommandTexts::tr("Cannot create the output folder."));
+            return boNoOutputFolder;
+        }
+        if (folderInUse)
+            folderInUse(folder);
     }
-    TProgressForm form(list, convertFile, sameFolder, outputFolder, &window);
+    TProgressForm form(list, convertFile, sameFolder, folder, &window);
     form.exec();
     return Summarize(window, list, form);
 }

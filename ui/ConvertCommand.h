@@ -2,11 +2,17 @@
 // The convert command: makes sure the output folder exists, runs the batch in
 // a progress window, and tells the user how it went: every file converted
 // (with an offer to open the folders that received MP3 files), some files
-// not converted, or none. A cancelled batch ends without a message.
+// not converted, or none; the last two list each failed file with its
+// reason in the details of the message. A cancelled batch ends without a
+// message.
 
 #include "batch/BatchList.h"
+#include "ui/Progress.h"
 
+#include <QList>
 #include <QString>
+
+#include <functional>
 
 class QAbstractButton;
 class QFontMetrics;
@@ -24,9 +30,16 @@ enum TBatchOutcome : int {
 
 // Runs the command over `list` with `window` as the parent of its windows and
 // messages. With `sameFolder` each MP3 file goes next to its source, else
-// into `outputFolder`, which is made with all its parents when missing.
+// into the folder that the text `outputFolder` names (OutputFolderFromText,
+// from the home folder), which is made with all its parents when missing.
+// `folderInUse`, when given, learns that folder as the batch starts with it.
 TBatchOutcome ConvertFileList(QWidget& window, TBatchList& list, const TConvertFileFunc& convertFile,
-                              bool sameFolder, const QString& outputFolder);
+                              bool sameFolder, const QString& outputFolder,
+                              const std::function<void(const QString& folder)>& folderInUse = {});
+
+// The details of a summary: one line for each failed file, its full name and
+// then its reason.
+QString FailureDetails(const QList<TFailedFile>& failed);
 
 // A converter that works with a copy of the engine and its settings, so that
 // the worker thread shares nothing with the window.

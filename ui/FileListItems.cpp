@@ -1,6 +1,7 @@
 #include "ui/FileListItems.h"
 
 #include "common/PathNames.h"
+#include "ui/FileNameCase.h"
 
 #include <QTreeWidgetItem>
 
@@ -39,7 +40,7 @@ QString GetItemFileName(const QTreeWidgetItem& item)
 
 QString FoldedFileName(const QString& fileName)
 {
-    return fileName.toLower();
+    return FileNameCase() == Qt::CaseSensitive ? fileName : fileName.toLower();
 }
 
 std::unique_ptr<QTreeWidgetItem> NewFileListItem(const QString& fileName, const TImageList& images)
@@ -58,4 +59,11 @@ void SetItemImage(QTreeWidgetItem& item, TListImage image, const TImageList& ima
 {
     item.setData(flcName, kImageRole, int(image));
     item.setIcon(flcName, images.Icon(image));
+}
+
+void MarkItemFailed(QTreeWidgetItem& item, const QString& reason, const TImageList& images)
+{
+    SetItemImage(item, liFailed, images);
+    for (const int column : {flcName, flcLocation})
+        item.setToolTip(column, reason);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The items of the file list: one per file, the file name in the first column
 // and its folder (with its trailing delimiter) in the second; the image index
-// is kept with the item, so that the batch can mark a failed file.
+// is kept with the item, so that the batch can mark a failed file, whose
+// tooltip then says why it failed.
 
 #include "ui/ArtWork.h"
 
@@ -24,8 +25,8 @@ TListImage ImageForFile(const QString& fileName);
 // The full file name of an item: its location followed by its name.
 QString GetItemFileName(const QTreeWidgetItem& item);
 
-// The name under which the list compares files: lower-cased, so that names
-// differing only in letter case count as one file.
+// The name under which the list compares files: as it is where letter case
+// tells files apart, lower-cased where it does not (FileNameCase()).
 QString FoldedFileName(const QString& fileName);
 
 // A new item for the file, with its image.
@@ -34,3 +35,7 @@ std::unique_ptr<QTreeWidgetItem> NewFileListItem(const QString& fileName, const 
 // The image index of an item, and a new one (shown at once).
 TListImage ItemImage(const QTreeWidgetItem& item);
 void SetItemImage(QTreeWidgetItem& item, TListImage image, const TImageList& images);
+
+// Gives the item the image of a failed file and `reason` as the tooltip of
+// its row.
+void MarkItemFailed(QTreeWidgetItem& item, const QString& reason, const TImageList& images);

@@ -9,10 +9,12 @@
 #include "ui/FileListItems.h"
 #include "ui/MainFormBatchList.h"
 #include "ui/MainSettings.h"
+#include "ui/Progress.h"
 
 #include <QApplication>
 #include <QMouseEvent>
 #include <QDesktopServices>
+#include <QDialog>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -408,6 +410,11 @@ QString TMainForm::OutputFolder() const
     return edOutputFolder->text();
 }
 
+void TMainForm::SetOutputFolder(const QString& folder)
+{
+    edOutputFolder->setText(folder);
+}
+
 // ---------------------------------------------------------------------------
 // Output folder.
 
@@ -664,4 +671,42 @@ void TMainForm::btnAboutClick()
 void TMainForm::btnConvertClick()
 {
     ConvertListedFiles(*this);
+    if (FCloseRequested)
+        close();
+}
+
+// ---------------------------------------------------------------------------
+// Ending on request.
+
+void TMainForm::CloseForTermination()
+{
+    FCloseRequested = true;
+    if (TProgressForm* const batch = RunningBatch()) {
+        batch->RequestCancel();  // the Convert button closes the window after the batch
+        return;
+    }
+    DismissOpenDialogs();
+    close();
+}
+
+// The progress window while it shows a batch.
+TProgressForm* TMainForm::RunningBatch() const
+{
+    const auto batches = findChildren<TProgressForm*>(QString(), Qt::FindDirectChildrenOnly);
+    const auto running = std::find_if(batches.cbegin(), batches.cend(),
+                                      [](const TProgressForm* batch) { return batch->isVisible(); });
+    return running != batches.cend() ? *running : nullptr;
+}
+
+// Menus close and dialogs are cancelled, as Esc would: the encoding settings
+// stay as they were, and a summary opens no folder.
+void TMainForm::DismissOpenDialogs()
+{
+    while (QWidget* const popup = QApplication::activePopupWidget()) {
+        if (!popup->close())
+            break;
+    }
+    for (QWidget* const window : QApplication::topLevelWidgets())
+        if (auto* const dialog = qobject_cast<QDialog*>(window); dialog && dialog->isVisible())
+            dialog->reject();
 }

@@ -3,7 +3,8 @@
 // the buttons for the encoding settings and the about box, and the convert
 // button. It owns the conversion engine with its settings and keeps the audio
 // library started while it lives. Settings are read when it is created and
-// written when it is destroyed.
+// written when it is destroyed. Asked to end (CloseForTermination), it
+// cancels a running batch and closes once the batch has ended.
 
 #include "engine/ConversionEngine.h"
 #include "audio/LibraryStartup.h"
@@ -29,6 +30,7 @@ class QRadioButton;
 class QToolButton;
 class QTreeWidget;
 class QTreeWidgetItem;
+class TProgressForm;
 
 class TMainForm : public QMainWindow {
     Q_OBJECT
@@ -60,9 +62,18 @@ public:
     // there is something to convert. Call after changing the list.
     void UpdateControlsOnListChange();
 
-    // The output-folder choice: next to each source, or into OutputFolder().
+    // The output-folder choice: next to each source, or into OutputFolder(),
+    // the text of the box as typed. SetOutputFolder puts a folder in the box.
     bool SameFolder() const;
     QString OutputFolder() const;
+    void SetOutputFolder(const QString& folder);
+
+public slots:
+    // The program is asked to end (SIGTERM and its kind): as if the user
+    // pressed Cancel and then closed the window. A running batch is cancelled
+    // and the window closes once it has ended; otherwise open dialogs are
+    // dismissed and the window closes at once. Settings are saved as usual.
+    void CloseForTermination();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -97,6 +108,8 @@ private:
     void RebuildListedNames();
     void RemoveSelectedItems();
     QTreeWidgetItem* FirstSelectedItem() const;
+    TProgressForm* RunningBatch() const;
+    void DismissOpenDialogs();
     static bool CanDrop(const QMimeData& data);
 
     // Event handlers.
@@ -121,6 +134,7 @@ private:
     const TImageList FImages;
     QSet<QString> FListedNames;  // FoldedFileName of every listed file
     bool FShownBefore = false;
+    bool FCloseRequested = false;  // close as soon as no batch runs
 
     QLabel* const lblFilesToConvert;
     QTreeWidget* const lstFilesToConvert;

@@ -31,14 +31,14 @@ void TMainFormBatchList::Remove(int index)
     FWindow.UpdateControlsOnListChange();
 }
 
-void TMainFormBatchList::MarkFailed(int index)
+void TMainFormBatchList::MarkFailed(int index, const QString& reason)
 {
-    SetItemImage(Item(index), liFailed, FWindow.Images());
+    MarkItemFailed(Item(index), reason, FWindow.Images());
 }
 
 TBatchOutcome ConvertListedFiles(TMainForm& window)
 {
     TMainFormBatchList list(window);
-    return ConvertFileList(window, list, EngineConverter(window.Engine()), window.SameFolder(),
-                           window.OutputFolder());
+    return ConvertFileList(window, list, EngineConverter(window.Engine()), window.SameFolder(), window.OutputFolder(),
+                           [&window](const QString& folder) { window.SetOutputFolder(folder); });
 }

@@ -16,7 +16,7 @@ public:
     QString FileName(int index) const override;
     QString Caption(int index) const override;
     void Remove(int index) override;
-    void MarkFailed(int index) override;
+    void MarkFailed(int index, const QString& reason) override;
 
 private:
     QTreeWidgetItem& Item(int index) const;
@@ -25,5 +25,6 @@ private:
 };
 
 // Converts the files of the window's list with its engine and output-folder
-// choice, and reports the outcome (the Convert button).
+// choice, and reports the outcome (the Convert button). The output-folder box
+// shows the absolute folder once the batch starts with it.
 TBatchOutcome ConvertListedFiles(TMainForm& window);

@@ -2,6 +2,7 @@
 
 #include "batch/DestinationNames.h"
 #include "ui/ElidedLabel.h"
+#include "ui/FileNameCase.h"
 #include "batch/FileConversion.h"
 #include "batch/ProgressMath.h"
 #include "ui/TaskbarProgress.h"
@@ -22,6 +23,9 @@ namespace {
 
 constexpr int kTimerInterval = 100;  // ms between looks whether the batch has ended
 
+// The states that the window never keeps.
+constexpr Qt::WindowStates kOtherStates = Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen;
+
 QString PercentText(int percent)
 {
     return QString::number(percent) + u'%';
@@ -31,8 +35,14 @@ QString PercentText(int percent)
 
 void AddFolderOnce(QStringList& folders, const QString& folder)
 {
-    if (!folders.contains(folder, Qt::CaseInsensitive))
+    if (!folders.contains(folder, FileNameCase()))
         folders += folder;
+}
+
+QString FailureReasonText(const TConversionReport& report)
+{
+    return report.FailureReason.isEmpty() ? TProgressForm::tr("The file could not be converted.")
+                                          : report.FailureReason;
 }
 
 QString CurrentFileCaption(const QString& fileName, int number, int total)
@@ -58,8 +68,11 @@ TProgressForm::TProgressForm(TBatchList& list, TConvertFileFunc convertFile, boo
       Timer(new QTimer(this))
 {
     setWindowTitle(tr("Converting"));
-    // A fixed frame with a title but neither system menu nor close box.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint);
+    // A title bar and nothing else: no system menu, no close, minimise or
+    // maximise button. The window manager is told so (Motif hints on X11);
+    // the fixed size keeps maximising from doing anything, and
+    // KeepNormalState undoes a minimise that it does all the same.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setModal(true);
 
     lblCurFile->setObjectName(QStringLiteral("lblCurFile"));
@@ -143,12 +156,34 @@ void TProgressForm::closeEvent(QCloseEvent* event)
     event->ignore();
 }
 
+void TProgressForm::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange)
+        KeepNormalState();
+}
+
+// Some window managers keep their minimise and maximise buttons whatever the
+// window asks for (openbox does for every dialog, and minimises the main
+// window with it). Whatever they did is undone once the event is through.
+void TProgressForm::KeepNormalState()
+{
+    if (windowState() & kOtherStates)
+        QMetaObject::invokeMethod(
+            this, [this] { setWindowState(windowState() & ~kOtherStates); }, Qt::QueuedConnection);
+}
+
 void TProgressForm::reject()
 {
     btnCancel->animateClick();
 }
 
 void TProgressForm::btnCancelClick()
+{
+    RequestCancel();
+}
+
+void TProgressForm::RequestCancel()
 {
     FCancel = true;
 }
@@ -228,19 +263,27 @@ void TProgressForm::FileConverted()
         return;
     }
     const bool converted = conversion->Converted();
-    RunStep([this, converted] {
-        TakeResult(converted);
+    const TConversionReport report = conversion->Report();
+    RunStep([this, converted, &report] {
+        TakeResult(converted, report);
         ConvertNextFile();
     });
 }
 
-void TProgressForm::TakeResult(bool converted)
+// A converted file leaves the list; a failed one is marked with its reason;
+// one stopped by a cancel is left as it was (marked or not by an earlier batch).
+void TProgressForm::TakeResult(bool converted, const TConversionReport& report)
 {
     if (converted) {
+        const QString written = report.WrittenFile.isEmpty() ? FDestination : report.WrittenFile;
         FList.Remove(FIndex);  // the next item moves up into FIndex
-        AddFolderOnce(FSuccessfulOutputFolders, ExtractFilePath(FDestination));
+        AddFolderOnce(FSuccessfulOutputFolders, ExtractFilePath(written));
+    } else if (report.Cancelled) {
+        ++FIndex;
     } else {
-        FList.MarkFailed(FIndex);
+        const TFailedFile failed{FList.FileName(FIndex), FailureReasonText(report)};
+        FList.MarkFailed(FIndex, failed.Reason);
+        FFailedFiles += failed;
         ++FIndex;
     }
     FProcessedFilesSize += FCurFileSize;

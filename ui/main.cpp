@@ -1,9 +1,11 @@
 // corvantis: the window for converting audio and video files into MP3 files.
-// Every command-line argument names a file or a folder to list.
+// Every command-line argument names a file or a folder to list. SIGTERM,
+// SIGINT and SIGHUP end the program as Cancel and closing the window would.
 
 #include "ui/ArtWork.h"
 #include "ui/MainForm.h"
 #include "ui/Startup.h"
+#include "ui/TerminationSignals.h"
 
 #include <QApplication>
 
@@ -34,8 +36,11 @@ int main(int argc, char* argv[])
     QCoreApplication::setApplicationVersion(QStringLiteral(CORVANTIS_VERSION));
     QApplication::setWindowIcon(ApplicationIcon());
 
+    // From here on a signal that asks us to end waits for the event loop.
+    const TTerminationSignals terminationSignals;
     // Qt has taken its own options (-platform, -style, ...) off the list.
     TMainForm form(QCoreApplication::arguments().mid(1));
+    QObject::connect(&terminationSignals, &TTerminationSignals::Received, &form, &TMainForm::CloseForTermination);
     form.show();
     return app.exec();
 }

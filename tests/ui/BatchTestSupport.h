@@ -38,13 +38,14 @@ private:
     QTemporaryDir FDir;
 };
 
-// The list of a batch, kept in memory. State() shows it as "a.wav, b.wav [failed]".
+// The list of a batch, kept in memory. State() shows it as "a.wav, b.wav [failed]";
+// Reason() tells why an item was marked.
 class TTestBatchList : public TBatchList {
 public:
     explicit TTestBatchList(const QStringList& files = {})
     {
         for (const QString& file : files)
-            FItems.push_back({file, false});
+            FItems.push_back({file, false, QString()});
     }
 
     int Count() const override { return int(FItems.size()); }
@@ -56,7 +57,13 @@ public:
             throw std::runtime_error("the list refused");
         FItems.erase(FItems.begin() + index);
     }
-    void MarkFailed(int index) override { FItems.at(std::size_t(index)).Failed = true; }
+    void MarkFailed(int index, const QString& reason) override
+    {
+        TItem& item = FItems.at(std::size_t(index));
+        item.Failed = true;
+        item.Reason = reason;
+    }
+    QString Reason(int index) const { return FItems.at(std::size_t(index)).Reason; }
 
     QString State() const
     {
@@ -72,6 +79,7 @@ private:
     struct TItem {
         QString FileName;
         bool Failed;
+        QString Reason;
     };
     std::vector<TItem> FItems;
 };
@@ -79,10 +87,12 @@ private:
 // Plays the converter on the worker thread. Each source (by its bare file
 // name) follows a plan: reports to make, pauses in which it waits for the
 // test, and how it ends. After a report that asks it to cancel it gives up
-// with false, as the engine does. Sources without a plan succeed at once.
+// with false and a cancelled report, as the engine does. A failure says
+// "<name> is broken." (ceFail) or nothing (ceFailWithoutReason). Sources
+// without a plan succeed at once.
 class TStandInConverter {
 public:
-    enum TEnd { ceSucceed, ceFail, ceThrowError, ceThrowOther };
+    enum TEnd { ceSucceed, ceFail, ceFailWithoutReason, ceThrowError, ceThrowOther };
     struct TStep {
         qint64 Position = 0;
         qint64 Size = 0;
@@ -123,6 +133,8 @@ public:
             switch (plan.End) {
             case ceFail:
                 report.FailureReason = QStringLiteral("%1 is broken.").arg(ExtractFileName(source));
+                return false;
+            case ceFailWithoutReason:
                 return false;
             case ceThrowError:
                 throw std::runtime_error("disk on fire");
@@ -165,6 +177,7 @@ private:
 struct TShownMessage {
     QString Title;
     QString Text;
+    QString Details;  // the detailed text, behind its button
     QMessageBox::Icon Icon = QMessageBox::NoIcon;
     QStringList Buttons;  // captions, in the order of the box's buttons
     QString DefaultButton;
@@ -212,7 +225,7 @@ private:
 
     static TShownMessage Describe(const QMessageBox& box)
     {
-        TShownMessage shown{box.windowTitle(), box.text(), box.icon(), {}, {}, {}};
+        TShownMessage shown{box.windowTitle(), box.text(), box.detailedText(), box.icon(), {}, {}, {}};
         for (QAbstractButton* const button : box.buttons())
             shown.Buttons += button->text();
         if (box.defaultButton())

@@ -1,10 +1,11 @@
-// The convert command: the output folder made or refused, the summary after
-// the batch with its texts and buttons, the folders opened by "Show Files",
-// no message after a cancel, an error shown, and one batch with the real
-// engine.
+// The convert command: the output folder made or refused and where its text
+// leads, the summary after the batch with its texts, buttons and the failed
+// files with their reasons, the folders opened by "Show Files", no message
+// after a cancel, an error shown, and one batch with the real engine.
 
 #include "ui/ConvertCommand.h"
 #include "ui/ElidedLabel.h"
+#include "ui/FileNameCase.h"
 #include "ui/VeltraneCommonWidgets.h"
 #include "engine/ConversionEngine.h"
 #include "audio/LibraryStartup.h"
@@ -54,6 +55,10 @@ private slots:
     void cancelShowsNoMessage();
     void outputFolder_data();
     void outputFolder();
+    void outputFolderTextIsTakenFromHome_data();
+    void outputFolderTextIsTakenFromHome();
+    void failureDetails_data();
+    void failureDetails();
     void errorIsShownInsteadOfASummary();
     void buttonCaptionsAndWidths_data();
     void buttonCaptionsAndWidths();
@@ -103,16 +108,21 @@ void ConvertCommandTest::summaries_data()
     QTest::addColumn<QStringList>("buttons");
     QTest::addColumn<QString>("defaultButton");  // empty: the box's own choice
     QTest::addColumn<QString>("escapeButton");
+    QTest::addColumn<QStringList>("details");  // the lines, "%root%" for the test's folder
 
     QTest::newRow("every file converted")
         << QList<bool>{true, true, true} << int(boAllConverted) << "The conversion completed successfully."
-        << int(QMessageBox::NoIcon) << QStringList{"Show Files", "Close"} << "Show Files" << "Close";
+        << int(QMessageBox::NoIcon) << QStringList{"Show Files", "Close"} << "Show Files" << "Close"
+        << QStringList{};
     QTest::newRow("one of three fails") << QList<bool>{true, false, true} << int(boSomeNotConverted)
                                         << "Some files were not converted." << int(QMessageBox::Warning)
-                                        << QStringList{"OK"} << "" << "";
+                                        << QStringList{"OK", "Show Details..."} << "" << ""
+                                        << QStringList{"%root%two.wav — two.wav is broken."};
     QTest::newRow("all fail") << QList<bool>{false, false, false} << int(boNoneConverted)
-                              << "Cannot convert the files." << int(QMessageBox::Warning) << QStringList{"OK"} << ""
-                              << "";
+                              << "Cannot convert the files." << int(QMessageBox::Warning)
+                              << QStringList{"OK", "Show Details..."} << "" << ""
+                              << QStringList{"%root%one.wav — one.wav is broken.", "%root%two.wav — two.wav is broken.",
+                                             "%root%three.wav — three.wav is broken."};
 }
 
 void ConvertCommandTest::summaries()
@@ -124,6 +134,7 @@ void ConvertCommandTest::summaries()
     QFETCH(QStringList, buttons);
     QFETCH(QString, defaultButton);
     QFETCH(QString, escapeButton);
+    QFETCH(QStringList, details);
 
     const QStringList names{"one.wav", "two.wav", "three.wav"};
     TTestBatchList list(InRoot(names));
@@ -149,13 +160,15 @@ void ConvertCommandTest::summaries()
         QCOMPARE(shown.EscapeButton, escapeButton);
     if (outcome == boAllConverted)
         QCOMPARE(shown.Title, "Information");
+    QCOMPARE(shown.Details, details.join(u'\n').replace("%root%", Root()));
     QVERIFY(opened.Urls.isEmpty());
 }
 
 void ConvertCommandTest::showFilesOpensEachFolderOnceInOrder()
 {
     // Same-folder mode: the MP3 files land in three folders, two of which
-    // differ only in letter case.
+    // differ only in letter case: two folders where the file system tells
+    // them apart (Linux), one on Windows.
     TTestBatchList list(InRoot({"B/one.wav", "A/two.wav", "b/three.wav", "A/four.wav"}));
     TStandInConverter converter;
     const TOpenedUrls opened;
@@ -164,7 +177,10 @@ void ConvertCommandTest::showFilesOpensEachFolderOnceInOrder()
     QCOMPARE(ConvertFileList(FWindow, list, converter.Func(), true, QString()), boAllConverted);
 
     QCOMPARE(driver.Messages.size(), std::size_t(1));
-    QCOMPARE(opened.Urls, (QList<QUrl>{QUrl::fromLocalFile(Root() + "B/"), QUrl::fromLocalFile(Root() + "A/")}));
+    QList<QUrl> folders{QUrl::fromLocalFile(Root() + "B/"), QUrl::fromLocalFile(Root() + "A/")};
+    if (FileNameCase() == Qt::CaseSensitive)
+        folders += QUrl::fromLocalFile(Root() + "b/");
+    QCOMPARE(opened.Urls, folders);
 }
 
 void ConvertCommandTest::cancelShowsNoMessage()
@@ -242,6 +258,89 @@ void ConvertCommandTest::outputFolder()
     QVERIFY(QFileInfo(Root() + "blocker").isFile());
 }
 
+// The text of the box names a folder from the home folder, never from the
+// working folder: "~/MusicOut" once made a folder named "~" where the program
+// was started, and "Show Files" opened nothing.
+void ConvertCommandTest::outputFolderTextIsTakenFromHome_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("inHome");  // the folder below home that is made and used
+    QTest::addColumn<bool>("made");
+
+    QTest::newRow("tilde and a folder") << "~/MusicOut" << "MusicOut" << true;
+    QTest::newRow("tilde alone") << "~" << "" << true;
+    QTest::newRow("relative text") << "MusicOut" << "MusicOut" << true;
+    QTest::newRow("relative path") << "mp3/out" << "mp3/out" << true;
+    QTest::newRow("below a file in home") << "~/blocker/out" << "blocker/out" << false;
+}
+
+void ConvertCommandTest::outputFolderTextIsTakenFromHome()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, inHome);
+    QFETCH(bool, made);
+
+    const QString home = Root() + "home";
+    const QString working = Root() + "working";
+    QVERIFY(QDir().mkpath(home) && QDir().mkpath(working));
+    QFile blocker(home + "/blocker");
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const QByteArray homeBefore = qgetenv("HOME");
+    const QString workingBefore = QDir::currentPath();
+    qputenv("HOME", home.toLocal8Bit());
+    QVERIFY(QDir::setCurrent(working));
+
+    const QString folder = inHome.isEmpty() ? home + '/' : home + '/' + inHome + '/';
+    TTestBatchList list(InRoot({"one.wav"}));
+    TStandInConverter converter;
+    const TOpenedUrls opened;
+    TModalDriver driver([](const TShownMessage&) { return QMessageBox::Yes; });
+    QStringList inUse;
+    const TBatchOutcome outcome = ConvertFileList(FWindow, list, converter.Func(), false, text,
+                                                  [&inUse](const QString& used) { inUse += used; });
+
+    QDir::setCurrent(workingBefore);
+    qputenv("HOME", homeBefore);
+    QVERIFY(QDir(working).isEmpty());  // nothing was made where the program runs
+    if (!made) {
+        QCOMPARE(outcome, boNoOutputFolder);
+        QVERIFY(inUse.isEmpty());
+        QVERIFY(converter.Calls().isEmpty());
+        return;
+    }
+    QCOMPARE(outcome, boAllConverted);
+    QVERIFY(QFileInfo(folder).isDir());
+    QCOMPARE(inUse, QStringList{folder});
+    QCOMPARE(converter.Calls(), QStringList{"one.wav -> " + folder + "one.mp3"});
+    QCOMPARE(opened.Urls, QList<QUrl>{QUrl::fromLocalFile(folder)});
+}
+
+void ConvertCommandTest::failureDetails_data()
+{
+    QTest::addColumn<QStringList>("files");  // name|reason
+    QTest::addColumn<QString>("details");
+
+    QTest::newRow("none") << QStringList{} << "";
+    QTest::newRow("one") << QStringList{"/music/a.wav|The file does not exist."}
+                         << "/music/a.wav — The file does not exist.";
+    QTest::newRow("two in order")
+        << QStringList{"/music/b.ogg|It cannot be decoded: no codec.", "/music/a.wav|The file does not exist."}
+        << "/music/b.ogg — It cannot be decoded: no codec.\n/music/a.wav — The file does not exist.";
+    QTest::newRow("placeholders in names stay") << QStringList{"/music/%2 %1.wav|Odd %1."}
+                                                << "/music/%2 %1.wav — Odd %1.";
+}
+
+void ConvertCommandTest::failureDetails()
+{
+    QFETCH(QStringList, files);
+    QFETCH(QString, details);
+    QList<TFailedFile> failed;
+    for (const QString& file : files)
+        failed += TFailedFile{file.section(u'|', 0, 0), file.section(u'|', 1)};
+    QCOMPARE(FailureDetails(failed), details);
+}
+
 void ConvertCommandTest::errorIsShownInsteadOfASummary()
 {
     TTestBatchList list(InRoot({"one.wav", "two.wav", "three.wav"}));
@@ -306,11 +405,14 @@ void ConvertCommandTest::realBatchWithABrokenFile_data()
     QTest::addColumn<int>("outcome");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("remaining");
+    QTest::addColumn<QStringList>("detailed");  // the files named in the details, in order
 
     QTest::newRow("tools at hand") << false << int(boSomeNotConverted) << "Some files were not converted."
-                                   << "broken.ogg [failed], gone.wav [failed]";
+                                   << "broken.ogg [failed], gone.wav [failed]"
+                                   << QStringList{"broken.ogg", "gone.wav"};
     QTest::newRow("lame missing") << true << int(boNoneConverted) << "Cannot convert the files."
-                                  << "one.wav [failed], broken.ogg [failed], gone.wav [failed], two.flac [failed]";
+                                  << "one.wav [failed], broken.ogg [failed], gone.wav [failed], two.flac [failed]"
+                                  << QStringList{"one.wav", "broken.ogg", "gone.wav", "two.flac"};
 }
 
 void ConvertCommandTest::realBatchWithABrokenFile()
@@ -319,6 +421,7 @@ void ConvertCommandTest::realBatchWithABrokenFile()
     QFETCH(int, outcome);
     QFETCH(QString, text);
     QFETCH(QString, remaining);
+    QFETCH(QStringList, detailed);
 
     const TAudioLibrarySession library(QCoreApplication::applicationDirPath());
     for (const QString name : {"one.wav", "two.flac"}) {
@@ -345,6 +448,16 @@ void ConvertCommandTest::realBatchWithABrokenFile()
     QCOMPARE(driver.Messages.size(), std::size_t(1));
     QCOMPARE(driver.Messages.front().Text, text);
     QCOMPARE(list.State(), remaining);
+    // Each failed file has a line of its own: its full name, then the
+    // engine's reason.
+    const QStringList lines = driver.Messages.front().Details.split(u'\n');
+    QCOMPARE(lines.size(), detailed.size());
+    for (int i = 0; i < lines.size(); ++i) {
+        const QString start = Root() + detailed[i] + " — ";
+        QVERIFY2(lines[i].startsWith(start) && lines[i].size() > start.size() + 5, qPrintable(lines[i]));
+        QCOMPARE(list.Reason(i), lines[i].mid(start.size()));
+    }
+    QVERIFY(lines.contains(Root() + "gone.wav — The file does not exist."));
     for (const QString& name : QStringList{"one.mp3", "two.mp3"}) {
         const TProbeResult probe = ProbeMedia(Root() + "out/" + name);
         if (lameMissing) {

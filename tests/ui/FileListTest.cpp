@@ -1,9 +1,14 @@
 // The file list of the main window: which files are taken and how they look,
 // names that differ only in letter case, folders, drops, the keys, the
-// selection with its commands, and the hints over the empty list.
+// selection with its commands, the hints over the empty list, and what a
+// batch leaves on its items: the image and tooltip of a failed file.
 
+#include "ui/ElidedLabel.h"
 #include "ui/FileListItems.h"
+#include "ui/FileNameCase.h"
 #include "ui/MainForm.h"
+#include "ui/MainFormBatchList.h"
+#include "ui/BatchTestSupport.h"
 #include "ui/UiTestSupport.h"
 
 #include <QAction>
@@ -41,8 +46,9 @@ private slots:
 
     void acceptsSupportedNamesWithTheirImage_data();
     void acceptsSupportedNamesWithTheirImage();
-    void namesDifferingInCaseAreOneFile_data();
-    void namesDifferingInCaseAreOneFile();
+    void namesDifferingInCase_data();
+    void namesDifferingInCase();
+    void folderWithNamesDifferingInCase();
     void removedFilesCanBeAddedAgain_data();
     void removedFilesCanBeAddedAgain();
     void folderGivesOnlyItsOwnVisibleFiles();
@@ -59,6 +65,8 @@ private slots:
     void clickOnTheEmptyListOpensAddFiles();
     void clickOnAFilledListOpensNothing();
     void removingTheLastItemShowsTheHints();
+    void batchLeavesItsMarks_data();
+    void batchLeavesItsMarks();
 
 private:
     QString MakeFile(const QString& relativeName) const;
@@ -165,17 +173,23 @@ void FileListTest::acceptsSupportedNamesWithTheirImage()
     QVERIFY(!item.icon(flcName).isNull());
 }
 
-void FileListTest::namesDifferingInCaseAreOneFile_data()
+// Where the file system tells letter cases apart (Linux), names that differ
+// only in case are two files; on Windows they are one.
+void FileListTest::namesDifferingInCase_data()
 {
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("second");
     QTest::addColumn<int>("count");
-    QTest::newRow("letter case of name and folder") << "Music/Song.mp3" << "MUSIC/song.MP3" << 1;
-    QTest::newRow("accented capitals") << "Ärger.mp3" << "ärger.MP3" << 1;
+    const int caseCounts = FileNameCase() == Qt::CaseSensitive ? 2 : 1;
+    QTest::newRow("letter case of name and folder") << "Music/Song.mp3" << "MUSIC/song.MP3" << caseCounts;
+    QTest::newRow("letter case of the name") << "Music/Song.wav" << "Music/song.wav" << caseCounts;
+    QTest::newRow("letter case of the folder") << "Music/song.wav" << "music/song.wav" << caseCounts;
+    QTest::newRow("accented capitals") << "Ärger.mp3" << "ärger.MP3" << caseCounts;
+    QTest::newRow("same name") << "Music/Song.wav" << "Music/Song.wav" << 1;
     QTest::newRow("other folder") << "a/song.mp3" << "b/song.mp3" << 2;
 }
 
-void FileListTest::namesDifferingInCaseAreOneFile()
+void FileListTest::namesDifferingInCase()
 {
     QFETCH(QString, first);
     QFETCH(QString, second);
@@ -185,6 +199,26 @@ void FileListTest::namesDifferingInCaseAreOneFile()
     form.AddPath(FFiles->filePath(second));
     QCOMPARE(form.FileList().topLevelItemCount(), count);
     QCOMPARE(Listed(form).first(), FFiles->filePath(first));
+}
+
+void FileListTest::folderWithNamesDifferingInCase()
+{
+    if (FileNameCase() != Qt::CaseSensitive)
+        QSKIP("the file system folds letter case");
+    const QString upper = MakeFile("album/Song.wav");
+    const QString lower = MakeFile("album/song.wav");
+    TMainForm form;
+    form.AddPath(FFiles->filePath("album"));
+    QCOMPARE(Listed(form), (QStringList{upper, lower}));
+    // Each is still listed once, and each may come back once removed.
+    form.AddPath(lower);
+    form.AddPath(upper);
+    QCOMPARE(Listed(form), (QStringList{upper, lower}));
+    Select(form, {1});
+    QTest::keyClick(&form.FileList(), Qt::Key_Delete);
+    QCOMPARE(Listed(form), QStringList{upper});
+    form.AddPath(FFiles->filePath("album"));
+    QCOMPARE(Listed(form), (QStringList{upper, lower}));
 }
 
 // However an item leaves the list, its name may be listed again afterwards.
@@ -462,6 +496,63 @@ void FileListTest::removingTheLastItemShowsTheHints()
         QVERIFY(listArea.contains(hint->geometry()));
     }
     QVERIFY(hints[0]->geometry().bottom() <= hints[1]->geometry().top());
+}
+
+// What a batch leaves on an item of the window's list, depending on how an
+// earlier batch left it and how its conversion ends now: a failed file shows
+// the failed image and its reason as the tooltip of its row; one stopped by
+// Cancel keeps the image and tooltip it had; a converted one leaves the list.
+void FileListTest::batchLeavesItsMarks_data()
+{
+    QTest::addColumn<bool>("failedBefore");  // "old reason" from an earlier batch
+    QTest::addColumn<QString>("now");        // converted, failed or cancelled
+    QTest::addColumn<int>("image");          // -1: the item left the list
+    QTest::addColumn<QString>("tooltip");
+
+    QTest::newRow("converted") << false << "converted" << -1 << "";
+    QTest::newRow("failed") << false << "failed" << int(liFailed) << "song.wav is broken.";
+    QTest::newRow("cancelled") << false << "cancelled" << int(liAudio) << "";
+    QTest::newRow("failed before, converted now") << true << "converted" << -1 << "";
+    QTest::newRow("failed before, failed again") << true << "failed" << int(liFailed) << "song.wav is broken.";
+    QTest::newRow("failed before, cancelled now") << true << "cancelled" << int(liFailed) << "old reason";
+}
+
+void FileListTest::batchLeavesItsMarks()
+{
+    QFETCH(bool, failedBefore);
+    QFETCH(QString, now);
+    QFETCH(int, image);
+    QFETCH(QString, tooltip);
+
+    const QString song = MakeFile("song.wav");
+    TMainForm form({song});
+    TMainFormBatchList list(form);
+    if (failedBefore)
+        list.MarkFailed(0, QStringLiteral("old reason"));
+    TStandInConverter converter;
+    const TStandInConverter::TEnd end = now == "failed" ? TStandInConverter::ceFail : TStandInConverter::ceSucceed;
+    converter.Plan("song.wav", {end, {TStandInConverter::Pause(), TStandInConverter::Report(1, 2)}});
+    TModalDriver driver({}, [&](QWidget& modal) {
+        if (!converter.Paused())
+            return;
+        if (now == "cancelled")
+            Control<QPushButton>(modal, "btnCancel")->click();
+        converter.Resume();
+    });
+
+    ConvertFileList(form, list, converter.Func(), true, QString());
+
+    const QTreeWidget& files = form.FileList();
+    if (image < 0) {
+        QCOMPARE(files.topLevelItemCount(), 0);
+        return;
+    }
+    QCOMPARE(files.topLevelItemCount(), 1);
+    const QTreeWidgetItem& item = *files.topLevelItem(0);
+    QCOMPARE(int(ItemImage(item)), image);
+    QCOMPARE(item.toolTip(flcName), tooltip);
+    QCOMPARE(item.toolTip(flcLocation), tooltip);
+    QCOMPARE(item.icon(flcName).cacheKey(), form.Images().Icon(TListImage(image)).cacheKey());
 }
 
 QTEST_MAIN(FileListTest)

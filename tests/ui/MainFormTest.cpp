@@ -1,10 +1,13 @@
 // The main window: its state on a first start, how it reads and writes its
-// settings, the output-folder controls, the buttons that open the settings
-// dialog, the folder chooser and the about box, and its layout with a large font.
+// settings, the output-folder controls and the folder its text names, the
+// buttons that open the settings dialog, the folder chooser and the about
+// box, and its layout with a large font.
 
 #include "ui/AboutBox.h"
+#include "ui/FileListItems.h"
 #include "ui/MainForm.h"
 #include "ui/MainSettings.h"
+#include "ui/BatchTestSupport.h"
 #include "ui/UiTestSupport.h"
 
 #include <QComboBox>
@@ -77,6 +80,8 @@ private slots:
     void readingRules();
     void unusableSettingsFileStillStarts();
     void outputFolderControlsFollowTheRadioButtons();
+    void convertShowsTheFolderItUses_data();
+    void convertShowsTheFolderItUses();
     void browseOpensAtAnExistingFolderOnly_data();
     void browseOpensAtAnExistingFolderOnly();
     void settingsButtonEditsTheEngine();
@@ -207,6 +212,77 @@ void MainFormTest::outputFolderControlsFollowTheRadioButtons()
     Control<QRadioButton>(form, "rbOtherFolder")->click();
     QCOMPARE(OutputFolderState(form), QStringLiteral("other, edit on input colour, browse on"));
     QCOMPARE(Shown(form, "OutputFolder"), QStringLiteral("/data/out/"));
+}
+
+// The Convert button with the real engine, on a file that has gone: the text
+// of the box is taken from the home folder, and once the batch starts with
+// the folder the box shows it in full. The failed file says why.
+void MainFormTest::convertShowsTheFolderItUses_data()
+{
+    QTest::addColumn<bool>("sameFolder");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown");    // afterwards; "%home%" for the home folder
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("tilde") << false << "~/MusicOut" << "%home%/MusicOut/" << "Cannot convert the files.";
+    QTest::newRow("relative") << false << "MusicOut" << "%home%/MusicOut/" << "Cannot convert the files.";
+    QTest::newRow("absolute, tidied") << false << "%home%//a/../MusicOut" << "%home%/MusicOut/"
+                                      << "Cannot convert the files.";
+    QTest::newRow("folder cannot be made") << false << "~/blocker/out" << "~/blocker/out"
+                                           << "Cannot create the output folder.";
+    QTest::newRow("same folder leaves the text") << true << "~/MusicOut" << "~/MusicOut"
+                                                 << "Cannot convert the files.";
+}
+
+void MainFormTest::convertShowsTheFolderItUses()
+{
+    QFETCH(bool, sameFolder);
+    QFETCH(QString, text);
+    QFETCH(QString, shown);
+    QFETCH(QString, message);
+
+    const QTemporaryDir scratch;
+    const QString home = scratch.filePath(QStringLiteral("home"));
+    const QString working = scratch.filePath(QStringLiteral("working"));
+    QVERIFY(QDir().mkpath(home) && QDir().mkpath(working));
+    QFile blocker(home + QStringLiteral("/blocker"));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    text.replace(QStringLiteral("%home%"), home);
+    shown.replace(QStringLiteral("%home%"), home);
+    const QByteArray homeBefore = qgetenv("HOME");
+    const QString workingBefore = QDir::currentPath();
+    qputenv("HOME", home.toLocal8Bit());
+    QVERIFY(QDir::setCurrent(working));
+
+    const QString gone = scratch.filePath(QStringLiteral("gone.wav"));
+    {
+        TMainForm form({gone});
+        Control<QRadioButton>(form, sameFolder ? "rbSameFolder" : "rbOtherFolder")->click();
+        Control<QLineEdit>(form, "edOutputFolder")->setText(text);
+        TModalDriver driver;
+        Control<QPushButton>(form, "btnConvert")->click();
+
+        QCOMPARE(Shown(form, "OutputFolder"), shown);
+        QCOMPARE(driver.Messages.size(), std::size_t(1));
+        QCOMPARE(driver.Messages.front().Text, message);
+        const QTreeWidgetItem& item = *form.FileList().topLevelItem(0);
+        if (message == "Cannot convert the files.") {
+            QCOMPARE(driver.Messages.front().Details, gone + QStringLiteral(" — The file does not exist."));
+            QCOMPARE(item.toolTip(flcName), QStringLiteral("The file does not exist."));
+            QCOMPARE(ItemImage(item), liFailed);
+        } else {
+            QCOMPARE(ItemImage(item), liAudio);
+        }
+    }
+    QDir::setCurrent(workingBefore);
+    qputenv("HOME", homeBefore);
+
+    QVERIFY(QDir(working).isEmpty());  // nothing was made where the program runs
+    if (!sameFolder && shown.startsWith(u'/'))
+        QVERIFY(QFileInfo(shown).isDir());
+    // The folder in use is what the settings keep.
+    QCOMPARE(ProgramSettings().value("OutputFolder").toString(), shown);
 }
 
 // ---------------------------------------------------------------------------

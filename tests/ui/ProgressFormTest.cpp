@@ -1,8 +1,10 @@
 // The progress window with a stand-in converter: each file in turn with its
-// caption, what happens to converted and failed items, the folders collected,
-// the figures of the bars, cancelling, and errors that stop the batch.
+// caption, what happens to converted, failed and cancelled items, the reasons
+// and folders collected, the figures of the bars, cancelling, errors that
+// stop the batch, and a title bar without buttons.
 
 #include "ui/ElidedLabel.h"
+#include "ui/FileNameCase.h"
 #include "ui/Progress.h"
 #include "ui/BatchTestSupport.h"
 #include "ui/UiTestSupport.h"
@@ -22,12 +24,18 @@ private slots:
 
     void eachFileInTurn_data();
     void eachFileInTurn();
+    void outcomeOfAnItem_data();
+    void outcomeOfAnItem();
+    void failedFilesKeepTheirReasons();
     void progressFigures_data();
     void progressFigures();
     void cancelDuringTheSecondFile();
     void errorEndsTheBatch_data();
     void errorEndsTheBatch();
     void longNameDoesNotWidenTheWindow();
+    void titleBarOffersNoButtons();
+    void windowComesBackFromOtherStates_data();
+    void windowComesBackFromOtherStates();
 
 private:
     QString Root() const { return FFiles->Root(); }
@@ -70,8 +78,14 @@ void ProgressFormTest::eachFileInTurn_data()
     QTest::newRow("second of three fails")
         << QStringList{"A/one.wav", "A/two.wav", "B/three.wav"} << QList<bool>{true, false, true} << true
         << "two.wav [failed]" << QStringList{"A/", "B/"};
-    QTest::newRow("folders differing in case count once")
+    // Two folders where letter case tells names apart, one on Windows.
+    QTest::newRow("folders differing in case")
         << QStringList{"Music/one.wav", "Other/two.ogg", "music/three.flac"} << QList<bool>{true, true, true} << true
+        << ""
+        << (FileNameCase() == Qt::CaseSensitive ? QStringList{"Music/", "Other/", "music/"}
+                                                : QStringList{"Music/", "Other/"});
+    QTest::newRow("same folder counts once")
+        << QStringList{"Music/one.wav", "Other/two.ogg", "Music/three.flac"} << QList<bool>{true, true, true} << true
         << "" << QStringList{"Music/", "Other/"};
     QTest::newRow("all fail") << QStringList{"A/one.wav", "A/two.wav"} << QList<bool>{false, false} << true
                               << "one.wav [failed], two.wav [failed]" << QStringList{};
@@ -111,6 +125,98 @@ void ProgressFormTest::eachFileInTurn()
     QVERIFY(form.Done());
     QVERIFY(!form.Cancel());
     QVERIFY(!form.Failed());
+}
+
+// What one batch does to an item, depending on how it was left by an earlier
+// batch and how its conversion ends now.
+void ProgressFormTest::outcomeOfAnItem_data()
+{
+    QTest::addColumn<bool>("failedBefore");  // marked "old reason" by an earlier batch
+    QTest::addColumn<QString>("now");        // converted, failed or cancelled
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<QStringList>("failedFiles");  // "name: reason" for FailedFiles()
+
+    QTest::newRow("converted") << false << "converted" << "two.wav" << "" << QStringList{};
+    QTest::newRow("failed") << false << "failed" << "one.wav [failed], two.wav" << "one.wav is broken."
+                            << QStringList{"one.wav: one.wav is broken."};
+    QTest::newRow("cancelled stays unmarked") << false << "cancelled" << "one.wav, two.wav" << "" << QStringList{};
+    QTest::newRow("failed before, converted now") << true << "converted" << "two.wav" << "" << QStringList{};
+    QTest::newRow("failed before, fails again") << true << "failed" << "one.wav [failed], two.wav"
+                                                << "one.wav is broken." << QStringList{"one.wav: one.wav is broken."};
+    QTest::newRow("failed before, cancelled now keeps its mark")
+        << true << "cancelled" << "one.wav [failed], two.wav" << "old reason" << QStringList{};
+}
+
+void ProgressFormTest::outcomeOfAnItem()
+{
+    QFETCH(bool, failedBefore);
+    QFETCH(QString, now);
+    QFETCH(QString, state);
+    QFETCH(QString, reason);
+    QFETCH(QStringList, failedFiles);
+
+    TTestBatchList list(InRoot({"one.wav", "two.wav"}));
+    if (failedBefore)
+        list.MarkFailed(0, QStringLiteral("old reason"));
+    TStandInConverter converter;
+    const TStandInConverter::TEnd end = now == "failed" ? TStandInConverter::ceFail : TStandInConverter::ceSucceed;
+    converter.Plan("one.wav", {end, {TStandInConverter::Pause(), TStandInConverter::Report(1, 2)}});
+    // two.wav is cancelled whatever happens to one.wav, so that it shows what
+    // one.wav left behind.
+    converter.Plan("two.wav",
+                   {TStandInConverter::ceSucceed, {TStandInConverter::Pause(), TStandInConverter::Report(1, 2)}});
+    TProgressForm form(list, converter.Func(), true, QString());
+    form.open();
+
+    QTRY_VERIFY(converter.Paused());
+    if (now == "cancelled") {
+        Control<QPushButton>(form, "btnCancel")->click();
+        QVERIFY(form.Cancel());
+    }
+    converter.Resume();
+    if (now != "cancelled") {
+        QTRY_VERIFY(converter.Paused());
+        Control<QPushButton>(form, "btnCancel")->click();
+        converter.Resume();
+    }
+    QTRY_VERIFY(!form.isVisible());
+
+    QCOMPARE(list.State(), state);
+    if (list.State().contains("[failed]"))
+        QCOMPARE(list.Reason(0), reason);
+    QStringList shown;
+    for (const TFailedFile& failed : form.FailedFiles())
+        shown += ExtractFileName(failed.FileName) + ": " + failed.Reason;
+    QCOMPARE(shown, failedFiles);
+    for (const TFailedFile& failed : form.FailedFiles())
+        QCOMPARE(failed.FileName, Root() + "one.wav");
+}
+
+void ProgressFormTest::failedFilesKeepTheirReasons()
+{
+    TTestBatchList list(InRoot({"A/one.wav", "B/two.wav", "three.wav", "four.wav"}));
+    TStandInConverter converter;
+    converter.Plan("one.wav", {TStandInConverter::ceFail, {}});
+    converter.Plan("two.wav", {TStandInConverter::ceFailWithoutReason, {}});
+    converter.Plan("four.wav", {TStandInConverter::ceFail, {}});
+    TProgressForm form(list, converter.Func(), true, QString());
+    form.open();
+    QTRY_VERIFY(!form.isVisible());
+
+    QCOMPARE(list.State(), "one.wav [failed], two.wav [failed], four.wav [failed]");
+    const QString general = QStringLiteral("The file could not be converted.");
+    QCOMPARE(list.Reason(0), "one.wav is broken.");
+    QCOMPARE(list.Reason(1), general);
+    QCOMPARE(list.Reason(2), "four.wav is broken.");
+    const QList<TFailedFile> failed = form.FailedFiles();
+    QCOMPARE(failed.size(), 3);
+    QCOMPARE(failed[0].FileName, Root() + "A/one.wav");
+    QCOMPARE(failed[0].Reason, "one.wav is broken.");
+    QCOMPARE(failed[1].FileName, Root() + "B/two.wav");
+    QCOMPARE(failed[1].Reason, general);
+    QCOMPARE(failed[2].FileName, Root() + "four.wav");
+    QCOMPARE(failed[2].Reason, "four.wav is broken.");
 }
 
 void ProgressFormTest::progressFigures_data()
@@ -189,11 +295,13 @@ void ProgressFormTest::cancelDuringTheSecondFile()
     QVERIFY(!form.close());
     QVERIFY(form.isVisible());
 
-    // The converter learns of it at its next report and gives up.
+    // The converter learns of it at its next report and gives up. The file
+    // it stopped is not one that failed: it stays as it was.
     converter.Resume();
     QTRY_VERIFY(!form.isVisible());
     QCOMPARE(converter.Calls().size(), 2);
-    QCOMPARE(list.State(), "two.wav [failed], three.wav");
+    QCOMPARE(list.State(), "two.wav, three.wav");
+    QVERIFY(form.FailedFiles().isEmpty());
     QVERIFY(form.Cancel());
     QVERIFY(form.Done());
     QCOMPARE(form.SuccessfulOutputFolders(), QStringList{Root()});
@@ -264,6 +372,66 @@ void ProgressFormTest::longNameDoesNotWidenTheWindow()
     converter.Resume();
     converter.Resume();
     QTRY_VERIFY(!shortForm.isVisible() && !longForm.isVisible());
+}
+
+// Title and Cancel only: the window manager is offered no button to close,
+// minimise or maximise the window, and the window keeps its size.
+void ProgressFormTest::titleBarOffersNoButtons()
+{
+    TTestBatchList list(InRoot({"one.wav"}));
+    TStandInConverter converter;
+    converter.Plan("one.wav", {TStandInConverter::ceSucceed, {TStandInConverter::Pause()}});
+    TProgressForm form(list, converter.Func(), true, QString());
+    form.open();
+    QTRY_VERIFY(converter.Paused());
+
+    const Qt::WindowFlags buttons = Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                                  | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint
+                                  | Qt::WindowContextHelpButtonHint;
+    // As the widget has them, and as they went to the platform window.
+    for (const Qt::WindowFlags flags : {form.windowFlags(), form.windowHandle()->flags()}) {
+        QCOMPARE(flags & Qt::WindowType_Mask, Qt::Dialog);
+        QVERIFY(flags.testFlag(Qt::CustomizeWindowHint));
+        QVERIFY(flags.testFlag(Qt::WindowTitleHint));
+        QCOMPARE(flags & buttons, Qt::WindowFlags());
+    }
+    QCOMPARE(form.windowTitle(), "Converting");
+    QCOMPARE(form.minimumSize(), form.maximumSize());
+
+    converter.Resume();
+    QTRY_VERIFY(!form.isVisible());
+}
+
+// A window manager that minimises or maximises the window all the same
+// (openbox keeps those buttons on every dialog) sees it come back.
+void ProgressFormTest::windowComesBackFromOtherStates_data()
+{
+    QTest::addColumn<int>("state");
+    QTest::newRow("minimised") << int(Qt::WindowMinimized);
+    QTest::newRow("maximised") << int(Qt::WindowMaximized);
+    QTest::newRow("full screen") << int(Qt::WindowFullScreen);
+    QTest::newRow("minimised from maximised") << int(Qt::WindowMinimized | Qt::WindowMaximized);
+}
+
+void ProgressFormTest::windowComesBackFromOtherStates()
+{
+    QFETCH(int, state);
+    TTestBatchList list(InRoot({"one.wav"}));
+    TStandInConverter converter;
+    converter.Plan("one.wav", {TStandInConverter::ceSucceed, {TStandInConverter::Pause()}});
+    TProgressForm form(list, converter.Func(), true, QString());
+    form.open();
+    QTRY_VERIFY(converter.Paused());
+    const QSize size = form.size();
+
+    form.setWindowState(Qt::WindowStates(state));
+    QTRY_COMPARE(form.windowState(), Qt::WindowNoState);
+    QVERIFY(form.isVisible());
+    QCOMPARE(form.size(), size);
+
+    converter.Resume();
+    QTRY_VERIFY(!form.isVisible());
+    QVERIFY(form.Done());
 }
 
 QTEST_MAIN(ProgressFormTest)
