@@ -47,9 +47,5 @@ QString IncludeTrailingPathDelimiter(const QString& folder)
 
 QString FileNameKey(const QString& name)
 {
-#ifdef _WIN32
-    return name.toLower();
-#else
-    return name;
-#endif
+    return FileNameCase() == Qt::CaseSensitive ? name : name.toLower();
 }

@@ -25,7 +25,18 @@ QString ExtractFileExt(const QString& path);
 // The folder with one delimiter appended unless it already ends in one.
 QString IncludeTrailingPathDelimiter(const QString& folder);
 
-// The form under which two file names name the same file: the name itself
-// where the file system tells letter case apart (Linux), folded where it
-// does not (Windows). "Song.wav" and "song.wav" are two files here.
+// How file names compare: letter case counts where the file system tells
+// "Song.wav" and "song.wav" apart (Linux and other Unix systems), and is
+// ignored on Windows.
+constexpr Qt::CaseSensitivity FileNameCase()
+{
+#ifdef _WIN32
+    return Qt::CaseInsensitive;
+#else
+    return Qt::CaseSensitive;
+#endif
+}
+
+// The form under which two file names name the same file, by FileNameCase():
+// the name itself, or folded where case does not count.
 QString FileNameKey(const QString& name);

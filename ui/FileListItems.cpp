@@ -1,7 +1,6 @@
 #include "ui/FileListItems.h"
 
 #include "common/PathNames.h"
-#include "ui/FileNameCase.h"
 
 #include <QTreeWidgetItem>
 
@@ -36,11 +35,6 @@ TListImage ImageForFile(const QString& fileName)
 QString GetItemFileName(const QTreeWidgetItem& item)
 {
     return item.text(flcLocation) + item.text(flcName);
-}
-
-QString FoldedFileName(const QString& fileName)
-{
-    return FileNameCase() == Qt::CaseSensitive ? fileName : fileName.toLower();
 }
 
 std::unique_ptr<QTreeWidgetItem> NewFileListItem(const QString& fileName, const TImageList& images)

@@ -25,10 +25,6 @@ TListImage ImageForFile(const QString& fileName);
 // The full file name of an item: its location followed by its name.
 QString GetItemFileName(const QTreeWidgetItem& item);
 
-// The name under which the list compares files: as it is where letter case
-// tells files apart, lower-cased where it does not (FileNameCase()).
-QString FoldedFileName(const QString& fileName);
-
 // A new item for the file, with its image.
 std::unique_ptr<QTreeWidgetItem> NewFileListItem(const QString& fileName, const TImageList& images);
 

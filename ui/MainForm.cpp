@@ -1,6 +1,7 @@
 #include "ui/MainForm.h"
 
 #include "batch/SourceFiles.h"
+#include "common/PathNames.h"
 #include "common/VeltraneCommon.h"
 #include "ui/VeltraneCommonWidgets.h"
 #include "ui/AboutBox.h"
@@ -452,7 +453,7 @@ void TMainForm::AddFile(const QString& fileName)
 {
     if (!IsSupportedFile(fileName))
         return;
-    const QString folded = FoldedFileName(fileName);
+    const QString folded = FileNameKey(fileName);
     if (FListedNames.contains(folded))
         return;
     FListedNames.insert(folded);
@@ -476,14 +477,14 @@ void TMainForm::ForgetRemovedNames(int first, int last)
 {
     for (int row = first; row <= last; ++row)
         if (const QTreeWidgetItem* const item = lstFilesToConvert->topLevelItem(row))
-            FListedNames.remove(FoldedFileName(GetItemFileName(*item)));
+            FListedNames.remove(FileNameKey(GetItemFileName(*item)));
 }
 
 void TMainForm::RebuildListedNames()
 {
     FListedNames.clear();
     for (int row = 0; row < lstFilesToConvert->topLevelItemCount(); ++row)
-        FListedNames.insert(FoldedFileName(GetItemFileName(*lstFilesToConvert->topLevelItem(row))));
+        FListedNames.insert(FileNameKey(GetItemFileName(*lstFilesToConvert->topLevelItem(row))));
 }
 
 void TMainForm::UpdateControlsOnListChange()

@@ -132,7 +132,7 @@ private:
     std::optional<TAudioLibrarySession> FAudioLibrary;
     TConversionEngine FEngine;
     const TImageList FImages;
-    QSet<QString> FListedNames;  // FoldedFileName of every listed file
+    QSet<QString> FListedNames;  // FileNameKey of every listed file
     bool FShownBefore = false;
     bool FCloseRequested = false;  // close as soon as no batch runs
 

@@ -2,7 +2,7 @@
 
 #include "batch/DestinationNames.h"
 #include "ui/ElidedLabel.h"
-#include "ui/FileNameCase.h"
+#include "common/PathNames.h"
 #include "batch/FileConversion.h"
 #include "batch/ProgressMath.h"
 #include "ui/TaskbarProgress.h"

@@ -5,7 +5,7 @@
 
 #include "ui/ConvertCommand.h"
 #include "ui/ElidedLabel.h"
-#include "ui/FileNameCase.h"
+#include "common/PathNames.h"
 #include "ui/VeltraneCommonWidgets.h"
 #include "engine/ConversionEngine.h"
 #include "audio/LibraryStartup.h"

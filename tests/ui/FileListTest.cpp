@@ -5,7 +5,7 @@
 
 #include "ui/ElidedLabel.h"
 #include "ui/FileListItems.h"
-#include "ui/FileNameCase.h"
+#include "common/PathNames.h"
 #include "ui/MainForm.h"
 #include "ui/MainFormBatchList.h"
 #include "ui/BatchTestSupport.h"

@@ -4,7 +4,7 @@
 // stop the batch, and a title bar without buttons.
 
 #include "ui/ElidedLabel.h"
-#include "ui/FileNameCase.h"
+#include "common/PathNames.h"
 #include "ui/Progress.h"
 #include "ui/BatchTestSupport.h"
 #include "ui/UiTestSupport.h"
