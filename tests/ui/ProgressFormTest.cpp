@@ -263,9 +263,11 @@ void ProgressFormTest::progressFigures()
     const QProgressBar* const pbCurFile = Control<QProgressBar>(form, "pbCurFile");
     const QProgressBar* const pbOverall = Control<QProgressBar>(form, "pbOverall");
     const QString overallText = QString::number(overall) + u'%';
+    // Both labels are waited for: with every file missing the overall
+    // figure reads 0 % already before the report has arrived.
+    QTRY_COMPARE(Control<QLabel>(form, "lblCurFilePercentage")->text(), fileLabel);
     QTRY_COMPARE(Control<QLabel>(form, "lblOverallPercentage")->text(), overallText);
     QCOMPARE(pbOverall->value(), overall);
-    QCOMPARE(Control<QLabel>(form, "lblCurFilePercentage")->text(), fileLabel);
     if (fileBar < 0) {
         QCOMPARE(pbCurFile->maximum(), 0);
     } else {
