@@ -17,6 +17,8 @@ constexpr auto KFinishTimeout = std::chrono::seconds(120);
 // few system calls, and the child never waits for the next block.
 constexpr std::size_t KWriteSize = 256 * 1024;
 constexpr int KPipeSize = 1024 * 1024;
+// How often a wait for the child asks whether to go on waiting.
+constexpr auto KWaitSlice = std::chrono::milliseconds(250);
 // How often IsActive looks whether the child is still there.
 constexpr auto KLookInterval = std::chrono::milliseconds(50);
 
@@ -34,7 +36,7 @@ void PutU32(std::string& out, std::uint32_t value)
 
 // Writes everything to the child's input, waiting while its pipe is full;
 // false when the child has ended or stopped reading.
-bool WriteAll(TChildProcess& child, const void* data, std::size_t size)
+bool WriteAll(TChildProcess& child, const void* data, std::size_t size, const std::function<bool()>& keepWaiting)
 {
     const auto* bytes = static_cast<const char*>(data);
     while (size > 0) {
@@ -42,7 +44,7 @@ bool WriteAll(TChildProcess& child, const void* data, std::size_t size)
         if (written < 0) {
             if (errno == EINTR)
                 continue;
-            if (errno == EAGAIN && child.WaitUntilWritable())
+            if (errno == EAGAIN && child.WaitUntilWritable(keepWaiting, KWaitSlice))
                 continue;
             return false;
         }
@@ -120,9 +122,11 @@ std::unique_ptr<TEncoder> TEncoder::Start(const QStringList& commandLine, const 
 
 void TEncoder::WritePending()
 {
-    if (!FFailed && !FPending.empty() && !WriteAll(*FChild, FPending.data(), FPending.size())) {
-        FFailed = true;  // the child is gone or stopped reading
+    if (!FFailed && !FPending.empty() && !WriteAll(*FChild, FPending.data(), FPending.size(), FKeepWaiting)) {
+        FFailed = true;  // the child is gone, or stopped reading and was given up
         FChild->CloseStdin();
+        if (!FChild->HasEnded())
+            FChild->Kill();
     }
     FPending.clear();
 }
@@ -136,6 +140,25 @@ void TEncoder::Feed(const void* data, std::size_t size)
     FPending.insert(FPending.end(), bytes, bytes + size);
     if (FPending.size() >= KWriteSize)
         WritePending();
+}
+
+void TEncoder::Stop()
+{
+    std::lock_guard<std::mutex> lock(FLock);
+    if (!FChild)
+        return;
+    FChild->Kill();
+    FChild->Wait();
+    FErrorLine = LastLine(FChild->CapturedText());
+    FChild.reset();
+    FFailed = true;
+    FSucceeded = false;
+}
+
+void TEncoder::SetWaitProc(std::function<bool()> keepWaiting)
+{
+    std::lock_guard<std::mutex> lock(FLock);
+    FKeepWaiting = std::move(keepWaiting);
 }
 
 bool TEncoder::IsActive()
@@ -159,9 +182,16 @@ bool TEncoder::Finish()
     if (FChild->StdinFd() >= 0)
         WritePending();
     FChild->CloseStdin();
-    // The child finishes its output once its input has ended.
-    if (!FChild->WaitFor(KFinishTimeout))
-        FChild->Kill();
+    // The child finishes its output once its input has ended; while it does,
+    // the wait procedure may give it up.
+    const auto deadline = std::chrono::steady_clock::now() + KFinishTimeout;
+    while (!FChild->WaitFor(KWaitSlice)) {
+        if (std::chrono::steady_clock::now() >= deadline || (FKeepWaiting && !FKeepWaiting())) {
+            FChild->Kill();
+            FFailed = true;
+            break;
+        }
+    }
     // A child that ended well without reading all its input did not encode it.
     FSucceeded = FChild->Wait() == 0 && !FFailed && FChild->UnreadInput() == 0;
     FErrorLine = LastLine(FChild->CapturedText());

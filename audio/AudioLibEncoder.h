@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -48,6 +49,14 @@ public:
     // not finish in time is killed). True when every byte reached the child
     // and it ended with exit status 0. Idempotent.
     bool Finish();
+    // While a write waits for the child to take more input, or Finish for the
+    // child to end, `keepWaiting` is asked every quarter of a second; when it
+    // says no, the child is given up (killed) and the encoder fails. Called with the encoder locked: it must
+    // not call back into this encoder.
+    void SetWaitProc(std::function<bool()> keepWaiting);
+    // Ends the child at once, without waiting for it to finish its output
+    // (which is not wanted any more). Finish then reports failure.
+    void Stop();
     // After Finish: the last line that the child wrote to its standard error
     // (its own word on what went wrong); empty when it wrote none.
     QString ErrorLine();
@@ -66,6 +75,7 @@ private:
     std::mutex FLock;
     std::unique_ptr<TChildProcess> FChild;
     std::vector<char> FPending;  // gathered for the next write
+    std::function<bool()> FKeepWaiting;
     std::chrono::steady_clock::time_point FLastLook{};
     bool FEnded = false;  // the child was seen to have ended
     bool FFailed = false;

@@ -490,3 +490,21 @@ QString BASS_Encode_GetErrorText(HENCODE handle)
     const std::shared_ptr<TEncoder> encoder = Library().FindEncoder(handle);
     return encoder ? encoder->ErrorLine() : QString();
 }
+
+bool BASS_Encode_SetWaitProc(HENCODE handle, std::function<bool()> keepWaiting)
+{
+    const std::shared_ptr<TEncoder> encoder = Library().FindEncoder(handle);
+    if (!encoder)
+        return false;
+    encoder->SetWaitProc(std::move(keepWaiting));
+    return true;
+}
+
+bool BASS_Encode_Stop(HENCODE handle)
+{
+    const std::shared_ptr<TEncoder> encoder = Library().FindEncoder(handle);
+    if (!encoder)
+        return false;
+    encoder->Stop();
+    return true;
+}

@@ -14,6 +14,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 
 using DWORD = std::uint32_t;
 using QWORD = std::uint64_t;
@@ -167,10 +168,18 @@ HENCODE BASS_Encode_Start(DWORD handle, const QStringList& commandLine, DWORD fl
                           const QStringList& environment = {});
 // 0 once the child has ended or stopped reading.
 DWORD BASS_Encode_IsActive(DWORD handle);
+// While feeding the encoder waits for its child to take more input, or
+// BASS_Encode_Finish for it to end (the child is slow or stuck), `keepWaiting`
+// is asked every quarter of a second
+// on the thread that pulls the channel; when it says no, the child is given
+// up and the encoder stops. It must not call the encoder's own functions.
+bool BASS_Encode_SetWaitProc(HENCODE handle, std::function<bool()> keepWaiting);
 // Ends the encoder's input and waits for the child to finish its file. True
 // when every byte reached it and it ended with exit status 0. Freeing the
 // channel does the same, without telling how it went.
 bool BASS_Encode_Finish(HENCODE handle);
+// Ends the encoder's child at once, without letting it finish its output.
+bool BASS_Encode_Stop(HENCODE handle);
 // After BASS_Encode_Finish: the last line the encoder wrote to its standard
 // error, its own word on a failure. Empty when it wrote none.
 QString BASS_Encode_GetErrorText(HENCODE handle);

@@ -319,21 +319,22 @@ bool TChildProcess::WaitFor(std::chrono::milliseconds timeout)
     return ready > 0 && HasEnded();
 }
 
-bool TChildProcess::WaitUntilWritable()
+bool TChildProcess::WaitUntilWritable(const std::function<bool()>& keepWaiting, std::chrono::milliseconds slice)
 {
-    // Without a pidfd the child's end is looked at between short waits.
-    const int slice = FPidFd.IsValid() ? -1 : 100;
     for (;;) {
         pollfd entries[2] = {{FIn.Get(), POLLOUT, 0}, {FPidFd.Get(), POLLIN, 0}};
-        const int ready = ::poll(entries, FPidFd.IsValid() ? 2 : 1, slice);
+        const int ready = ::poll(entries, FPidFd.IsValid() ? 2 : 1, static_cast<int>(slice.count()));
         if (ready < 0 && errno != EINTR)
             return false;
         if (entries[0].revents & (POLLERR | POLLHUP))
             return false;
-        if (entries[1].revents & POLLIN || (ready == 0 && HasEnded()))
+        if (entries[1].revents & POLLIN)
             return false;
         if (entries[0].revents & POLLOUT)
             return true;
+        // Without a pidfd the child's end is looked at between the slices.
+        if (ready == 0 && ((!FPidFd.IsValid() && HasEnded()) || (keepWaiting && !keepWaiting())))
+            return false;
     }
 }
 

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 
 // Owns one file descriptor and closes it.
@@ -65,8 +66,10 @@ public:
     void CloseStdin() { FIn.Reset(); }
 
     // Waits until the child's input pipe has room again (true) or the child
-    // has ended (false).
-    bool WaitUntilWritable();
+    // has ended (false). While it waits, `keepWaiting` (if given) is asked
+    // every `slice`; when it says no, the wait ends with false.
+    bool WaitUntilWritable(const std::function<bool()>& keepWaiting = {},
+                           std::chrono::milliseconds slice = std::chrono::milliseconds(250));
 
     // Bytes written to the child's input that it has not read. We keep a
     // reading end of that pipe for this: after the child has ended, what it

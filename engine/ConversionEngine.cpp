@@ -231,28 +231,52 @@ bool TConversionEngine::ConvertWithBass(const QString& Source, const QString& De
         return false;
     }
 
-    std::array<char, 20000> block;
     bool cancel = false;
+    const auto report = [&] {
+        const auto position = std::int64_t(BASS_ChannelGetPosition(streams.Source, BASS_POS_BYTE));
+        const auto length = std::int64_t(BASS_ChannelGetLength(streams.Source, BASS_POS_BYTE));
+        ProgressProc(position, length, cancel);
+    };
+    // An encoder that takes no input, or does not end, for a while still lets
+    // the caller cancel. Once a cancel has been asked for, nobody is asked again.
+    if (ProgressProc)
+        BASS_Encode_SetWaitProc(encoder, [&] {
+            if (cancel)
+                return true;
+            report();
+            return !cancel;
+        });
+
+    std::array<char, 20000> block;
     bool encoderStopped = false;
     while (!cancel && BASS_ChannelIsActive(streams.EncodingChannel) != BASS_ACTIVE_STOPPED) {
         BASS_ChannelGetData(streams.EncodingChannel, block.data(), DWORD(block.size()));
+        if (cancel)
+            break;  // asked while the encoder kept us waiting
         if (BASS_Encode_IsActive(encoder) == BASS_ACTIVE_STOPPED) {
             encoderStopped = true;
             break;
         }
-        if (ProgressProc) {
-            const auto position = std::int64_t(BASS_ChannelGetPosition(streams.Source, BASS_POS_BYTE));
-            const auto length = std::int64_t(BASS_ChannelGetLength(streams.Source, BASS_POS_BYTE));
-            ProgressProc(position, length, cancel);
-        }
+        if (ProgressProc)
+            report();
     }
     const bool ranOut = !encoderStopped && BASS_ChannelIsActive(streams.EncodingChannel) == BASS_ACTIVE_STOPPED;
+    TStreamFault fault;
+    const bool faulty = BASS_ChannelGetFault(streams.Source, &fault);
+    if (faulty || (cancel && !ranOut)) {
+        // The file will not be kept: lame need not finish it.
+        BASS_Encode_Stop(encoder);
+        BASS_Encode_SetWaitProc(encoder, {});
+        if (faulty)
+            Report.FailureReason = FaultReason(fault, info);
+        else
+            Report = {FailureReason::Cancelled(), true, QString()};
+        return false;
+    }
     // The file is only whole once lame has written its last frames and ended well.
     const bool finished = BASS_Encode_Finish(encoder);
-    TStreamFault fault;
-    if (BASS_ChannelGetFault(streams.Source, &fault))
-        Report.FailureReason = FaultReason(fault, info);
-    else if (!ranOut && !encoderStopped)
+    BASS_Encode_SetWaitProc(encoder, {});  // `report` goes out of scope before the encoder
+    if (cancel && !finished)
         Report = {FailureReason::Cancelled(), true, QString()};
     else if (!finished || encoderStopped)
         Report.FailureReason = ToolFailureReason(QStringLiteral("lame"), BASS_Encode_GetErrorText(encoder), part.Path());

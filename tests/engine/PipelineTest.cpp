@@ -804,3 +804,34 @@ TEST_F(PipelineTest, ACommentTooLongForOneArgumentIsCutAndTheFileConverts)
     expected.Comment = eAcute.repeated(65535) + u'c';
     ExpectSameTags(ReadMp3Tags(destination), expected);
 }
+
+TEST_F(PipelineTest, AnEncoderThatTakesNoInputOrDoesNotEndCanStillBeCancelled)
+{
+    // A stand-in lame that neither reads nor ends. With a long source the
+    // pump waits on its full pipe; with a short one, all of it fits and the
+    // wait is for its end. Either way a cancel must still be heard.
+    QTemporaryDir programs;
+    ASSERT_TRUE(WriteFile(programs.filePath(QStringLiteral("lame")), "#!/bin/sh\nexec sleep 60\n", true));
+    const QString longSource = Out.filePath(QStringLiteral("ten-seconds.wav"));
+    ASSERT_TRUE(MakeMedia(longSource, {QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                                       QStringLiteral("sine=duration=10"), QStringLiteral("-ac"), QStringLiteral("2")}));
+    const struct {
+        QString source;
+        int cancelOn;  // more reports than the blocks of the source: the last come while waiting
+    } cases[] = {{longSource, 75}, {Source("tone.wav"), 20}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.source.toStdString());
+        TConversionEngine engine(programs.path());
+        int reports = 0;
+        TConversionReport report;
+        const bool converted = engine.ConvertFile(
+            c.source, Output("stuck.mp3"), [&](std::int64_t, std::int64_t, bool& cancel) { cancel = ++reports >= c.cancelOn; },
+            &report);
+        EXPECT_FALSE(converted);
+        EXPECT_TRUE(report.Cancelled) << report.FailureReason.toStdString();
+        EXPECT_EQ(reports, c.cancelOn) << "no report after the cancel";
+        EXPECT_TRUE(NoChildLeft());
+        EXPECT_TRUE(HiddenFiles(Out.path()).isEmpty());
+        EXPECT_FALSE(QFileInfo::exists(Output("stuck.mp3")));
+    }
+}
