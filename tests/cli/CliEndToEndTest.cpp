@@ -1,5 +1,6 @@
 #include "support/QtPrinters.h"
 #include "support/CliProcess.h"
+#include "support/MediaSuite.h"
 #include "support/TestMedia.h"
 
 #include <QDir>
@@ -22,25 +23,15 @@ const TMediaSet KMedia(QStringLiteral("CliEndToEndTest"), [] {
 
 }  // namespace
 
-class CliEndToEndTest : public ::testing::Test {
+class CliEndToEndTest : public TMediaSuite<KMedia> {
 protected:
-    static void SetUpTestSuite()
-    {
-        Media = std::make_unique<TSuiteMedia>(KMedia);
-        QString failed;
-        ASSERT_TRUE(Media->MakeAll(&failed)) << failed.toStdString();
-    }
-    static void TearDownTestSuite() { Media.reset(); }
-
     // The suite's clip, shared with other tests: copied before it is converted.
     QString Clip() const { return Media->Path("clip.mkv"); }
     QString Path(const QString& name) const { return Work.filePath(name); }
 
-    static std::unique_ptr<TSuiteMedia> Media;
     QTemporaryDir Work;
 };
 
-std::unique_ptr<TSuiteMedia> CliEndToEndTest::Media;
 
 TEST_F(CliEndToEndTest, FolderIntoOtherFolderWithNumberedNames)
 {

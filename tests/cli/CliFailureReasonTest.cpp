@@ -4,6 +4,7 @@
 #include "support/QtPrinters.h"
 #include "support/CliProcess.h"
 #include "support/ScratchMount.h"
+#include "support/MediaSuite.h"
 #include "support/TestMedia.h"
 
 #include <QDir>
@@ -65,16 +66,8 @@ const TMediaSet KMedia(QStringLiteral("CliFailureReasonTest"), [] {
 
 }  // namespace
 
-class CliFailureReasonTest : public ::testing::Test {
+class CliFailureReasonTest : public TMediaSuite<KMedia> {
 protected:
-    static void SetUpTestSuite()
-    {
-        Media = std::make_unique<TSuiteMedia>(KMedia);
-        QString failed;
-        ASSERT_TRUE(Media->MakeAll(&failed)) << failed.toStdString();
-    }
-    static void TearDownTestSuite() { Media.reset(); }
-
     static QString Source(const char* name) { return Media->Path(name); }
 
     // A copy of a source with noise over the part from `from` to `to` (as
@@ -95,12 +88,10 @@ protected:
         return run.out.section(u'\n', 0, 0);
     }
 
-    static std::unique_ptr<TSuiteMedia> Media;
     QTemporaryDir Own;
     QTemporaryDir Out;
 };
 
-std::unique_ptr<TSuiteMedia> CliFailureReasonTest::Media;
 
 TEST_F(CliFailureReasonTest, EachFailureSaysWhy)
 {

@@ -4,6 +4,7 @@
 #include "support/QtPrinters.h"
 #include "support/CliProcess.h"
 #include "support/ScratchMount.h"
+#include "support/MediaSuite.h"
 #include "support/TestMedia.h"
 
 #include <QDir>
@@ -48,24 +49,14 @@ const TMediaSet KMedia(QStringLiteral("CliWholeOrNothingTest"), [] {
 
 }  // namespace
 
-class CliWholeOrNothingTest : public ::testing::Test {
+class CliWholeOrNothingTest : public TMediaSuite<KMedia> {
 protected:
-    static void SetUpTestSuite()
-    {
-        Media = std::make_unique<TSuiteMedia>(KMedia);
-        QString failed;
-        ASSERT_TRUE(Media->MakeAll(&failed)) << failed.toStdString();
-    }
-    static void TearDownTestSuite() { Media.reset(); }
-
     static QString Short() { return Media->Path("short.wav"); }
     static QString Long() { return Media->Path("long.wav"); }
 
-    static std::unique_ptr<TSuiteMedia> Media;
     QTemporaryDir Work;
 };
 
-std::unique_ptr<TSuiteMedia> CliWholeOrNothingTest::Media;
 
 TEST_F(CliWholeOrNothingTest, CancelAndAFullDiskLeaveTheFolderAsItWas)
 {

@@ -1,0 +1,23 @@
+#pragma once
+// Base of test suites whose media are all made (or found made for the test
+// run) before their first test: Set is the suite's TMediaSet.
+
+#include "support/TestMedia.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+template <const TMediaSet& Set>
+class TMediaSuite : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        Media = std::make_unique<TSuiteMedia>(Set);
+        QString failed;
+        ASSERT_TRUE(Media->MakeAll(&failed)) << failed.toStdString();
+    }
+    static void TearDownTestSuite() { Media.reset(); }
+
+    static inline std::unique_ptr<TSuiteMedia> Media;
+};
