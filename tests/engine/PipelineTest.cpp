@@ -30,6 +30,7 @@
 #include <set>
 #include <stdexcept>
 #include <unistd.h>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -834,4 +835,37 @@ TEST_F(PipelineTest, AnEncoderThatTakesNoInputOrDoesNotEndCanStillBeCancelled)
         EXPECT_TRUE(HiddenFiles(Out.path()).isEmpty());
         EXPECT_FALSE(QFileInfo::exists(Output("stuck.mp3")));
     }
+}
+
+TEST_F(PipelineTest, OneEngineServesSeveralConversionsAtOnce)
+{
+    // Every kind of source at once, each on a thread of its own, through one
+    // engine: each MP3 file is the one its source gives alone.
+    const TConversionEngine engine = Engine(memCBR, 128);
+    const std::vector<TSource> sources = Sources();
+    std::vector<char> converted(sources.size(), 0);
+    std::vector<std::thread> threads;
+    for (std::size_t i = 0; i < sources.size(); ++i)
+        threads.emplace_back([&, i] {
+            const QString destination = Output(QStringLiteral("at-once-") + QString::fromLatin1(sources[i].Name) +
+                                               QStringLiteral(".mp3"));
+            converted[i] = engine.ConvertFile(Source(sources[i].Name), destination, nullptr) ? 1 : 0;
+        });
+    for (std::thread& thread : threads)
+        thread.join();
+    for (std::size_t i = 0; i < sources.size(); ++i) {
+        SCOPED_TRACE(sources[i].Name);
+        EXPECT_TRUE(converted[i]);
+        const QString alone = Output(QStringLiteral("alone-") + QString::fromLatin1(sources[i].Name) + QStringLiteral(".mp3"));
+        ASSERT_TRUE(engine.ConvertFile(Source(sources[i].Name), alone, nullptr));
+        const TProbeResult atOnce =
+            ProbeMedia(Output(QStringLiteral("at-once-") + QString::fromLatin1(sources[i].Name) + QStringLiteral(".mp3")));
+        EXPECT_EQ(atOnce.Channels, std::min(sources[i].Channels, 2));
+        EXPECT_EQ(atOnce.Duration, ProbeMedia(alone).Duration);
+        EXPECT_EQ(Mp3FrameBitrates(alone).size(), Mp3FrameBitrates(Output(QStringLiteral("at-once-") +
+                                                                          QString::fromLatin1(sources[i].Name) +
+                                                                          QStringLiteral(".mp3"))).size());
+    }
+    EXPECT_TRUE(NoChildLeft());
+    EXPECT_TRUE(HiddenFiles(Out.path()).isEmpty());
 }
