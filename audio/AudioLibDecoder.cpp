@@ -107,6 +107,11 @@ bool StartsWith(const char* text, const char* prefix)
     return std::strncmp(text, prefix, std::strlen(prefix)) == 0;
 }
 
+bool MayHoldAudio(AVMediaType type)
+{
+    return type == AVMEDIA_TYPE_AUDIO || type == AVMEDIA_TYPE_DATA || type == AVMEDIA_TYPE_UNKNOWN;
+}
+
 void Classify(const char* demuxer, AVCodecID codec, TSourceInfo& info)
 {
     const bool mpegAudio = codec == AV_CODEC_ID_MP1 || codec == AV_CODEC_ID_MP2 || codec == AV_CODEC_ID_MP3;
@@ -164,6 +169,7 @@ private:
     bool OpenInput(const QString& file);
     bool DecodeMore();
     void FeedPacket();
+    void NotePacketPlace(std::int64_t pos, std::int64_t size);
     bool Convert(const AVFrame* frame);
     bool FixOutput(const AVFrame* frame);
     bool IsDelivered(const AVFrame* frame) const;
@@ -214,6 +220,7 @@ private:
     // the file's data were expected to go on.
     std::int64_t FBadBytes = 0;
     std::int64_t FNextPacketPos = -1;
+    std::int64_t FBlockPos = -1;  // where the last packet's block began
     std::int64_t FLastPacketSize = 0;
     std::int64_t FMaxBadBytes = KFallbackBytesPerSecond;
     QWORD FDecodedFrames = 0;  // sample frames produced so far
@@ -304,9 +311,13 @@ bool TDecoder::Open(const QString& file, QWORD offset, QWORD length, bool floatS
         return false;
     }
 
-    // Only audio is looked at: other streams are skipped already while probing.
+    // Only audio is looked at: pictures, subtitles and attachments are
+    // skipped already while probing. A stream of yet unknown content stays:
+    // an MPEG transport stream declares some sound only as private data
+    // (AAC or AC-3 of a Blu-ray or camcorder .m2ts), which the probing then
+    // recognises by its packets.
     for (unsigned i = 0; i < FFormat->nb_streams; ++i)
-        if (FFormat->streams[i]->codecpar->codec_type != AVMEDIA_TYPE_AUDIO)
+        if (!MayHoldAudio(FFormat->streams[i]->codecpar->codec_type))
             FFormat->streams[i]->discard = AVDISCARD_ALL;
     avformat_find_stream_info(FFormat.get(), nullptr);  // a failure leaves what it could find
 
@@ -462,6 +473,21 @@ bool TDecoder::DecodeMore()
     return FCarryEnd > 0;
 }
 
+// Packets that the container packs into one block (an Ogg page of Speex or
+// Opus packets) all report where the block begins: they follow each other
+// inside it, and only the gap before the next block counts as skipped.
+void TDecoder::NotePacketPlace(std::int64_t pos, std::int64_t size)
+{
+    if (pos == FBlockPos && FNextPacketPos >= 0) {
+        FNextPacketPos += size;
+        return;
+    }
+    if (FNextPacketPos >= 0 && FFormat->nb_streams == 1 && pos > FNextPacketPos)
+        FBadBytes += pos - FNextPacketPos;
+    FBlockPos = pos;
+    FNextPacketPos = pos + size;
+}
+
 void TDecoder::FeedPacket()
 {
     const int result = av_read_frame(FFormat.get(), FPacket.get());
@@ -480,11 +506,8 @@ void TDecoder::FeedPacket()
     if (FPacket->stream_index == FStreamIndex) {
         // Bytes that the demuxer skipped to find this packet did not decode.
         // (With other streams in the file their packets lie between ours.)
-        if (FPacket->pos >= 0) {
-            if (FNextPacketPos >= 0 && FFormat->nb_streams == 1 && FPacket->pos > FNextPacketPos)
-                FBadBytes += FPacket->pos - FNextPacketPos;
-            FNextPacketPos = FPacket->pos + FPacket->size;
-        }
+        if (FPacket->pos >= 0)
+            NotePacketPlace(FPacket->pos, FPacket->size);
         FLastPacketSize = FPacket->size;
         const int sent = avcodec_send_packet(FCodec.get(), FPacket.get());
         if (sent < 0 && sent != AVERROR(EAGAIN))

@@ -22,8 +22,13 @@ bool IsAudioExtension(const QString& extension)
     QString lower = extension;
     for (QChar& c : lower)
         c = LowerAscii(c);
-    static const QStringList audio = {QStringLiteral(".mp3"), QStringLiteral(".wav"), QStringLiteral(".wma"),
-                                      QStringLiteral(".m4a"), QStringLiteral(".flac"), QStringLiteral(".mid")};
+    static const QStringList audio = {
+        QStringLiteral(".mp3"),  QStringLiteral(".wav"),  QStringLiteral(".wma"),  QStringLiteral(".m4a"),
+        QStringLiteral(".flac"), QStringLiteral(".mid"),  QStringLiteral(".opus"), QStringLiteral(".oga"),
+        QStringLiteral(".aif"),  QStringLiteral(".aifc"), QStringLiteral(".wv"),   QStringLiteral(".ape"),
+        QStringLiteral(".mka"),  QStringLiteral(".ac3"),  QStringLiteral(".eac3"), QStringLiteral(".dts"),
+        QStringLiteral(".tta"),  QStringLiteral(".caf"),  QStringLiteral(".au"),   QStringLiteral(".spx"),
+        QStringLiteral(".amr"),  QStringLiteral(".m4r")};
     return audio.contains(lower);
 }
 

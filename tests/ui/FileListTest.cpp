@@ -144,6 +144,11 @@ void FileListTest::acceptsSupportedNamesWithTheirImage_data()
     QTest::newRow("ogg is taken as other") << "clip.ogg" << int(liVideo);
     QTest::newRow("m4b is taken as other") << "book.m4b" << int(liVideo);
     QTest::newRow("avi") << "movie.avi" << int(liVideo);
+    for (const char* extension : {"opus", "oga", "aif", "aifc", "wv", "ape", "mka", "ac3", "eac3", "dts", "tta",
+                                  "caf", "au", "spx", "amr", "m4r", "AIFC"})
+        QTest::newRow(extension) << QStringLiteral("sound.%1").arg(QLatin1String(extension)) << int(liAudio);
+    for (const char* extension : {"ts", "m2ts", "mts", "vob", "ogv", "divx", "f4v", "M2TS"})
+        QTest::newRow(extension) << QStringLiteral("clip.%1").arg(QLatin1String(extension)) << int(liVideo);
     QTest::newRow("text") << "notes.txt" << -1;
     QTest::newRow("longer extension") << "archive.rmvb" << -1;
     QTest::newRow("supported name inside") << "song.mp3.txt" << -1;

@@ -1,0 +1,202 @@
+// The audio types and the videos whose sound the program decodes itself
+// (besides WAV, FLAC, MP3 and the like): each is taken, goes to the decoder
+// pipeline rather than to the ffmpeg program, and converts whole.
+
+#include "support/QtPrinters.h"
+#include "audio/LibraryStartup.h"
+#include "batch/SourceFiles.h"
+#include "engine/ConversionEngine.h"
+#include "support/TestMedia.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr double KSeconds = 1.5;
+
+QStringList Words(const char* text)
+{
+    return QString::fromLatin1(text).split(u' ', Qt::SkipEmptyParts);
+}
+
+QStringList Tone(int channels, int rate = 44100)
+{
+    return {QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+            QStringLiteral("sine=frequency=440:sample_rate=%1:duration=%2").arg(rate).arg(KSeconds),
+            QStringLiteral("-ac"), QString::number(channels)};
+}
+
+QStringList Picture()
+{
+    return {QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+            QStringLiteral("testsrc=size=160x120:rate=10:duration=%1").arg(KSeconds)};
+}
+
+QStringList Bare()
+{
+    return Words("-map_metadata -1 -fflags +bitexact -flags:a +bitexact");
+}
+
+// A source made with ffmpeg: its decoded sound has Rate and Channels, and
+// lasts KSeconds give or take Slack sample frames (a codec frame or two of
+// the lossy formats, and their priming).
+struct TTypeSource {
+    const char* Name;
+    QStringList Recipe;
+    int Rate;
+    int Channels;
+    std::int64_t Slack;
+};
+
+// .ape (no encoder in ffmpeg) and .amr (Debian's ffmpeg has no AMR encoder)
+// cannot be made here.
+std::vector<TTypeSource> TypeSources()
+{
+    return {
+        {"tone.opus", Tone(2) + Words("-c:a libopus"), 48000, 2, 960},
+        {"flac.oga", Tone(2) + Words("-c:a flac"), 44100, 2, 0},
+        {"tone.aif", Tone(2), 44100, 2, 0},
+        {"float.aifc", Tone(2) + Words("-c:a pcm_f32be -f aiff"), 44100, 2, 0},
+        {"tone.wv", Tone(2) + Words("-c:a wavpack"), 44100, 2, 0},
+        {"vorbis.mka", Tone(2) + Words("-c:a libvorbis"), 44100, 2, 2048},
+        {"six.ac3", Tone(6) + Words("-c:a ac3"), 44100, 6, 1536},
+        {"tone.eac3", Tone(2) + Words("-c:a eac3"), 44100, 2, 1536},
+        {"tone.dts", Tone(2) + Words("-c:a dca -strict -2"), 44100, 2, 1024},
+        {"tone.tta", Tone(2) + Words("-c:a tta"), 44100, 2, 0},
+        {"tone.caf", Tone(2), 44100, 2, 0},
+        {"mono.au", Tone(1) + Words("-c:a pcm_s16be"), 44100, 1, 0},
+        {"speech.spx", Tone(1, 16000) + Words("-c:a libspeex"), 16000, 1, 640},
+        {"ring.m4r", Tone(2) + Words("-c:a aac -f ipod"), 44100, 2, 1024},
+        {"clip.ts", Picture() + Tone(2) + Words("-c:v mpeg2video -c:a mp2"), 44100, 2, 1152},
+        // AAC in a Blu-ray-style stream is declared as private data.
+        {"clip.m2ts", Picture() + Tone(2) + Words("-c:v mpeg2video -c:a aac -f mpegts -mpegts_m2ts_mode 1"), 44100,
+         2, 2048},
+        {"clip.mts", Picture() + Tone(2) + Words("-c:v mpeg2video -c:a aac -f mpegts"), 44100, 2, 2048},
+        {"six.vob", Picture() + Tone(6) + Words("-c:v mpeg2video -c:a ac3 -f vob"), 44100, 6, 1536},
+        {"clip.ogv", Picture() + Tone(2) + Words("-c:v libtheora -c:a libvorbis"), 44100, 2, 2048},
+        {"clip.divx", Picture() + Tone(2) + Words("-c:v mpeg4 -c:a libmp3lame -f avi"), 44100, 2, 2304},
+        {"clip.f4v", Picture() + Tone(2) + Words("-c:v mpeg4 -c:a aac -f mp4"), 44100, 2, 1024},
+    };
+}
+
+const TMediaSet KMedia(QStringLiteral("SourceTypesTest"), [] {
+    std::vector<TMediaRecipe> recipes;
+    for (const TTypeSource& source : TypeSources())
+        recipes.push_back({QString::fromLatin1(source.Name), source.Recipe + Bare()});
+    return recipes;
+});
+
+struct TReport {
+    std::int64_t Position;
+    std::int64_t Size;
+};
+
+// What lame adds to the sound: its delay (576 + 529 sample frames) and the
+// padding of the last frame, which is 1152 sample frames long from 32000 Hz
+// up and 576 below. Two frames of 1152 cover both.
+constexpr std::int64_t KLameAddsAtMost = 2 * 1152;
+
+}  // namespace
+
+TEST(SourceTypeMasksTest, EachTypeIsTakenAndDecodedByTheProgramItself)
+{
+    const struct {
+        const char* name;
+        bool video;  // sound of a video (for the window's image)
+    } cases[] = {
+        {"a.opus", false}, {"a.oga", false},  {"a.aif", false},  {"a.aifc", false}, {"a.wv", false},
+        {"a.ape", false},  {"a.mka", false},  {"a.ac3", false},  {"a.eac3", false}, {"a.dts", false},
+        {"a.tta", false},  {"a.caf", false},  {"a.au", false},   {"a.spx", false},  {"a.amr", false},
+        {"a.m4r", false},  {"A.OPUS", false}, {"b.ts", true},    {"b.m2ts", true},  {"b.mts", true},
+        {"b.vob", true},   {"b.ogv", true},   {"b.divx", true},  {"b.f4v", true},   {"B.M2TS", true},
+        {"clip.mkv.ts", true},
+    };
+    for (const auto& c : cases) {
+        const QString name = QStringLiteral("/media/") + QString::fromLatin1(c.name);
+        EXPECT_TRUE(IsSupportedFile(name)) << c.name;
+        EXPECT_FALSE(IsVideoFile(name)) << c.name << " goes to the decoder pipeline, not to ffmpeg";
+    }
+}
+
+TEST(SourceTypeMasksTest, TheVideoContainersStillGoToFFmpeg)
+{
+    for (const char* name : {"a.avi", "a.mpg", "a.flv", "a.mkv", "a.rm", "a.mov", "a.3gp", "a.webm", "a.ts.mkv"}) {
+        const QString file = QStringLiteral("/media/") + QString::fromLatin1(name);
+        EXPECT_TRUE(IsSupportedFile(file)) << name;
+        EXPECT_TRUE(IsVideoFile(file)) << name;
+    }
+    for (const char* name : {"a.tsx", "a.m2t", "a.opus.txt", "a.ape2", "a.divx.part"})
+        EXPECT_FALSE(IsSupportedFile(QStringLiteral("/media/") + QString::fromLatin1(name))) << name;
+}
+
+class SourceTypesTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        Library = std::make_unique<TAudioLibrarySession>(QString());
+        Media = std::make_unique<TSuiteMedia>(KMedia);
+        QString failed;
+        ASSERT_TRUE(Media->MakeAll(&failed)) << failed.toStdString();
+    }
+    static void TearDownTestSuite()
+    {
+        Media.reset();
+        Library.reset();
+    }
+
+    static std::unique_ptr<TAudioLibrarySession> Library;
+    static std::unique_ptr<TSuiteMedia> Media;
+    QTemporaryDir Out;
+};
+
+std::unique_ptr<TAudioLibrarySession> SourceTypesTest::Library;
+std::unique_ptr<TSuiteMedia> SourceTypesTest::Media;
+
+TEST_F(SourceTypesTest, EachTypeGivesOneMp3StreamOfItsLengthWithRisingReports)
+{
+    TConversionEngine engine;
+    engine.SetEncodingSettings({memCBR, 128, 0, true});
+    for (const TTypeSource& source : TypeSources()) {
+        SCOPED_TRACE(source.Name);
+        const QString destination = Out.filePath(QString::fromLatin1(source.Name) + QStringLiteral(".mp3"));
+        std::vector<TReport> reports;
+        const TProgressProc proc = [&](std::int64_t position, std::int64_t size, bool&) {
+            reports.push_back({position, size});
+        };
+        TConversionReport report;
+        ASSERT_TRUE(engine.ConvertFile(Media->Path(source.Name), destination, proc, &report))
+            << report.FailureReason.toStdString();
+
+        const TProbeResult probe = ProbeMedia(destination);
+        EXPECT_EQ(probe.AudioStreams, 1);
+        EXPECT_EQ(probe.VideoStreams, 0);
+        EXPECT_EQ(probe.AudioCodec, QStringLiteral("mp3"));
+        EXPECT_EQ(probe.Channels, std::min(source.Channels, 2));
+        EXPECT_EQ(probe.SampleRate, source.Rate);
+
+        // The reports count the source's own 16-bit samples, all channels,
+        // rising to its length against a length that does not change.
+        ASSERT_FALSE(reports.empty());
+        const std::int64_t frameBytes = 2 * source.Channels;
+        const std::int64_t size = reports.front().Size;
+        for (std::size_t i = 1; i < reports.size(); ++i) {
+            EXPECT_EQ(reports[i].Size, size) << i;
+            EXPECT_GE(reports[i].Position, reports[i - 1].Position) << i;
+        }
+        const std::int64_t decodedFrames = reports.back().Position / frameBytes;
+        EXPECT_EQ(reports.back().Position % frameBytes, 0);
+        EXPECT_LE(std::llabs(decodedFrames - static_cast<std::int64_t>(KSeconds * source.Rate)), source.Slack);
+        EXPECT_LE(std::llabs(size / frameBytes - decodedFrames), source.Slack) << size;
+
+        // lame adds its delay and pads the last frame.
+        const double decodedSeconds = static_cast<double>(decodedFrames) / source.Rate;
+        EXPECT_GE(probe.Duration, decodedSeconds);
+        EXPECT_LE(probe.Duration, decodedSeconds + static_cast<double>(KLameAddsAtMost) / source.Rate);
+    }
+}
