@@ -1,5 +1,7 @@
 #include "tags/ID3Readers.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -129,6 +131,19 @@ bool EncodingAllowed(std::uint8_t encoding, std::uint8_t version)
     return encoding <= 1 || (version == 4 && encoding <= 3);
 }
 
+// A genre written as a reference to the ID3v1 list, "(13)", is given as the
+// number alone ("13"), which lame and players read as that genre; "(13)Pop",
+// a reference with a refinement, as its text. Anything else stays.
+QString GenreText(const QString& text)
+{
+    static const QRegularExpression reference(QStringLiteral("^\\((\\d{1,3})\\)(.*)$"));
+    const QRegularExpressionMatch match = reference.match(text);
+    if (!match.hasMatch())
+        return text;
+    const QString refinement = match.captured(2).trimmed();
+    return refinement.isEmpty() || refinement.startsWith(u'(') ? match.captured(1) : refinement;
+}
+
 void StoreFrameText(TFrameSlot slot, const QString& text, TTags& tags)
 {
     switch (slot) {
@@ -145,18 +160,38 @@ void StoreFrameText(TFrameSlot slot, const QString& text, TTags& tags)
         tags.TrackCount = TextToInt(second);
         break;
     }
-    case fsGenre: tags.Genre = text; break;
+    case fsGenre: tags.Genre = GenreText(text); break;
     case fsCopyright: tags.Copyright = text; break;
     case fsComposer: tags.Composer = text; break;
     case fsPublisher: tags.Publisher = text; break;
     }
 }
 
+// What the walk remembers beyond the record: whether the comment taken so
+// far had an empty description (the comment proper).
+struct TWalkState {
+    bool PlainComment = false;
+};
+
+// Comment frames that players write for themselves ("iTunNORM", "iTunSMPB",
+// "iTunPGAP"…) are not the comment. One with an empty description is the
+// comment proper and is preferred to those with a description; among equals
+// the last one counts.
+bool TakesComment(const QString& description, TWalkState& state)
+{
+    if (description.startsWith(QLatin1String("iTun")))
+        return false;
+    if (!description.isEmpty())
+        return !state.PlainComment;
+    state.PlainComment = true;
+    return true;
+}
+
 // One frame of a known slot: `frame` is its data after the header. Frames
 // that are transformed (format flags), of an encoding the version does not
 // allow, or too short for their leading bytes are passed over.
 void ReadKnownFrame(TFrameSlot slot, const char* frame, std::size_t frameSize, std::uint8_t formatFlags,
-                    std::uint8_t version, TTags& tags)
+                    std::uint8_t version, TTags& tags, TWalkState& state)
 {
     const std::size_t leadingBytes = slot == fsComment ? 4 : 1;  // encoding (and language)
     if (formatFlags != 0 || frameSize < leadingBytes)
@@ -164,8 +199,11 @@ void ReadKnownFrame(TFrameSlot slot, const char* frame, std::size_t frameSize, s
     const std::uint8_t encoding = ByteAt(frame, 0);
     if (!EncodingAllowed(encoding, version))
         return;
-    const QString text = DecodeFrameText(frame + leadingBytes, frameSize - leadingBytes, encoding, slot == fsComment);
-    StoreFrameText(slot, text, tags);
+    const char* body = frame + leadingBytes;
+    const std::size_t bodySize = frameSize - leadingBytes;
+    if (slot == fsComment && !TakesComment(DecodeFrameText(body, bodySize, encoding, false), state))
+        return;
+    StoreFrameText(slot, DecodeFrameText(body, bodySize, encoding, slot == fsComment), tags);
 }
 
 std::optional<TFrameSlot> FindSlot(const TFrameIdTable& ids, std::string_view id)
@@ -190,6 +228,7 @@ std::string_view FrameId(const char* header, std::size_t idLength)
 void WalkFrames(const char* data, std::size_t pos, std::size_t end, std::uint8_t version, TTags& tags)
 {
     const TFrameLayout layout = LayoutFor(version);
+    TWalkState state;
     while (pos < end && end - pos > layout.HeaderLength) {
         const char* header = data + pos;
         const std::string_view id = FrameId(header, layout.IdLength);
@@ -201,7 +240,7 @@ void WalkFrames(const char* data, std::size_t pos, std::size_t end, std::uint8_t
             return;
         if (const auto slot = FindSlot(layout.Ids, id)) {
             const std::uint8_t formatFlags = layout.HasFlags ? ByteAt(header, 9) : 0;
-            ReadKnownFrame(*slot, header + layout.HeaderLength, frameSize, formatFlags, version, tags);
+            ReadKnownFrame(*slot, header + layout.HeaderLength, frameSize, formatFlags, version, tags, state);
         }
         pos += layout.HeaderLength + frameSize;
     }

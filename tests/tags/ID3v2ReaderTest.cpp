@@ -80,7 +80,7 @@ TEST(ID3v2ReaderTest, EachVersionMapsItsFramesToTheFields)
         EXPECT_EQ(tags.Comment, "Comment");
         EXPECT_EQ(tags.TrackNumber, 3);
         EXPECT_EQ(tags.TrackCount, 12);
-        EXPECT_EQ(tags.Genre, "(17)");
+        EXPECT_EQ(tags.Genre, "17") << "a reference to the ID3v1 list gives its number";
         EXPECT_EQ(tags.Copyright, "(C) Label");
         EXPECT_EQ(tags.Composer, "Composer");
         EXPECT_EQ(tags.Publisher, "Publisher");
@@ -201,6 +201,21 @@ TEST(ID3v2ReaderTest, LaterFrameOfAFieldOverwritesEvenWithNothing)
     EXPECT_EQ(tags.Genre, "Pop");
 }
 
+TEST(ID3v2ReaderTest, GenreReferencesBecomeTheirNumberOrTheirText)
+{
+    const struct {
+        const char* stored;
+        const char* genre;
+    } cases[] = {
+        {"(13)", "13"}, {"13", "13"}, {"(13)Pop", "Pop"}, {"(4)(RX)", "4"}, {"(RX)", "(RX)"},
+        {"Rock", "Rock"}, {"(1234)", "(1234)"}, {"(13", "(13"}, {"", ""},
+    };
+    for (const auto& c : cases) {
+        const TTags tags = ParseAccepted(Tag(3, 0, Frame(3, "TIT2", Latin1("T")) + Frame(3, "TCON", Latin1(c.stored))));
+        EXPECT_EQ(tags.Genre, QString::fromLatin1(c.genre)) << c.stored;
+    }
+}
+
 TEST(ID3v2ReaderTest, TextEncodingsByVersion)
 {
     const std::u16string_view he = u"H\u00E9";
@@ -256,7 +271,14 @@ TEST(ID3v2ReaderTest, CommentSkipsLanguageAndDescription)
         {"Latin-1", 3, {CommentData("desc", "Text")}, "Text"},
         {"empty description", 3, {CommentData("", "Text")}, "Text"},
         {"UTF-16 with a mark on each string", 3, {utf16Description + LittleEndianMark + Utf16(u"Text", false)}, "Text"},
-        {"the last comment frame wins", 3, {CommentData("", "One"), CommentData("x", "Two")}, "Two"},
+        {"the last comment frame wins", 3, {CommentData("", "One"), CommentData("", "Two")}, "Two"},
+        // The comment proper (no description) is preferred, and players' own
+        // data are no comment at all.
+        {"an empty description is preferred", 3, {CommentData("", "One"), CommentData("x", "Two")}, "One"},
+        {"described ones only: the last", 3, {CommentData("a", "One"), CommentData("b", "Two")}, "Two"},
+        {"iTunNORM is no comment", 3, {CommentData("", "Real"), CommentData("iTunNORM", " 0000021A 00000213")}, "Real"},
+        {"iTunSMPB before the comment", 3, {CommentData("iTunSMPB", " 00000000"), CommentData("c", "Text")}, "Text"},
+        {"only iTunPGAP", 3, {CommentData("iTunPGAP", "0")}, ""},
         {"description without terminator", 3, {"\0engdesc"s}, ""},
         {"too short for its language", 3, {CommentData("", "One"), "\0en"s}, "One"},
         {"2.2", 2, {CommentData("d", "Text")}, "Text"},
