@@ -23,6 +23,11 @@ public:
     // The bare file name, as the list shows it.
     virtual QString Caption(int index) const = 0;
 
+    // The folder the file lies in below the folder it was added with
+    // ("Artist/Album"); empty for a file added on its own or from the top of
+    // a folder. With one output folder its MP3 file goes as far below it.
+    virtual QString SubFolder(int /*index*/) const { return {}; }
+
     // Takes a converted file off the list and brings whatever depends on the
     // list (hints, the convert button) up to date.
     virtual void Remove(int index) = 0;

@@ -1,5 +1,6 @@
 #include "ui/AudrelMP3EncodingSettings.h"
 
+#include "batch/ParallelRun.h"
 #include "ui/VeltraneCommonWidgets.h"
 
 #include <QBoxLayout>
@@ -41,6 +42,8 @@ TMP3EncodingSettingsForm::TMP3EncodingSettingsForm(QWidget* parent)
       lblQuality(new QLabel(tr("Quality:"), this)),
       cmbQuality(new QComboBox(this)),
       chkBestAlgorithms(new QCheckBox(tr("Use the advanced psychoacoustic model (slower)"), this)),
+      lblJobs(new QLabel(tr("Files converted at once:"), this)),
+      cmbJobs(new QComboBox(this)),
       btnOK(new QPushButton(tr("OK"), this)),
       btnCancel(new QPushButton(tr("Cancel"), this)),
       FModeButtons(new QButtonGroup(this))
@@ -57,6 +60,8 @@ TMP3EncodingSettingsForm::TMP3EncodingSettingsForm(QWidget* parent)
     lblQuality->setObjectName(QStringLiteral("lblQuality"));
     cmbQuality->setObjectName(QStringLiteral("cmbQuality"));
     chkBestAlgorithms->setObjectName(QStringLiteral("chkBestAlgorithms"));
+    lblJobs->setObjectName(QStringLiteral("lblJobs"));
+    cmbJobs->setObjectName(QStringLiteral("cmbJobs"));
     btnOK->setObjectName(QStringLiteral("btnOK"));
     btnCancel->setObjectName(QStringLiteral("btnCancel"));
 
@@ -65,6 +70,7 @@ TMP3EncodingSettingsForm::TMP3EncodingSettingsForm(QWidget* parent)
     FModeButtons->addButton(rbVBR, memVBR);
     lblBitrate->setBuddy(cmbBitrate);
     lblQuality->setBuddy(cmbQuality);
+    lblJobs->setBuddy(cmbJobs);
     btnOK->setDefault(true);
 
     FillLists();
@@ -84,6 +90,9 @@ void TMP3EncodingSettingsForm::FillLists()
         cmbQuality->addItem(QString::number(quality));
     cmbQuality->setItemText(kHighestQuality, tr("%1 (Highest)").arg(kHighestQuality));
     cmbQuality->setItemText(kLowestQuality, tr("%1 (Lowest)").arg(kLowestQuality));
+    cmbJobs->addItem(tr("Automatic"), 0);
+    for (int jobs = 1; jobs <= KMaxJobs; ++jobs)
+        cmbJobs->addItem(QString::number(jobs), jobs);
 
     // Adding items selects the first one; the dialog starts with neither
     // list showing a choice until values are loaded.
@@ -108,11 +117,17 @@ void TMP3EncodingSettingsForm::ArrangeControls()
     modeLayout->addWidget(cmbQuality, 4, 2);
     modeLayout->setColumnStretch(3, 1);
 
-    // The check box lines up with the radio buttons inside the group box.
+    // The check box and the number of files at once line up with the radio
+    // buttons inside the group box.
+    const int groupIndent = GroupBox1->contentsMargins().left() + modeLayout->contentsMargins().left();
     auto* const checkLayout = new QHBoxLayout;
-    checkLayout->setContentsMargins(GroupBox1->contentsMargins().left() + modeLayout->contentsMargins().left(),
-                                    0, 0, 0);
+    checkLayout->setContentsMargins(groupIndent, 0, 0, 0);
     checkLayout->addWidget(chkBestAlgorithms);
+    auto* const jobsLayout = new QHBoxLayout;
+    jobsLayout->setContentsMargins(groupIndent, 0, 0, 0);
+    jobsLayout->addWidget(lblJobs);
+    jobsLayout->addWidget(cmbJobs);
+    jobsLayout->addStretch(1);
 
     // OK and Cancel are equally wide.
     const int buttonWidth = qMax(btnOK->sizeHint().width(), btnCancel->sizeHint().width());
@@ -126,6 +141,7 @@ void TMP3EncodingSettingsForm::ArrangeControls()
     auto* const formLayout = new QVBoxLayout(this);
     formLayout->addWidget(GroupBox1);
     formLayout->addLayout(checkLayout);
+    formLayout->addLayout(jobsLayout);
     formLayout->addSpacing(style()->pixelMetric(QStyle::PM_LayoutVerticalSpacing));
     formLayout->addLayout(buttonLayout);
     formLayout->setSizeConstraint(QLayout::SetFixedSize);
@@ -138,7 +154,8 @@ void TMP3EncodingSettingsForm::SetKeyboardOrder()
     setTabOrder(cmbBitrate, rbVBR);
     setTabOrder(rbVBR, cmbQuality);
     setTabOrder(cmbQuality, chkBestAlgorithms);
-    setTabOrder(chkBestAlgorithms, btnOK);
+    setTabOrder(chkBestAlgorithms, cmbJobs);
+    setTabOrder(cmbJobs, btnOK);
     setTabOrder(btnOK, btnCancel);
 }
 
@@ -206,12 +223,24 @@ TEncodingSettings TMP3EncodingSettingsForm::ReadValues(const TEncodingSettings& 
     return result;
 }
 
+void TMP3EncodingSettingsForm::LoadJobs(std::int32_t jobs)
+{
+    const int index = cmbJobs->findData(jobs);
+    cmbJobs->setCurrentIndex(index < 0 ? 0 : index);
+}
+
+std::int32_t TMP3EncodingSettingsForm::ReadJobs() const
+{
+    return cmbJobs->currentData().toInt();
+}
+
 bool ShowEncodingSettings(TMP3EncodingMode& Mode, std::int32_t& Bitrate, std::int32_t& Quality,
-                          bool& BestAlgorithms, QWidget* parent)
+                          bool& BestAlgorithms, std::int32_t& Jobs, QWidget* parent)
 {
     TMP3EncodingSettingsForm form(parent);
     const TEncodingSettings current{Mode, Bitrate, Quality, BestAlgorithms};
     form.LoadValues(current);
+    form.LoadJobs(Jobs);
     if (form.exec() != QDialog::Accepted)
         return false;
 
@@ -220,5 +249,6 @@ bool ShowEncodingSettings(TMP3EncodingMode& Mode, std::int32_t& Bitrate, std::in
     Bitrate = chosen.Bitrate;
     Quality = chosen.Quality;
     BestAlgorithms = chosen.BestAlgorithms;
+    Jobs = form.ReadJobs();
     return true;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The MP3 encoding settings dialog: automatic choice, constant bitrate with a
-// bitrate, or variable bitrate with a quality, and whether LAME uses its
-// slowest and most thorough algorithms.
+// bitrate, or variable bitrate with a quality, whether LAME uses its slowest
+// and most thorough algorithms, and how many files a batch converts at once.
 
 #include "engine/AudrelTypes.h"
 #include "engine/EncodingSettings.h"
@@ -35,6 +35,11 @@ public:
     // a mode without a checked button keep their previous value.
     TEncodingSettings ReadValues(const TEncodingSettings& previous) const;
 
+    // The number of files converted at once, as stored: 1 to 32, or 0 for
+    // "Automatic" (one per processor core), which any other value shows as.
+    void LoadJobs(std::int32_t jobs);
+    std::int32_t ReadJobs() const;
+
 private:
     void ArrangeControls();
     void FillLists();
@@ -55,13 +60,16 @@ private:
     QLabel* const lblQuality;
     QComboBox* const cmbQuality;
     QCheckBox* const chkBestAlgorithms;
+    QLabel* const lblJobs;
+    QComboBox* const cmbJobs;
     QPushButton* const btnOK;
     QPushButton* const btnCancel;
     QButtonGroup* const FModeButtons;  // ids are the TMP3EncodingMode values
 };
 
-// Lets the user edit the four encoding settings in the modal dialog. Returns
+// Lets the user edit the four encoding settings and the number of files
+// converted at once (as stored: 0 for automatic) in the modal dialog. Returns
 // true when the user confirmed with OK (the values may then have changed) and
 // false when the dialog was cancelled or closed (the values are untouched).
 bool ShowEncodingSettings(TMP3EncodingMode& Mode, std::int32_t& Bitrate, std::int32_t& Quality,
-                          bool& BestAlgorithms, QWidget* parent = nullptr);
+                          bool& BestAlgorithms, std::int32_t& Jobs, QWidget* parent = nullptr);

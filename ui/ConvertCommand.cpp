@@ -116,7 +116,7 @@ TConvertFileFunc EngineConverter(const TConversionEngine& engine)
 
 TBatchOutcome ConvertFileList(QWidget& window, TBatchList& list, const TConvertFileFunc& convertFile,
                               bool sameFolder, const QString& outputFolder,
-                              const std::function<void(const QString& folder)>& folderInUse)
+                              const std::function<void(const QString& folder)>& folderInUse, int jobs)
 {
     const QString folder = sameFolder ? QString() : OutputFolderFromText(outputFolder, QDir::homePath());
     if (!sameFolder) {
@@ -127,7 +127,7 @@ TBatchOutcome ConvertFileList(QWidget& window, TBatchList& list, const TConvertF
         if (folderInUse)
             folderInUse(folder);
     }
-    TProgressForm form(list, convertFile, sameFolder, folder, &window);
+    TProgressForm form(list, convertFile, sameFolder, folder, &window, jobs);
     form.exec();
     return Summarize(window, list, form);
 }

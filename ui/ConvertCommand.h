@@ -33,9 +33,10 @@ enum TBatchOutcome : int {
 // into the folder that the text `outputFolder` names (OutputFolderFromText,
 // from the home folder), which is made with all its parents when missing.
 // `folderInUse`, when given, learns that folder as the batch starts with it.
+// Up to `jobs` files are converted at once.
 TBatchOutcome ConvertFileList(QWidget& window, TBatchList& list, const TConvertFileFunc& convertFile,
                               bool sameFolder, const QString& outputFolder,
-                              const std::function<void(const QString& folder)>& folderInUse = {});
+                              const std::function<void(const QString& folder)>& folderInUse = {}, int jobs = 1);
 
 // The details of a summary: one line for each failed file, its full name and
 // then its reason.

@@ -6,8 +6,10 @@
 
 namespace {
 
-// The image index lives beside the icon, in the name column.
+// The image index lives beside the icon, in the name column, and the
+// sub-folder beside the location.
 constexpr int kImageRole = Qt::UserRole + 1;
+constexpr int kSubFolderRole = Qt::UserRole + 2;
 
 QChar LowerAscii(QChar c)
 {
@@ -42,11 +44,19 @@ QString GetItemFileName(const QTreeWidgetItem& item)
     return item.text(flcLocation) + item.text(flcName);
 }
 
-std::unique_ptr<QTreeWidgetItem> NewFileListItem(const QString& fileName, const TImageList& images)
+std::unique_ptr<QTreeWidgetItem> NewFileListItem(const QString& fileName, const TImageList& images,
+                                                 const QString& subFolder)
 {
     auto item = std::make_unique<QTreeWidgetItem>(QStringList{ExtractFileName(fileName), ExtractFilePath(fileName)});
     SetItemImage(*item, ImageForFile(fileName), images);
+    if (!subFolder.isEmpty())
+        item->setData(flcLocation, kSubFolderRole, subFolder);
     return item;
+}
+
+QString ItemSubFolder(const QTreeWidgetItem& item)
+{
+    return item.data(flcLocation, kSubFolderRole).toString();
 }
 
 TListImage ItemImage(const QTreeWidgetItem& item)

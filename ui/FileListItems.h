@@ -2,7 +2,9 @@
 // The items of the file list: one per file, the file name in the first column
 // and its folder (with its trailing delimiter) in the second; the image index
 // is kept with the item, so that the batch can mark a failed file, whose
-// tooltip then says why it failed.
+// tooltip then says why it failed, and so is the sub-folder that the file
+// lies in below a folder that was added, so that the batch can keep the
+// folder structure.
 
 #include "ui/ArtWork.h"
 
@@ -25,8 +27,14 @@ TListImage ImageForFile(const QString& fileName);
 // The full file name of an item: its location followed by its name.
 QString GetItemFileName(const QTreeWidgetItem& item);
 
-// A new item for the file, with its image.
-std::unique_ptr<QTreeWidgetItem> NewFileListItem(const QString& fileName, const TImageList& images);
+// A new item for the file, with its image, and the folder it lies in below
+// the folder it was added with ("Artist/Album"; empty for a file added on its
+// own or from the top of a folder).
+std::unique_ptr<QTreeWidgetItem> NewFileListItem(const QString& fileName, const TImageList& images,
+                                                 const QString& subFolder = QString());
+
+// The sub-folder that the item was added with.
+QString ItemSubFolder(const QTreeWidgetItem& item);
 
 // The image index of an item, and a new one (shown at once).
 TListImage ItemImage(const QTreeWidgetItem& item);

@@ -8,11 +8,13 @@
 #include "ui/AudrelMP3EncodingSettings.h"
 #include "ui/BannerWidget.h"
 #include "ui/FileListItems.h"
+#include "ui/FolderAdder.h"
 #include "ui/MainFormBatchList.h"
 #include "ui/MainSettings.h"
 #include "ui/Progress.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QMouseEvent>
 #include <QDesktopServices>
 #include <QDialog>
@@ -71,11 +73,15 @@ QSettings ProgramSettings()
 TMainForm::TMainForm(const QStringList& paths, QWidget* parent)
     : QMainWindow(parent),
       FEngine(AppFolder()),
+      FFolderAdder(std::make_unique<TFolderAdder>(
+          [this](const TFolderFile* first, std::size_t count) { AddListFiles(first, count); })),
       lblFilesToConvert(new QLabel(this)),
       lstFilesToConvert(new QTreeWidget(this)),
       lblAddFiles(new QLabel(QStringLiteral("Add files to convert"), this)),
       lblDropFilesTip(new QLabel(QStringLiteral("You can simply drop files here"), this)),
       btnAddFiles(new QPushButton(QStringLiteral("Add..."), this)),
+      btnAddFolder(new QPushButton(tr("Add Folder..."), this)),
+      chkIncludeSubFolders(new QCheckBox(tr("Include sub-folders"), this)),
       btnRemove(new QPushButton(QStringLiteral("Remove"), this)),
       btnAdvanced(new QPushButton(QStringLiteral("Settings..."), this)),
       btnAbout(new QPushButton(QStringLiteral("About"), this)),
@@ -170,12 +176,16 @@ QWidget* TMainForm::CreateMainPanel()
 QLayout* TMainForm::CreateButtonColumn()
 {
     const std::initializer_list<std::pair<QPushButton*, const char*>> buttons = {
-        {btnAddFiles, "btnAddFiles"}, {btnRemove, "btnRemove"}, {btnAdvanced, "btnAdvanced"}, {btnAbout, "btnAbout"}};
+        {btnAddFiles, "btnAddFiles"}, {btnAddFolder, "btnAddFolder"}, {btnRemove, "btnRemove"},
+        {btnAdvanced, "btnAdvanced"}, {btnAbout, "btnAbout"}};
     for (const auto& [button, name] : buttons) {
         button->setObjectName(QString::fromLatin1(name));
         button->setMinimumWidth(Scaled(90));
     }
+    chkIncludeSubFolders->setObjectName(QStringLiteral("chkIncludeSubFolders"));
+    chkIncludeSubFolders->setChecked(false);
     btnAddFiles->setIcon(FImages.Icon(liAdd));
+    btnAddFolder->setIcon(FImages.Icon(liAdd));
     btnRemove->setIcon(FImages.Icon(liRemove));
     btnRemove->setEnabled(false);
     btnAdvanced->setIcon(FImages.Icon(liSettings));
@@ -184,6 +194,10 @@ QLayout* TMainForm::CreateButtonColumn()
     column->setSpacing(0);
     column->addWidget(btnAddFiles);
     column->addSpacing(Scaled(6));
+    column->addWidget(btnAddFolder);
+    column->addSpacing(Scaled(2));
+    column->addWidget(chkIncludeSubFolders);  // the choice of "Add Folder...", under it
+    column->addSpacing(Scaled(10));
     column->addWidget(btnRemove);
     column->addSpacing(Scaled(14));
     column->addWidget(btnAdvanced);
@@ -300,8 +314,9 @@ void TMainForm::SetUpPopupMenu()
 // and last the list.
 void TMainForm::SetKeyboardOrder()
 {
-    const QList<QWidget*> order = {btnAddFiles,    btnRemove, btnAdvanced, btnAbout,   rbSameFolder,
-                                   rbOtherFolder, edOutputFolder, btnBrowse, btnConvert, lstFilesToConvert};
+    const QList<QWidget*> order = {btnAddFiles,   btnAddFolder,   chkIncludeSubFolders, btnRemove,
+                                   btnAdvanced,   btnAbout,       rbSameFolder,         rbOtherFolder,
+                                   edOutputFolder, btnBrowse,     btnConvert,           lstFilesToConvert};
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
 }
@@ -312,6 +327,8 @@ void TMainForm::ConnectHandlers()
     connect(rbOtherFolder, &QRadioButton::clicked, this, &TMainForm::rbOutputFolderClick);
     connect(btnBrowse, &QToolButton::clicked, this, &TMainForm::btnBrowseClick);
     connect(btnAddFiles, &QPushButton::clicked, this, &TMainForm::btnAddFilesClick);
+    connect(btnAddFolder, &QPushButton::clicked, this, &TMainForm::btnAddFolderClick);
+    connect(FFolderAdder.get(), &TFolderAdder::Idle, this, &TMainForm::UpdateControlsOnListChange);
     connect(btnRemove, &QPushButton::clicked, this, &TMainForm::btnRemoveClick);
     connect(btnAdvanced, &QPushButton::clicked, this, &TMainForm::btnAdvancedClick);
     connect(btnAbout, &QPushButton::clicked, this, &TMainForm::btnAboutClick);
@@ -361,6 +378,7 @@ void TMainForm::FormShow()
 
 void TMainForm::FormDestroy()
 {
+    FFolderAdder.reset();  // hands nothing over any more
     FAudioLibrary.reset();
     SaveSettings();
     // The controls outlive this object's own part by a little: the list
@@ -389,6 +407,7 @@ void TMainForm::LoadSettings()
     rbOutputFolderClick();
     edOutputFolder->setText(values.OutputFolder);
     FEngine.SetEncodingSettings(values.Encoding);
+    FJobs = values.Jobs;
 }
 
 void TMainForm::SaveSettings()
@@ -397,6 +416,7 @@ void TMainForm::SaveSettings()
     values.SameFolder = rbSameFolder->isChecked();
     values.OutputFolder = edOutputFolder->text();
     values.Encoding = FEngine.EncodingSettings();
+    values.Jobs = FJobs;
     QSettings settings = ProgramSettings();
     WriteWindowSettings(settings, values);
 }
@@ -444,27 +464,56 @@ void TMainForm::AddPath(const QString& path)
     const QFileInfo info(path);
     const QString absolute = QDir::toNativeSeparators(info.absoluteFilePath());
     if (info.isDir())
-        AddFolder(absolute);
+        AddFolderFiles(absolute);
     else
         AddFile(absolute);
+}
+
+void TMainForm::AddFolder(const QString& folder, bool includeSubFolders)
+{
+    FFolderAdder->Add(QDir::toNativeSeparators(QFileInfo(folder).absoluteFilePath()), includeSubFolders);
+    UpdateControlsOnListChange();
+}
+
+bool TMainForm::AddingFiles() const
+{
+    return FFolderAdder && FFolderAdder->Busy();
 }
 
 void TMainForm::AddFile(const QString& fileName)
 {
     if (!IsSupportedFile(fileName))
         return;
-    const QString folded = FileNameKey(fileName);
-    if (FListedNames.contains(folded))
-        return;
-    FListedNames.insert(folded);
-    lstFilesToConvert->addTopLevelItem(NewFileListItem(fileName, FImages).release());
-    UpdateControlsOnListChange();
+    const TFolderFile file{fileName, QString()};
+    AddListFiles(&file, 1);
 }
 
-void TMainForm::AddFolder(const QString& folder)
+void TMainForm::AddFolderFiles(const QString& folder)
 {
+    std::vector<TFolderFile> files;
     for (const QString& fileName : ListFolderFiles(folder))
-        AddFile(fileName);
+        if (IsSupportedFile(fileName))
+            files.push_back({fileName, QString()});
+    AddListFiles(files.data(), files.size());
+}
+
+// Lists the files that are not listed yet, all at once: the list takes many
+// items in one go far faster than one by one.
+void TMainForm::AddListFiles(const TFolderFile* first, std::size_t count)
+{
+    QList<QTreeWidgetItem*> items;
+    items.reserve(static_cast<qsizetype>(count));
+    for (const TFolderFile* file = first; file != first + count; ++file) {
+        const QString fileName = QDir::toNativeSeparators(file->File);
+        const QString folded = FileNameKey(fileName);
+        if (FListedNames.contains(folded))
+            continue;
+        FListedNames.insert(folded);
+        items += NewFileListItem(fileName, FImages, file->SubFolder).release();
+    }
+    if (!items.isEmpty())
+        lstFilesToConvert->addTopLevelItems(items);
+    UpdateControlsOnListChange();
 }
 
 void TMainForm::RemoveListItem(QTreeWidgetItem* item)
@@ -492,7 +541,14 @@ void TMainForm::UpdateControlsOnListChange()
     const bool empty = lstFilesToConvert->topLevelItemCount() == 0;
     lblAddFiles->setVisible(empty);
     lblDropFilesTip->setVisible(empty);
-    btnConvert->setEnabled(!empty);
+    const bool adding = AddingFiles();
+    btnConvert->setEnabled(!empty && !adding);
+    // The window can be used while folders are read; the pointer tells that
+    // files are still coming.
+    if (adding)
+        setCursor(Qt::BusyCursor);
+    else
+        unsetCursor();
 }
 
 // The selected item that comes first in the list (not the first one chosen).
@@ -519,6 +575,15 @@ void TMainForm::btnAddFilesClick()
     FAddFilesFolder = dialog.directory().absolutePath();
     for (const QString& fileName : dialog.selectedFiles())
         AddFile(QDir::toNativeSeparators(fileName));
+}
+
+void TMainForm::btnAddFolderClick()
+{
+    const QString chosen = QFileDialog::getExistingDirectory(this, tr("Add Folder"), FAddFilesFolder);
+    if (chosen.isEmpty())
+        return;
+    FAddFilesFolder = QFileInfo(chosen).absolutePath();  // its parent, for the next folder beside it
+    AddFolder(chosen, chkIncludeSubFolders->isChecked());
 }
 
 void TMainForm::btnRemoveClick()
@@ -660,8 +725,11 @@ void TMainForm::dropEvent(QDropEvent* event)
 void TMainForm::btnAdvancedClick()
 {
     TEncodingSettings settings = FEngine.EncodingSettings();
-    if (ShowEncodingSettings(settings.Mode, settings.Bitrate, settings.Quality, settings.BestAlgorithms, this))
+    std::int32_t jobs = FJobs;
+    if (ShowEncodingSettings(settings.Mode, settings.Bitrate, settings.Quality, settings.BestAlgorithms, jobs, this)) {
         FEngine.SetEncodingSettings(settings);
+        FJobs = jobs;
+    }
 }
 
 void TMainForm::btnAboutClick()

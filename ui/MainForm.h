@@ -1,10 +1,11 @@
 #pragma once
-// The main window: the list of files to convert, the output-folder choice,
-// the buttons for the encoding settings and the about box, and the convert
-// button. It owns the conversion engine with its settings and keeps the audio
-// library started while it lives. Settings are read when it is created and
-// written when it is destroyed. Asked to end (CloseForTermination), it
-// cancels a running batch and closes once the batch has ended.
+// The main window: the list of files to convert with the buttons that add
+// files and folders, the output-folder choice, the buttons for the settings
+// and the about box, and the convert button. It owns the conversion engine
+// with its settings and keeps the audio library started while it lives.
+// Settings are read when it is created and written when it is destroyed.
+// Asked to end (CloseForTermination), it cancels a running batch and closes
+// once the batch has ended.
 
 #include "engine/ConversionEngine.h"
 #include "audio/LibraryStartup.h"
@@ -14,9 +15,12 @@
 #include <QSet>
 #include <QStringList>
 
+#include <cstdint>
+#include <memory>
 #include <optional>
 
 class QAction;
+class QCheckBox;
 class QFileDialog;
 class QGroupBox;
 class QKeyEvent;
@@ -30,7 +34,9 @@ class QRadioButton;
 class QToolButton;
 class QTreeWidget;
 class QTreeWidgetItem;
+class TFolderAdder;
 class TProgressForm;
+struct TFolderFile;
 
 class TMainForm : public QMainWindow {
     Q_OBJECT
@@ -47,6 +53,19 @@ public:
     // Adds a file, or the supported files that lie directly in a folder.
     // Relative names are taken from the working folder.
     void AddPath(const QString& path);
+
+    // Adds the supported files of the folder, and with includeSubFolders
+    // those of its whole tree (hidden files and folders passed over, links
+    // to folders not followed); each file keeps its sub-folder, so that a
+    // batch into one output folder keeps the structure. The folder is read
+    // on another thread and the list fills in steps: AddingFiles() is true
+    // until it has them all, and Convert waits until then.
+    void AddFolder(const QString& folder, bool includeSubFolders);
+    bool AddingFiles() const;
+
+    // The number of files converted at once as the settings keep it: 1 to
+    // 32, or 0 (or anything else) for one per processor core (JobsFor).
+    std::int32_t Jobs() const { return FJobs; }
 
     // The list of files to convert, for the batch: each item's name and
     // location make its file name (GetItemFileName), and its image can be set
@@ -103,7 +122,8 @@ private:
     void SaveSettings();
 
     void AddFile(const QString& fileName);
-    void AddFolder(const QString& folder);
+    void AddFolderFiles(const QString& folder);
+    void AddListFiles(const TFolderFile* first, std::size_t count);
     void ForgetRemovedNames(int first, int last);
     void RebuildListedNames();
     void RemoveSelectedItems();
@@ -116,6 +136,7 @@ private:
     void rbOutputFolderClick();
     void btnBrowseClick();
     void btnAddFilesClick();
+    void btnAddFolderClick();
     void btnRemoveClick();
     void btnAdvancedClick();
     void btnAboutClick();
@@ -131,6 +152,8 @@ private:
 
     std::optional<TAudioLibrarySession> FAudioLibrary;
     TConversionEngine FEngine;
+    std::int32_t FJobs = 0;
+    std::unique_ptr<TFolderAdder> FFolderAdder;
     const TImageList FImages;
     QSet<QString> FListedNames;  // FileNameKey of every listed file
     bool FShownBefore = false;
@@ -141,6 +164,8 @@ private:
     QLabel* const lblAddFiles;
     QLabel* const lblDropFilesTip;
     QPushButton* const btnAddFiles;
+    QPushButton* const btnAddFolder;
+    QCheckBox* const chkIncludeSubFolders;
     QPushButton* const btnRemove;
     QPushButton* const btnAdvanced;
     QPushButton* const btnAbout;
@@ -156,5 +181,5 @@ private:
     QAction* const mniSeparator;
     QAction* const mniRemove;
     QString FOpenDialogFilter;
-    QString FAddFilesFolder;  // where "Add Files" opens: the folder last chosen from
+    QString FAddFilesFolder;  // where "Add Files" and "Add Folder" open: the folder last chosen from
 };

@@ -1,5 +1,6 @@
 #include "ui/MainFormBatchList.h"
 
+#include "batch/ParallelRun.h"
 #include "ui/FileListItems.h"
 #include "ui/MainForm.h"
 
@@ -25,6 +26,11 @@ QString TMainFormBatchList::Caption(int index) const
     return Item(index).text(flcName);
 }
 
+QString TMainFormBatchList::SubFolder(int index) const
+{
+    return ItemSubFolder(Item(index));
+}
+
 void TMainFormBatchList::Remove(int index)
 {
     FWindow.RemoveListItem(&Item(index));
@@ -40,5 +46,6 @@ TBatchOutcome ConvertListedFiles(TMainForm& window)
 {
     TMainFormBatchList list(window);
     return ConvertFileList(window, list, EngineConverter(window.Engine()), window.SameFolder(), window.OutputFolder(),
-                           [&window](const QString& folder) { window.SetOutputFolder(folder); });
+                           [&window](const QString& folder) { window.SetOutputFolder(folder); },
+                           JobsFor(window.Jobs()));
 }

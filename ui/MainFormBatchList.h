@@ -15,6 +15,7 @@ public:
     int Count() const override;
     QString FileName(int index) const override;
     QString Caption(int index) const override;
+    QString SubFolder(int index) const override;
     void Remove(int index) override;
     void MarkFailed(int index, const QString& reason) override;
 
@@ -24,7 +25,8 @@ private:
     TMainForm& FWindow;
 };
 
-// Converts the files of the window's list with its engine and output-folder
-// choice, and reports the outcome (the Convert button). The output-folder box
-// shows the absolute folder once the batch starts with it.
+// Converts the files of the window's list with its engine, output-folder
+// choice and number of files at once, and reports the outcome (the Convert
+// button). The output-folder box shows the absolute folder once the batch
+// starts with it.
 TBatchOutcome ConvertListedFiles(TMainForm& window);

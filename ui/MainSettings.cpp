@@ -51,6 +51,7 @@ TWindowSettings ReadWindowSettings(const QSettings& settings, const QString& def
     values.SameFolder = ReadSettingsBoolean(settings, QStringLiteral("SameFolder"), true);
     values.OutputFolder = ReadSettingsText(settings, QStringLiteral("OutputFolder"), defaultOutputFolder);
     values.Encoding = ReadEncodingSettings(settings);
+    values.Jobs = ReadSettingsInteger(settings, QStringLiteral("Jobs"), 0);
     return values;
 }
 
@@ -62,4 +63,5 @@ void WriteWindowSettings(QSettings& settings, const TWindowSettings& values)
     WriteSettingsInteger(settings, QStringLiteral("Bitrate"), values.Encoding.Bitrate);
     WriteSettingsInteger(settings, QStringLiteral("Quality"), values.Encoding.Quality);
     WriteSettingsBoolean(settings, QStringLiteral("BestAlgorithms"), values.Encoding.BestAlgorithms);
+    WriteSettingsInteger(settings, QStringLiteral("Jobs"), values.Jobs);
 }

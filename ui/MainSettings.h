@@ -1,6 +1,6 @@
 #pragma once
 // The main window's settings as QSettings("Veltrane", "Corvantis") holds them:
-// "SameFolder", "OutputFolder" and the four encoding values.
+// "SameFolder", "OutputFolder", the four encoding values and "Jobs".
 
 #include "engine/EncodingSettings.h"
 
@@ -13,6 +13,9 @@ struct TWindowSettings {
     bool SameFolder = true;  // MP3 files next to their sources, else into OutputFolder
     QString OutputFolder;
     TEncodingSettings Encoding;
+    // Files converted at once: 1 to 32, or 0 for one per processor core
+    // (JobsFor). Kept as stored; corvantis-cli reads it too.
+    std::int32_t Jobs = 0;
 };
 
 // The folder's path with a trailing delimiter, or empty text when the system
@@ -26,7 +29,7 @@ QString GetDefaultOutputFolder();
 // defaultOutputFolder, a stored empty one stays empty.
 TWindowSettings ReadWindowSettings(const QSettings& settings, const QString& defaultOutputFolder);
 
-// Writes all six values. Booleans are written as "1" or "0"; integers as
+// Writes all seven values. Booleans are written as "1" or "0"; integers as
 // numbers, or as decimal text where the value already is text (the Windows
 // registry tells the two apart; a Linux settings file holds text anyway).
 void WriteWindowSettings(QSettings& settings, const TWindowSettings& values);

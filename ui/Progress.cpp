@@ -1,15 +1,18 @@
 #include "ui/Progress.h"
 
 #include "batch/DestinationNames.h"
-#include "ui/ElidedLabel.h"
-#include "common/PathNames.h"
 #include "batch/FileConversion.h"
+#include "batch/ParallelRun.h"
 #include "batch/ProgressMath.h"
-#include "ui/TaskbarProgress.h"
+#include "batch/TimeLeft.h"
 #include "common/PathNames.h"
+#include "ui/ElidedLabel.h"
+#include "ui/TaskbarProgress.h"
 
 #include <QBoxLayout>
 #include <QCloseEvent>
+#include <QDir>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QLabel>
 #include <QProgressBar>
@@ -18,10 +21,14 @@
 
 #include <algorithm>
 #include <exception>
+#include <mutex>
+#include <optional>
+#include <utility>
 
 namespace {
 
-constexpr int kTimerInterval = 100;  // ms between looks whether the batch has ended
+constexpr int kTimerInterval = 100;     // ms between looks whether the batch has ended
+constexpr int kProgressInterval = 50;   // ms between looks at the conversions' reports
 
 // The states that the window never keeps.
 constexpr Qt::WindowStates kOtherStates = Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen;
@@ -31,13 +38,63 @@ QString PercentText(int percent)
     return QString::number(percent) + u'%';
 }
 
+// The first row keeps the plain names; the others are numbered from 2.
+QString SlotObjectName(const char* name, std::size_t slot)
+{
+    const QString plain = QLatin1String(name);
+    return slot == 0 ? plain : plain + QString::number(slot + 1);
+}
+
+// Room for every percentage from 0% to 100%, so that no figure widens the
+// window: some digits reach beyond their advance.
+int PercentLabelWidth(const QFontMetrics& metrics)
+{
+    int width = metrics.horizontalAdvance(PercentText(100));
+    for (int percent = 0; percent <= 100; ++percent)
+        width = std::max(width, metrics.boundingRect(QRect(), Qt::AlignRight | Qt::AlignVCenter,
+                                                     PercentText(percent)).width());
+    return width;
+}
+
+// A hidden control keeps its place, so that the window does not shrink when
+// fewer conversions remain.
+void KeepPlaceWhenHidden(QWidget& widget)
+{
+    QSizePolicy policy = widget.sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    widget.setSizePolicy(policy);
+}
+
 }  // namespace
 
-void AddFolderOnce(QStringList& folders, const QString& folder)
-{
-    if (!folders.contains(folder, FileNameCase()))
-        folders += folder;
-}
+// The last progress report of a conversion: written on its thread at every
+// report, taken by the window when it next looks. Only the newest counts.
+class TLatestReport {
+public:
+    void Store(std::int64_t position, std::int64_t size)
+    {
+        const std::lock_guard<std::mutex> lock(FLock);
+        FPosition = position;
+        FSize = size;
+        FFresh = true;
+    }
+
+    // The report stored since the last call, if there was one.
+    std::optional<std::pair<std::int64_t, std::int64_t>> Take()
+    {
+        const std::lock_guard<std::mutex> lock(FLock);
+        if (!FFresh)
+            return std::nullopt;
+        FFresh = false;
+        return std::pair{FPosition, FSize};
+    }
+
+private:
+    std::mutex FLock;
+    std::int64_t FPosition = 0;
+    std::int64_t FSize = 0;
+    bool FFresh = false;
+};
 
 QString FailureReasonText(const TConversionReport& report)
 {
@@ -52,20 +109,20 @@ QString CurrentFileCaption(const QString& fileName, int number, int total)
 }
 
 TProgressForm::TProgressForm(TBatchList& list, TConvertFileFunc convertFile, bool sameFolder, QString outputFolder,
-                             QWidget* parent)
+                             QWidget* parent, int jobs)
     : QDialog(parent),
       FList(list),
       FConvertFile(std::move(convertFile)),
       FSameFolder(sameFolder),
       FOutputFolder(std::move(outputFolder)),
-      lblCurFile(new TElidedLabel(this)),
-      lblCurFilePercentage(new QLabel(PercentText(0), this)),
-      pbCurFile(new QProgressBar(this)),
+      FJobs(std::clamp(jobs, 1, KMaxJobs)),
       lblOverall(new QLabel(tr("Overall progress:"), this)),
       lblOverallPercentage(new QLabel(PercentText(0), this)),
       pbOverall(new QProgressBar(this)),
+      lblTimeLeft(new QLabel(this)),
       btnCancel(new QPushButton(tr("Cancel"), this)),
-      Timer(new QTimer(this))
+      Timer(new QTimer(this)),
+      ProgressTimer(new QTimer(this))
 {
     setWindowTitle(tr("Converting"));
     // A title bar and nothing else: no system menu, no close, minimise or
@@ -75,36 +132,36 @@ TProgressForm::TProgressForm(TBatchList& list, TConvertFileFunc convertFile, boo
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setModal(true);
 
-    lblCurFile->setObjectName(QStringLiteral("lblCurFile"));
-    lblCurFilePercentage->setObjectName(QStringLiteral("lblCurFilePercentage"));
-    pbCurFile->setObjectName(QStringLiteral("pbCurFile"));
     lblOverall->setObjectName(QStringLiteral("lblOverall"));
     lblOverallPercentage->setObjectName(QStringLiteral("lblOverallPercentage"));
     pbOverall->setObjectName(QStringLiteral("pbOverall"));
+    lblTimeLeft->setObjectName(QStringLiteral("lblTimeLeft"));
     btnCancel->setObjectName(QStringLiteral("btnCancel"));
     Timer->setObjectName(QStringLiteral("Timer"));
+    ProgressTimer->setObjectName(QStringLiteral("ProgressTimer"));
 
-    for (QProgressBar* const bar : {pbCurFile, pbOverall}) {
-        bar->setRange(0, 100);
-        bar->setValue(0);
-        bar->setTextVisible(false);  // the labels above show the figures
-    }
+    CreateSlots(std::clamp(list.Count(), 1, FJobs));
+    pbOverall->setRange(0, 100);
+    pbOverall->setValue(0);
+    pbOverall->setTextVisible(false);  // the labels above show the figures
     ArrangeControls();
 
     connect(btnCancel, &QPushButton::clicked, this, &TProgressForm::btnCancelClick);
     connect(Timer, &QTimer::timeout, this, &TProgressForm::TimerTimer);
+    connect(ProgressTimer, &QTimer::timeout, this, &TProgressForm::TakeReports);
     Timer->start(kTimerInterval);
+    ProgressTimer->start(kProgressInterval);
 }
 
 TProgressForm::~TProgressForm()
 {
-    // The window closes only after the batch, so a conversion runs here only
-    // when the window is torn down from outside (the program quits). Stop it
-    // and let it end before its thread object goes.
-    if (FConversion) {
-        FCancel = true;
-        FConversion->wait();
-    }
+    // The window closes only after the batch, so conversions run here only
+    // when the window is torn down from outside (the program quits). Stop
+    // them and let them end before their thread objects go.
+    FStop = true;
+    for (const TSlot& slot : FSlots)
+        if (slot.Conversion)
+            slot.Conversion->wait();
     EndTaskbarProgress();
 }
 
@@ -114,33 +171,61 @@ int TProgressForm::Scaled(int pixels) const
     return qRound(pixels * factor);
 }
 
+void TProgressForm::CreateSlots(int count)
+{
+    FSlots.resize(static_cast<std::size_t>(count));
+    for (std::size_t i = 0; i < FSlots.size(); ++i) {
+        TSlot& slot = FSlots[i];
+        slot.Caption = new TElidedLabel(this);
+        slot.Percentage = new QLabel(PercentText(0), this);
+        slot.Bar = new QProgressBar(this);
+        slot.Caption->setObjectName(SlotObjectName("lblCurFile", i));
+        slot.Percentage->setObjectName(SlotObjectName("lblCurFilePercentage", i));
+        slot.Bar->setObjectName(SlotObjectName("pbCurFile", i));
+        slot.Bar->setRange(0, 100);
+        slot.Bar->setValue(0);
+        slot.Bar->setTextVisible(false);
+        for (QWidget* const widget : {static_cast<QWidget*>(slot.Caption), static_cast<QWidget*>(slot.Percentage),
+                                      static_cast<QWidget*>(slot.Bar)})
+            KeepPlaceWhenHidden(*widget);
+    }
+}
+
 void TProgressForm::ArrangeControls()
 {
-    lblCurFile->setMinimumWidth(Scaled(337));
-    const int percentWidth = fontMetrics().horizontalAdvance(PercentText(100));
-    for (QLabel* const label : {lblCurFilePercentage, lblOverallPercentage}) {
+    const int percentWidth = PercentLabelWidth(fontMetrics());
+    const auto alignPercentage = [percentWidth](QLabel* label) {
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         label->setMinimumWidth(percentWidth);
-    }
+    };
     btnCancel->setMinimumWidth(Scaled(81));
+    // The time left never widens the window.
+    lblTimeLeft->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
 
     auto* const buttons = new QHBoxLayout;
-    buttons->addStretch(1);
+    buttons->addWidget(lblTimeLeft, 1);
     buttons->addWidget(btnCancel);
 
     auto* const grid = new QGridLayout(this);
     grid->setContentsMargins(Scaled(8), Scaled(8), Scaled(8), Scaled(8));
     grid->setHorizontalSpacing(Scaled(8));
     grid->setVerticalSpacing(Scaled(6));
-    grid->addWidget(lblCurFile, 0, 0);
-    grid->addWidget(lblCurFilePercentage, 0, 1);
-    grid->addWidget(pbCurFile, 1, 0, 1, 2);
-    grid->setRowMinimumHeight(2, Scaled(6));
-    grid->addWidget(lblOverall, 3, 0);
-    grid->addWidget(lblOverallPercentage, 3, 1);
-    grid->addWidget(pbOverall, 4, 0, 1, 2);
-    grid->setRowMinimumHeight(5, Scaled(3));
-    grid->addLayout(buttons, 6, 0, 1, 2);
+    int row = 0;
+    for (const TSlot& slot : FSlots) {
+        slot.Caption->setMinimumWidth(Scaled(337));
+        alignPercentage(slot.Percentage);
+        grid->addWidget(slot.Caption, row, 0);
+        grid->addWidget(slot.Percentage, row, 1);
+        grid->addWidget(slot.Bar, row + 1, 0, 1, 2);
+        grid->setRowMinimumHeight(row + 2, Scaled(6));
+        row += 3;
+    }
+    alignPercentage(lblOverallPercentage);
+    grid->addWidget(lblOverall, row, 0);
+    grid->addWidget(lblOverallPercentage, row, 1);
+    grid->addWidget(pbOverall, row + 1, 0, 1, 2);
+    grid->setRowMinimumHeight(row + 2, Scaled(3));
+    grid->addLayout(buttons, row + 3, 0, 1, 2);
     grid->setSizeConstraint(QLayout::SetFixedSize);
 }
 
@@ -186,12 +271,14 @@ void TProgressForm::btnCancelClick()
 void TProgressForm::RequestCancel()
 {
     FCancel = true;
+    FStop = true;
 }
 
 void TProgressForm::TimerTimer()
 {
-    if ((FDone || FFailed) && !FConversion) {
+    if ((FDone || FFailed) && RunningCount() == 0) {
         Timer->stop();
+        ProgressTimer->stop();
         done(FDone ? QDialog::Accepted : QDialog::Rejected);
     }
 }
@@ -216,78 +303,168 @@ void TProgressForm::FormActivate()
         return;
     FStarted = true;
     RunStep([this] {
-        FProcessedFilesSize = 0;
+        FDoneBytes = 0;
         FTotalFileSize = 0;
         for (int index = 0; index < FList.Count(); ++index)
             FTotalFileSize += GetFileSizeByName(FList.FileName(index));
-        FIndex = 0;
-        FNumber = 1;
+        FNextIndex = 0;
+        FNextNumber = 1;
         FTotal = FList.Count();
         FTaskbarList = CreateTaskbarProgress(parentWidget() ? parentWidget() : this);
-        ConvertNextFile();
+        FElapsed.start();
+        StartConversions();
+        FinishBatchWhenIdle();
     });
 }
 
-void TProgressForm::ConvertNextFile()
+bool TProgressForm::CanStartAnother() const
 {
-    if (FIndex >= FList.Count() || FCancel.load()) {
-        FinishBatch();
-        return;
-    }
-    const QString source = FList.FileName(FIndex);
-    FDestination = DestinationFileName(source, FSameFolder, FOutputFolder);
-    FCurFileSize = GetFileSizeByName(source);
-    lblCurFile->SetFullText(CurrentFileCaption(FList.Caption(FIndex), FNumber, FTotal));
-    StartConversion(source, FDestination);
+    return !FStop.load() && !FFailed && FNextIndex < FList.Count();
 }
 
-void TProgressForm::StartConversion(const QString& source, const QString& destination)
+// Every row without a conversion takes the next file, as long as there is one.
+void TProgressForm::StartConversions()
 {
-    auto* const conversion = new TFileConversion(FConvertFile, source, destination, FCancel, this);
-    connect(conversion, &TFileConversion::ProgressReported, this, &TProgressForm::ReportProgress,
+    for (TSlot& slot : FSlots) {
+        if (!CanStartAnother())
+            return;
+        if (!slot.Conversion)
+            StartNextFile(slot);
+    }
+}
+
+void TProgressForm::StartNextFile(TSlot& slot)
+{
+    const int index = FNextIndex++;
+    const QString source = FList.FileName(index);
+    const QString subFolder = FList.SubFolder(index);
+    if (!FSameFolder && !subFolder.isEmpty())
+        QDir().mkpath(IncludeTrailingPathDelimiter(FOutputFolder) + subFolder);  // or the engine says why not
+    slot.Index = index;
+    slot.Number = FNextNumber++;
+    slot.Destination = DestinationFileName(source, FSameFolder, FOutputFolder, subFolder);
+    slot.FileSize = GetFileSizeByName(source);
+    slot.Position = 0;
+    slot.Size = 0;
+    slot.Caption->SetFullText(CurrentFileCaption(FList.Caption(index), slot.Number, FTotal));
+    slot.Bar->setRange(0, 100);
+    slot.Bar->setValue(0);
+    slot.Percentage->setText(PercentText(0));
+    for (QWidget* const widget : {static_cast<QWidget*>(slot.Caption), static_cast<QWidget*>(slot.Percentage),
+                                  static_cast<QWidget*>(slot.Bar)})
+        widget->show();
+    StartConversion(slot, source);
+}
+
+void TProgressForm::StartConversion(TSlot& slot, const QString& source)
+{
+    auto* const conversion = new TFileConversion(FConvertFile, source, slot.Destination, FStop, this);
+    // Runs on the conversion's thread for every report; the window looks at
+    // the newest one in its own time (TakeReports).
+    slot.Latest = std::make_shared<TLatestReport>();
+    connect(conversion, &TFileConversion::ProgressReported,
+            [latest = slot.Latest](qint64 Position, qint64 Size) { latest->Store(Position, Size); });
+    const std::size_t slotIndex = static_cast<std::size_t>(&slot - FSlots.data());
+    connect(conversion, &QThread::finished, this, [this, slotIndex] { FileConverted(slotIndex); },
             Qt::QueuedConnection);
-    connect(conversion, &QThread::finished, this, &TProgressForm::FileConverted, Qt::QueuedConnection);
     connect(conversion, &QThread::finished, conversion, &QObject::deleteLater);
-    FConversion = conversion;
+    slot.Conversion = conversion;
     conversion->start();
 }
 
-void TProgressForm::FileConverted()
+void TProgressForm::FileConverted(std::size_t slotIndex)
 {
-    const TFileConversion* const conversion = FConversion;
-    FConversion = nullptr;
+    TSlot& slot = FSlots.at(slotIndex);
+    const TFileConversion* const conversion = slot.Conversion;
     if (!conversion)
         return;
+    // Its last report counts even when the window has not looked at it yet.
+    if (TakeReport(slot))
+        ShowOverallProgress();
+    slot.Conversion = nullptr;
+    slot.Latest.reset();
+    FDoneBytes += slot.FileSize;
+    const int index = std::exchange(slot.Index, -1);
     if (conversion->Failed()) {
         StopWithError(conversion->ErrorText());
         return;
     }
     const bool converted = conversion->Converted();
     const TConversionReport report = conversion->Report();
-    RunStep([this, converted, &report] {
-        TakeResult(converted, report);
-        ConvertNextFile();
+    RunStep([&] {
+        TakeResult(index, slot.Number, slot.Destination, converted, report);
+        StartConversions();
+        if (!slot.Conversion && RunningCount() > 0)
+            ShowSlotIdle(slot);
+        FinishBatchWhenIdle();
     });
 }
 
 // A converted file leaves the list; a failed one is marked with its reason;
 // one stopped by a cancel is left as it was (marked or not by an earlier batch).
-void TProgressForm::TakeResult(bool converted, const TConversionReport& report)
+void TProgressForm::TakeResult(int index, int number, const QString& destination, bool converted,
+                               const TConversionReport& report)
 {
     if (converted) {
-        const QString written = report.WrittenFile.isEmpty() ? FDestination : report.WrittenFile;
-        FList.Remove(FIndex);  // the next item moves up into FIndex
-        AddFolderOnce(FSuccessfulOutputFolders, ExtractFilePath(written));
-    } else if (report.Cancelled) {
-        ++FIndex;
-    } else {
-        const TFailedFile failed{FList.FileName(FIndex), FailureReasonText(report)};
-        FList.MarkFailed(FIndex, failed.Reason);
-        FFailedFiles += failed;
-        ++FIndex;
+        const QString written = report.WrittenFile.isEmpty() ? destination : report.WrittenFile;
+        FList.Remove(index);
+        ForgetRemovedItem(index);
+        AddSuccessfulFolder(ExtractFilePath(written));
+    } else if (!report.Cancelled) {
+        const TFailedFile failed{FList.FileName(index), FailureReasonText(report)};
+        FList.MarkFailed(index, failed.Reason);
+        AddFailedFile(number, failed);
     }
-    FProcessedFilesSize += FCurFileSize;
-    ++FNumber;
+}
+
+// The items after a removed one move up a place, the files in hand among them.
+void TProgressForm::ForgetRemovedItem(int index)
+{
+    if (index < FNextIndex)
+        --FNextIndex;
+    for (TSlot& slot : FSlots)
+        if (slot.Index > index)
+            --slot.Index;
+}
+
+// Kept in list order, whatever order the files fail in.
+void TProgressForm::AddFailedFile(int number, TFailedFile failed)
+{
+    const auto place = std::upper_bound(FFailedNumbers.begin(), FFailedNumbers.end(), number);
+    const auto offset = place - FFailedNumbers.begin();
+    FFailedNumbers.insert(place, number);
+    FFailedFiles.insert(offset, std::move(failed));
+}
+
+void TProgressForm::AddSuccessfulFolder(const QString& folder)
+{
+    const QString key = FileNameKey(folder);
+    if (FSuccessfulFolderKeys.contains(key))
+        return;
+    FSuccessfulFolderKeys.insert(key);
+    FSuccessfulOutputFolders += folder;
+}
+
+int TProgressForm::RunningCount() const
+{
+    return static_cast<int>(std::count_if(FSlots.cbegin(), FSlots.cend(),
+                                          [](const TSlot& slot) { return !slot.Conversion.isNull(); }));
+}
+
+// A row whose conversion has ended while others go on is emptied; it keeps
+// its place.
+void TProgressForm::ShowSlotIdle(TSlot& slot)
+{
+    slot.Caption->SetFullText(QString());
+    slot.Caption->hide();
+    slot.Percentage->hide();
+    slot.Bar->hide();
+}
+
+void TProgressForm::FinishBatchWhenIdle()
+{
+    if (!FFailed && !FDone && RunningCount() == 0 && !CanStartAnother())
+        FinishBatch();
 }
 
 void TProgressForm::FinishBatch()
@@ -296,8 +473,13 @@ void TProgressForm::FinishBatch()
     FDone = true;
 }
 
+// The first error ends the batch: the conversions still running are
+// stopped, and the window closes once they have ended.
 void TProgressForm::StopWithError(const QString& message)
 {
+    FStop = true;
+    if (FFailed)
+        return;
     EndTaskbarProgress();
     FFailed = true;
     FErrorMessage = message.isEmpty() ? tr("An unexpected error stopped the conversion.") : message;
@@ -311,28 +493,57 @@ void TProgressForm::EndTaskbarProgress()
     }
 }
 
-void TProgressForm::ReportProgress(qint64 Position, qint64 Size)
+void TProgressForm::TakeReports()
 {
-    if (Size != 0) {
-        pbCurFile->setRange(0, 100);
-        // The bar ignores values outside its range; a position beyond the
-        // size shows a full bar.
-        pbCurFile->setValue(std::clamp(FilePercent(Position, Size), 0, 100));
-        lblCurFilePercentage->setText(PercentText(pbCurFile->value()));
-    } else {
-        pbCurFile->setRange(0, 0);  // size not known yet: a busy bar
-        lblCurFilePercentage->clear();
-    }
-    ShowOverallProgress(OverallPercent(FProcessedFilesSize, FCurFileSize, FTotalFileSize, Position, Size));
+    bool changed = false;
+    for (TSlot& slot : FSlots)
+        changed = TakeReport(slot) || changed;
+    if (changed)
+        ShowOverallProgress();
 }
 
-void TProgressForm::ShowOverallProgress(std::int32_t overall)
+// Shows the newest report of the slot's conversion, if a new one came.
+bool TProgressForm::TakeReport(TSlot& slot)
 {
+    if (!slot.Latest)
+        return false;
+    const auto report = slot.Latest->Take();
+    if (!report)
+        return false;
+    ShowFileProgress(slot, report->first, report->second);
+    return true;
+}
+
+void TProgressForm::ShowFileProgress(TSlot& slot, std::int64_t Position, std::int64_t Size)
+{
+    slot.Position = Position;
+    slot.Size = Size;
+    if (Size != 0) {
+        slot.Bar->setRange(0, 100);
+        // The bar ignores values outside its range; a position beyond the
+        // size shows a full bar.
+        slot.Bar->setValue(std::clamp(FilePercent(Position, Size), 0, 100));
+        slot.Percentage->setText(PercentText(slot.Bar->value()));
+    } else {
+        slot.Bar->setRange(0, 0);  // size not known yet: a busy bar
+        slot.Percentage->clear();
+    }
+}
+
+// The bytes of the finished sources and the done shares of the running
+// ones, against the whole batch; and at that pace the time left.
+void TProgressForm::ShowOverallProgress()
+{
+    std::int64_t done = FDoneBytes;
+    for (const TSlot& slot : FSlots)
+        if (slot.Conversion)
+            done += DoneShare(slot.FileSize, slot.Position, slot.Size);
     // A converter that reports a position beyond the size would carry the
     // batch past its end; the figures stop at 100%.
-    const int shown = std::clamp(overall, 0, 100);
+    const int shown = std::clamp(BatchPercent(done, FTotalFileSize), 0, 100);
     pbOverall->setValue(shown);
     lblOverallPercentage->setText(PercentText(shown));
     if (FTaskbarList)
         FTaskbarList->SetProgress(shown);
+    lblTimeLeft->setText(TimeLeftText(SecondsLeft(done, FTotalFileSize, FElapsed.elapsed() / 1000.0)));
 }

@@ -86,7 +86,8 @@ private:
 
 // Plays the converter on the worker thread. Each source (by its bare file
 // name) follows a plan: reports to make, pauses in which it waits for the
-// test, and how it ends. After a report that asks it to cancel it gives up
+// test (any paused source goes on at Resume(); a held one only when the test
+// releases that very file, for conversions that run at once), and how it ends. After a report that asks it to cancel it gives up
 // with false and a cancelled report, as the engine does. A failure says
 // "<name> is broken." (ceFail) or nothing (ceFailWithoutReason). Sources
 // without a plan succeed at once.
@@ -97,6 +98,7 @@ public:
         qint64 Position = 0;
         qint64 Size = 0;
         bool Pause = false;  // instead of a report: wait until the test resumes
+        bool Hold = false;   // instead of a report: wait until the test releases this file
     };
     struct TPlan {
         TEnd End = ceSucceed;
@@ -104,6 +106,7 @@ public:
     };
     static TStep Report(qint64 position, qint64 size) { return {position, size, false}; }
     static TStep Pause() { return {0, 0, true}; }
+    static TStep Hold() { return {0, 0, false, true}; }
 
     void Plan(const QString& fileName, const TPlan& plan) { FState->Plans.insert(fileName, plan); }
 
@@ -117,6 +120,12 @@ public:
             }
             const TPlan plan = state->Plans.value(ExtractFileName(source));
             for (const TStep& step : plan.Steps) {
+                if (step.Hold) {
+                    const std::shared_ptr<TGate> gate = state->Gate(ExtractFileName(source));
+                    gate->Held.release();
+                    gate->Go.tryAcquire(1, 30000);  // bounded, as a pause is
+                    continue;
+                }
                 if (step.Pause) {
                     state->Paused.release();
                     // Bounded, so that a failed test cannot leave the worker waiting forever.
@@ -161,14 +170,37 @@ public:
         FState->Paused.acquire();
         FState->Go.release();
     }
+    // True when the file waits in a hold (for QTRY_VERIFY); Release() lets
+    // that file, and no other, go on.
+    bool Held(const QString& fileName) const { return FState->Gate(fileName)->Held.available() > 0; }
+    void Release(const QString& fileName) const
+    {
+        const std::shared_ptr<TGate> gate = FState->Gate(fileName);
+        gate->Held.acquire();
+        gate->Go.release();
+    }
 
 private:
+    struct TGate {
+        QSemaphore Held;
+        QSemaphore Go;
+    };
     struct TState {
         QHash<QString, TPlan> Plans;
         QMutex Lock;
         QStringList Calls;
         QSemaphore Paused;
         QSemaphore Go;
+        QHash<QString, std::shared_ptr<TGate>> Gates;
+
+        std::shared_ptr<TGate> Gate(const QString& fileName)
+        {
+            const QMutexLocker lock(&Lock);
+            std::shared_ptr<TGate>& gate = Gates[fileName];
+            if (!gate)
+                gate = std::make_shared<TGate>();
+            return gate;
+        }
     };
     std::shared_ptr<TState> FState = std::make_shared<TState>();
 };

@@ -1,7 +1,8 @@
 // The file list of the main window: which files are taken and how they look,
 // names that differ only in letter case, folders, drops, the keys, the
 // selection with its commands, the hints over the empty list, and what a
-// batch leaves on its items: the image and tooltip of a failed file.
+// batch leaves on its items: the image and tooltip of a failed file; folders
+// added with their sub-folders, and the structure a batch keeps for them.
 
 #include "ui/ElidedLabel.h"
 #include "ui/FileListItems.h"
@@ -12,6 +13,7 @@
 #include "ui/UiTestSupport.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QDesktopServices>
 #include <QFile>
 #include <QFileDialog>
@@ -67,9 +69,14 @@ private slots:
     void removingTheLastItemShowsTheHints();
     void batchLeavesItsMarks_data();
     void batchLeavesItsMarks();
+    void addFolderAsksForAFolder_data();
+    void addFolderAsksForAFolder();
+    void batchKeepsTheFolderStructure_data();
+    void batchKeepsTheFolderStructure();
 
 private:
     QString MakeFile(const QString& relativeName) const;
+    void MakeMusicTree() const;
     static QStringList Listed(const TMainForm& form);
     static void Select(TMainForm& form, const QList<int>& rows);
     static void ShowAndWait(TMainForm& form);
@@ -105,6 +112,19 @@ QString FileListTest::MakeFile(const QString& relativeName) const
     if (!file.open(QIODevice::WriteOnly))
         qFatal("cannot make %s", qPrintable(path));
     return path;
+}
+
+// Music/ with files at the top and two levels down, and what a folder tree
+// passes over: other types, hidden files and folders, and a link to a folder
+// of the tree (which would list Artist/ twice, or loop).
+void FileListTest::MakeMusicTree() const
+{
+    for (const char* name : {"Music/top.wav", "Music/Artist/Album/01.flac", "Music/Artist/Album/02.ogg",
+                             "Music/Artist/Live/03.wav", "Music/Artist/Album/cover.jpg", "Music/.hidden.mp3",
+                             "Music/.cache/x.flac"})
+        MakeFile(QLatin1String(name));
+    if (!QFile::link(FFiles->filePath("Music/Artist"), FFiles->filePath("Music/Again")))
+        qFatal("cannot make a link");
 }
 
 QStringList FileListTest::Listed(const TMainForm& form)
@@ -558,6 +578,115 @@ void FileListTest::batchLeavesItsMarks()
     QCOMPARE(item.toolTip(flcName), tooltip);
     QCOMPARE(item.toolTip(flcLocation), tooltip);
     QCOMPARE(item.icon(flcName).cacheKey(), form.Images().Icon(TListImage(image)).cacheKey());
+}
+
+// "Add Folder..." asks for a folder with the folder chooser; "Include
+// sub-folders" (off at first) decides whether the folder's tree comes too.
+// Convert waits until the list has every file.
+void FileListTest::addFolderAsksForAFolder_data()
+{
+    QTest::addColumn<bool>("includeSubFolders");
+    QTest::addColumn<QStringList>("listed");  // below the test's folder, with the sub-folder of each after '|'
+
+    QTest::newRow("the folder's own files") << false << QStringList{"Music/top.wav|"};
+    QTest::newRow("with its sub-folders")
+        << true
+        << QStringList{"Music/top.wav|", "Music/Artist/Album/01.flac|Artist/Album",
+                       "Music/Artist/Album/02.ogg|Artist/Album", "Music/Artist/Live/03.wav|Artist/Live"};
+}
+
+void FileListTest::addFolderAsksForAFolder()
+{
+    QFETCH(bool, includeSubFolders);
+    QFETCH(QStringList, listed);
+
+    MakeMusicTree();
+    TMainForm form;
+    QCheckBox* const include = Control<QCheckBox>(form, "chkIncludeSubFolders");
+    QVERIFY(!include->isChecked());
+    include->setChecked(includeSubFolders);
+    bool foldersOnly = false;
+    const TDialogWatcher watcher([&](QDialog& dialog) {
+        if (auto* const files = qobject_cast<QFileDialog*>(&dialog)) {
+            foldersOnly = files->fileMode() == QFileDialog::Directory;
+            files->setDirectory(FFiles->filePath("Music"));
+            QMetaObject::invokeMethod(files, &QDialog::accept, Qt::QueuedConnection);
+        }
+    });
+    Control<QPushButton>(form, "btnAddFolder")->click();
+    QCOMPARE(watcher.Titles, QStringList{"Add Folder"});
+    QVERIFY(foldersOnly);
+    QVERIFY(form.AddingFiles());
+    QVERIFY(!Control<QPushButton>(form, "btnConvert")->isEnabled());
+
+    QTRY_VERIFY(!form.AddingFiles());
+    QVERIFY(Control<QPushButton>(form, "btnConvert")->isEnabled());
+    QStringList shown;
+    const QTreeWidget& list = form.FileList();
+    for (int row = 0; row < list.topLevelItemCount(); ++row) {
+        const QTreeWidgetItem& item = *list.topLevelItem(row);
+        shown += QDir(FFiles->path()).relativeFilePath(GetItemFileName(item)) + u'|' + ItemSubFolder(item);
+    }
+    QCOMPARE(shown, listed);
+}
+
+// With one output folder each MP3 file goes into the sub-folder it came from
+// below the folder that was added (made as needed); files added on their own
+// or from the top of a folder go into the output folder itself, and with
+// "Same" each goes next to its source. Three at once.
+void FileListTest::batchKeepsTheFolderStructure_data()
+{
+    QTest::addColumn<QString>("added");  // "tree", "folder" (Music/Artist/Album alone) or "file"
+    QTest::addColumn<bool>("sameFolder");
+    QTest::addColumn<QStringList>("calls");  // "%root%" for the test's folder
+
+    QTest::newRow("tree into one folder")
+        << "tree" << false
+        << QStringList{"01.flac -> %root%/out/Artist/Album/01.mp3", "02.ogg -> %root%/out/Artist/Album/02.mp3",
+                       "03.wav -> %root%/out/Artist/Live/03.mp3", "top.wav -> %root%/out/top.mp3"};
+    QTest::newRow("tree beside the sources")
+        << "tree" << true
+        << QStringList{"01.flac -> %root%/Music/Artist/Album/01.mp3", "02.ogg -> %root%/Music/Artist/Album/02.mp3",
+                       "03.wav -> %root%/Music/Artist/Live/03.mp3", "top.wav -> %root%/Music/top.mp3"};
+    QTest::newRow("folder without its tree")
+        << "folder" << false
+        << QStringList{"01.flac -> %root%/out/01.mp3", "02.ogg -> %root%/out/02.mp3"};
+    QTest::newRow("file on its own") << "file" << false << QStringList{"03.wav -> %root%/out/03.mp3"};
+}
+
+void FileListTest::batchKeepsTheFolderStructure()
+{
+    QFETCH(QString, added);
+    QFETCH(bool, sameFolder);
+    QFETCH(QStringList, calls);
+
+    MakeMusicTree();
+    TMainForm form;
+    if (added == "tree")
+        form.AddFolder(FFiles->filePath("Music"), true);
+    else if (added == "folder")
+        form.AddFolder(FFiles->filePath("Music/Artist/Album"), false);
+    else
+        form.AddPath(FFiles->filePath("Music/Artist/Live/03.wav"));
+    QTRY_VERIFY(!form.AddingFiles());
+
+    TMainFormBatchList list(form);
+    TStandInConverter converter;
+    const TModalDriver driver;
+    const TBatchOutcome outcome =
+        ConvertFileList(form, list, converter.Func(), sameFolder, FFiles->filePath("out"), {}, 3);
+
+    QCOMPARE(outcome, boAllConverted);
+    QStringList made = converter.Calls();
+    made.sort();
+    QCOMPARE(made, calls.replaceInStrings("%root%", FFiles->path()));
+    // The sub-folders of the output folder are made for the files.
+    for (const QString& call : calls) {
+        const QString folder = QFileInfo(call.section(" -> ", 1)).absolutePath();
+        QVERIFY2(QFileInfo(folder).isDir(), qPrintable(folder));
+    }
+    QVERIFY(!QFileInfo::exists(FFiles->filePath("out/Again")));
+    QCOMPARE(form.FileList().topLevelItemCount(), 0);
 }
 
 QTEST_MAIN(FileListTest)

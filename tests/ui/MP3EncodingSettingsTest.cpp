@@ -1,6 +1,7 @@
 // The encoding settings dialog: what it shows for stored values, what OK makes
 // of the user's choices, that Cancel, Esc and the close box change nothing,
-// the keyboard order, and that its layout holds its texts.
+// the number of files converted at once, the keyboard order, and that its
+// layout holds its texts.
 
 #include "ui/AudrelMP3EncodingSettings.h"
 
@@ -135,8 +136,12 @@ struct TShownSettings {
     std::int32_t Bitrate;
     std::int32_t Quality;
     bool BestAlgorithms;
+    std::int32_t Jobs = 0;
 
-    bool Show(QWidget* parent = nullptr) { return ShowEncodingSettings(Mode, Bitrate, Quality, BestAlgorithms, parent); }
+    bool Show(QWidget* parent = nullptr)
+    {
+        return ShowEncodingSettings(Mode, Bitrate, Quality, BestAlgorithms, Jobs, parent);
+    }
     TEncodingSettings Values() const { return {Mode, Bitrate, Quality, BestAlgorithms}; }
 };
 
@@ -155,6 +160,9 @@ private slots:
     void okTakesTheChoice_data();
     void okTakesTheChoice();
     void autoKeepsBitrateAndQualityForNextOpening();
+    void filesAtOnceOffersItsChoices();
+    void filesAtOnce_data();
+    void filesAtOnce();
     void enterConfirms();
     void closingWithoutOkChangesNothing_data();
     void closingWithoutOkChangesNothing();
@@ -369,6 +377,65 @@ void MP3EncodingSettingsTest::autoKeepsBitrateAndQualityForNextOpening()
     QCOMPARE(shown, QStringLiteral("rbAuto; 128 Kbps (disabled); 5 (disabled); best on"));
 }
 
+void MP3EncodingSettingsTest::filesAtOnceOffersItsChoices()
+{
+    const TMP3EncodingSettingsForm form;
+    const auto* const label = form.findChild<QLabel*>(QStringLiteral("lblJobs"));
+    const auto* const jobs = form.findChild<QComboBox*>(QStringLiteral("cmbJobs"));
+    QVERIFY(label && jobs);
+    QCOMPARE(label->text(), QStringLiteral("Files converted at once:"));
+    QCOMPARE(label->buddy(), jobs);
+    QStringList items;
+    for (int i = 0; i < jobs->count(); ++i)
+        items << jobs->itemText(i);
+    QStringList expected{"Automatic"};
+    for (int n = 1; n <= 32; ++n)
+        expected << QString::number(n);
+    QCOMPARE(items, expected);
+}
+
+// What the list shows for a stored value, and what comes back: the item
+// chosen with OK, the stored value with Cancel. The encoding values stay.
+void MP3EncodingSettingsTest::filesAtOnce_data()
+{
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("choice");  // empty: none
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("result");
+
+    QTest::newRow("automatic kept") << 0 << "Automatic" << "" << "btnOK" << 0;
+    QTest::newRow("automatic to one") << 0 << "Automatic" << "1" << "btnOK" << 1;
+    QTest::newRow("four to thirty-two") << 4 << "4" << "32" << "btnOK" << 32;
+    QTest::newRow("eight to automatic") << 8 << "8" << "Automatic" << "btnOK" << 0;
+    QTest::newRow("above 32 shows automatic") << 40 << "Automatic" << "" << "btnOK" << 0;
+    QTest::newRow("below 0 shows automatic") << -2 << "Automatic" << "" << "btnOK" << 0;
+    QTest::newRow("cancel keeps the stored value") << 4 << "4" << "16" << "btnCancel" << 4;
+}
+
+void MP3EncodingSettingsTest::filesAtOnce()
+{
+    QFETCH(int, stored);
+    QFETCH(QString, shown);
+    QFETCH(QString, choice);
+    QFETCH(QString, button);
+    QFETCH(int, result);
+
+    TShownSettings values{memCBR, 192, 4, false, stored};
+    QString failure;
+    QString seen;
+    WhenFormOpens(failure, [&](TMP3EncodingSettingsForm& form) {
+        seen = DescribeList(form.findChild<QComboBox*>(QStringLiteral("cmbJobs")));
+        const QString stepFailure = choice.isEmpty() ? QString() : Act(form, "choose cmbJobs " + choice);
+        return stepFailure.isEmpty() ? Act(form, "click " + button) : stepFailure;
+    });
+    QCOMPARE(values.Show(), button == "btnOK");
+    QCOMPARE(failure, QString());
+    QCOMPARE(seen, shown);
+    QCOMPARE(values.Jobs, result);
+    QCOMPARE(Describe(values.Values()), QStringLiteral("mode 1, bitrate 192, quality 4, best off"));
+}
+
 void MP3EncodingSettingsTest::enterConfirms()
 {
     QWidget owner;
@@ -432,18 +499,19 @@ void MP3EncodingSettingsTest::keyboardOrder_data()
     QTest::addColumn<QStringList>("order");
 
     // Tab stops once in the mode group, on its checked button, and passes
-    // over a disabled list; the arrow keys move within the group.
+    // over a disabled list; the arrow keys move within the group. The number
+    // of files at once comes after the check box.
     QTest::newRow("auto") << int(memAuto)
-                          << QStringList{"btnCancel", "rbAuto", "chkBestAlgorithms", "btnOK", "btnCancel"};
+                          << QStringList{"btnCancel", "rbAuto", "chkBestAlgorithms", "cmbJobs", "btnOK", "btnCancel"};
     QTest::newRow("cbr") << int(memCBR)
-                         << QStringList{"btnCancel", "rbCBR", "cmbBitrate", "chkBestAlgorithms", "btnOK",
+                         << QStringList{"btnCancel", "rbCBR", "cmbBitrate", "chkBestAlgorithms", "cmbJobs", "btnOK",
                                         "btnCancel"};
     QTest::newRow("vbr") << int(memVBR)
-                         << QStringList{"btnCancel", "rbVBR", "cmbQuality", "chkBestAlgorithms", "btnOK",
+                         << QStringList{"btnCancel", "rbVBR", "cmbQuality", "chkBestAlgorithms", "cmbJobs", "btnOK",
                                         "btnCancel"};
     QTest::newRow("no mode, both lists usable")
-        << 7 << QStringList{"btnCancel", "rbAuto", "cmbBitrate", "cmbQuality", "chkBestAlgorithms", "btnOK",
-                            "btnCancel"};
+        << 7 << QStringList{"btnCancel", "rbAuto", "cmbBitrate", "cmbQuality", "chkBestAlgorithms", "cmbJobs",
+                            "btnOK", "btnCancel"};
 }
 
 void MP3EncodingSettingsTest::keyboardOrder()
@@ -531,7 +599,7 @@ void MP3EncodingSettingsTest::layoutHoldsItsTexts()
         QVERIFY2(control->width() >= control->sizeHint().width(), qPrintable(control->objectName()));
         QVERIFY2(control->height() >= control->minimumSizeHint().height(), qPrintable(control->objectName()));
     }
-    QCOMPARE(checked, 10);  // 3 radio buttons, 2 labels, 2 lists, the check box, 2 buttons
+    QCOMPARE(checked, 12);  // 3 radio buttons, 3 labels, 3 lists, the check box, 2 buttons
 }
 
 QTEST_MAIN(MP3EncodingSettingsTest)

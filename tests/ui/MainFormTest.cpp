@@ -1,8 +1,10 @@
 // The main window: its state on a first start, how it reads and writes its
 // settings, the output-folder controls and the folder its text names, the
 // buttons that open the settings dialog, the folder chooser and the about
-// box, and its layout with a large font.
+// box, the number of files a batch converts at once, and its layout with a
+// large font.
 
+#include "batch/ParallelRun.h"
 #include "ui/AboutBox.h"
 #include "ui/FileListItems.h"
 #include "ui/MainForm.h"
@@ -17,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
@@ -49,10 +52,13 @@ QString Shown(const TMainForm& form, const QString& name)
         return QString::number(encoding.Quality);
     if (name == "BestAlgorithms")
         return encoding.BestAlgorithms ? "1" : "0";
+    if (name == "Jobs")
+        return QString::number(form.Jobs());
     return QStringLiteral("no such setting");
 }
 
-const QStringList kSettingNames = {"SameFolder", "OutputFolder", "Mode", "Bitrate", "Quality", "BestAlgorithms"};
+const QStringList kSettingNames = {"SameFolder", "OutputFolder", "Mode",          "Bitrate",
+                                   "Quality",    "BestAlgorithms", "Jobs"};
 
 // The output-folder controls: which radio button, and whether the folder can be edited.
 QString OutputFolderState(const TMainForm& form)
@@ -85,6 +91,9 @@ private slots:
     void browseOpensAtAnExistingFolderOnly_data();
     void browseOpensAtAnExistingFolderOnly();
     void settingsButtonEditsTheEngine();
+    void settingsButtonChoosesFilesAtOnce();
+    void convertRunsTheStoredNumberAtOnce_data();
+    void convertRunsTheStoredNumberAtOnce();
     void aboutText_data();
     void aboutText();
     void aboutBoxShowsTheCompiledVersion();
@@ -137,7 +146,7 @@ void MainFormTest::firstStartWithoutSettings()
     for (const QString& name : kSettingNames)
         stored += name + u'=' + saved.value(name, QStringLiteral("(missing)")).toString();
     QCOMPARE(stored, (QStringList{"SameFolder=1", "OutputFolder=" + music, "Mode=0", "Bitrate=320", "Quality=0",
-                                  "BestAlgorithms=1"}));
+                                  "BestAlgorithms=1", "Jobs=0"}));
 }
 
 void MainFormTest::readingRules_data()
@@ -161,6 +170,10 @@ void MainFormTest::readingRules_data()
     QTest::newRow("output folder empty") << "OutputFolder" << "" << "" << "";
     QTest::newRow("output folder") << "OutputFolder" << "/data/mp3 out/" << "/data/mp3 out/" << "/data/mp3 out/";
     QTest::newRow("output folder with a comma") << "OutputFolder" << "/data/a, b/" << "/data/a, b/" << "/data/a, b/";
+    QTest::newRow("jobs") << "Jobs" << "4" << "4" << "4";
+    QTest::newRow("jobs automatic") << "Jobs" << "0" << "0" << "0";
+    QTest::newRow("jobs not a number") << "Jobs" << "many" << "0" << "0";
+    QTest::newRow("jobs beyond 32 is kept, and means automatic") << "Jobs" << "40" << "40" << "40";
 }
 
 void MainFormTest::readingRules()
@@ -175,7 +188,7 @@ void MainFormTest::readingRules()
         QCOMPARE(Shown(form, name), shown);
         // Everything else keeps its default.
         const QString music = QStandardPaths::writableLocation(QStandardPaths::MusicLocation) + u'/';
-        const QStringList defaults = {"1", music, "0", "320", "0", "1"};
+        const QStringList defaults = {"1", music, "0", "320", "0", "1", "0"};
         for (qsizetype i = 0; i < kSettingNames.size(); ++i)
             if (kSettingNames[i] != name)
                 QCOMPARE(Shown(form, kSettingNames[i]), defaults[i]);
@@ -339,6 +352,60 @@ void MainFormTest::settingsButtonEditsTheEngine()
     QCOMPARE(ProgramSettings().value("Bitrate").toString(), QStringLiteral("192"));
 }
 
+// The dialog offers the stored number of files at once, and OK keeps the
+// choice, which is saved with the other settings.
+void MainFormTest::settingsButtonChoosesFilesAtOnce()
+{
+    WriteSettingsFile(QStringLiteral("Jobs=3"));
+    {
+        const TMainForm form;
+        QString shown;
+        const TDialogWatcher watcher([&shown](QDialog& dialog) {
+            QComboBox* const jobs = Control<QComboBox>(dialog, "cmbJobs");
+            shown = jobs->currentText();
+            jobs->setCurrentIndex(jobs->findText(QStringLiteral("6")));
+            QMetaObject::invokeMethod(&dialog, &QDialog::accept, Qt::QueuedConnection);
+        });
+        Control<QPushButton>(form, "btnAdvanced")->click();
+        QCOMPARE(shown, QStringLiteral("3"));
+        QCOMPARE(form.Jobs(), 6);
+        QCOMPARE(form.Engine().EncodingSettings().Mode, memAuto);
+    }
+    QCOMPARE(ProgramSettings().value("Jobs").toString(), QStringLiteral("6"));
+}
+
+// The Convert button runs as many files at once as the settings say (0, or
+// a value outside 1 to 32: one per processor core), never more than there
+// are files: the progress window has a bar for each, and one for the batch.
+void MainFormTest::convertRunsTheStoredNumberAtOnce_data()
+{
+    QTest::addColumn<int>("stored");
+    QTest::newRow("one after another") << 1;
+    QTest::newRow("two") << 2;
+    QTest::newRow("more than there are files") << 32;
+    QTest::newRow("automatic") << 0;
+    QTest::newRow("out of range means automatic") << 40;
+}
+
+void MainFormTest::convertRunsTheStoredNumberAtOnce()
+{
+    QFETCH(int, stored);
+    WriteSettingsFile(QStringLiteral("Jobs=%1").arg(stored));
+    const QTemporaryDir scratch;
+    const QStringList gone{scratch.filePath("one.wav"), scratch.filePath("two.wav"), scratch.filePath("three.wav")};
+    TMainForm form(gone);
+    int bars = -1;
+    const TModalDriver driver({}, [&bars](QWidget& modal) {
+        if (bars < 0)
+            bars = int(modal.findChildren<QProgressBar*>().size());
+    });
+    Control<QPushButton>(form, "btnConvert")->click();
+
+    QCOMPARE(bars, std::min(JobsFor(stored), 3) + 1);
+    QCOMPARE(driver.Messages.size(), std::size_t(1));
+    QCOMPARE(form.FileList().topLevelItemCount(), 3);  // each marked as gone
+}
+
 void MainFormTest::aboutText_data()
 {
     QTest::addColumn<QString>("version");
@@ -396,8 +463,9 @@ void MainFormTest::layoutHoldsWithALargeFont()
     QApplication::setFont(before);
 
     QCOMPARE(form.minimumSize(), form.maximumSize());
-    const char* const names[] = {"pnlBanner", "lblFilesToConvert", "lstFilesToConvert", "btnAddFiles", "btnRemove",
-                                 "btnAdvanced", "btnAbout", "gbOutputFolder", "btnConvert"};
+    const char* const names[] = {"pnlBanner",   "lblFilesToConvert", "lstFilesToConvert", "btnAddFiles",
+                                 "btnAddFolder", "chkIncludeSubFolders", "btnRemove",       "btnAdvanced",
+                                 "btnAbout",    "gbOutputFolder",    "btnConvert"};
     QList<QRect> places;
     for (const char* name : names) {
         const QWidget* const control = Control<QWidget>(form, name);

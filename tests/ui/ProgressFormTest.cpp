@@ -1,7 +1,9 @@
 // The progress window with a stand-in converter: each file in turn with its
 // caption, what happens to converted, failed and cancelled items, the reasons
 // and folders collected, the figures of the bars, cancelling, errors that
-// stop the batch, and a title bar without buttons.
+// stop the batch, and a title bar without buttons; and with several files at
+// once: a row for each, the list and the overall bar right whatever order
+// they finish in, and a cancel or an error that stops them all.
 
 #include "ui/ElidedLabel.h"
 #include "common/PathNames.h"
@@ -12,6 +14,8 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+
+#include <QSet>
 
 #include <memory>
 
@@ -37,10 +41,18 @@ private slots:
     void windowComesBackFromOtherStates_data();
     void windowComesBackFromOtherStates();
 
+    void severalAtOnce_data();
+    void severalAtOnce();
+    void oneRowForEachFileWhenFewerThanJobs();
+    void stopWithSeveralRunning_data();
+    void stopWithSeveralRunning();
+    void newestReportIsShown();
+
 private:
     QString Root() const { return FFiles->Root(); }
     QStringList InRoot(const QStringList& names) const { return FFiles->InRoot(names); }
     void MakeFile(const QString& name, int bytes) const;
+    static QSet<QString> ShownCaptions(const TProgressForm& form);
 
     std::unique_ptr<TTestFolder> FFiles;
 };
@@ -63,6 +75,16 @@ void ProgressFormTest::MakeFile(const QString& name, int bytes) const
     QFile file(Root() + name);
     if (!file.open(QIODevice::WriteOnly) || file.write(QByteArray(bytes, 'x')) != bytes)
         qFatal("cannot make %s", qPrintable(file.fileName()));
+}
+
+// The captions of the rows that show a file.
+QSet<QString> ProgressFormTest::ShownCaptions(const TProgressForm& form)
+{
+    QSet<QString> shown;
+    for (const TElidedLabel* const label : form.findChildren<TElidedLabel*>())
+        if (!label->isHidden())
+            shown += label->FullText();
+    return shown;
 }
 
 // ---------------------------------------------------------------------------
@@ -434,6 +456,213 @@ void ProgressFormTest::windowComesBackFromOtherStates()
     converter.Resume();
     QTRY_VERIFY(!form.isVisible());
     QVERIFY(form.Done());
+}
+
+// ---------------------------------------------------------------------------
+// Several files at once.
+
+// Three at a time out of five files; each reports a quarter done, waits until
+// the test lets it go, reports the whole, and then ends as planned.
+void ProgressFormTest::severalAtOnce_data()
+{
+    QTest::addColumn<QString>("finishOrder");
+    QTest::addColumn<QStringList>("failing");
+
+    QTest::newRow("in list order") << "a b c d e" << QStringList{};
+    QTest::newRow("last started first") << "c b a e d" << QStringList{};
+    QTest::newRow("failures out of order") << "b d a c e" << QStringList{"a.wav", "b.wav"};
+    QTest::newRow("only failures") << "c a b e d" << QStringList{"a.wav", "b.wav", "c.wav", "d.wav", "e.wav"};
+}
+
+void ProgressFormTest::severalAtOnce()
+{
+    QFETCH(QString, finishOrder);
+    QFETCH(QStringList, failing);
+
+    // Sizes whose quarters give whole percentages of the 10,000 bytes.
+    const QList<std::pair<QString, int>> files{
+        {"a.wav", 800}, {"b.wav", 1600}, {"c.wav", 2400}, {"d.wav", 2000}, {"e.wav", 3200}};
+    QStringList names;
+    TStandInConverter converter;
+    for (const auto& [name, bytes] : files) {
+        MakeFile(name, bytes);
+        names += name;
+        converter.Plan(name, {failing.contains(name) ? TStandInConverter::ceFail : TStandInConverter::ceSucceed,
+                              {TStandInConverter::Report(1, 4), TStandInConverter::Hold(),
+                               TStandInConverter::Report(4, 4)}});
+    }
+    TTestBatchList list(InRoot(names));
+    TProgressForm form(list, converter.Func(), true, QString(), nullptr, 3);
+    form.open();
+    const QSize size = form.size();
+
+    // What the list and the bars should show: the files in list order with
+    // their marks, the bytes of the finished files and a quarter of each
+    // running one.
+    QStringList expectedList = names;
+    QStringList running;
+    QSet<QString> captions;
+    int started = 0;
+    int doneBytes = 0;
+    const auto startNext = [&] {
+        if (started == files.size())
+            return;
+        running += files[started].first;
+        captions += QStringLiteral("%1 (%2 of 5):").arg(files[started].first).arg(started + 1);
+        ++started;
+    };
+    const auto expectedOverall = [&] {
+        int bytes = doneBytes;
+        for (const auto& [name, size] : files)
+            if (running.contains(name))
+                bytes += size / 4;
+        return QString::number(bytes / 100) + u'%';
+    };
+    for (int i = 0; i < 3; ++i)
+        startNext();
+
+    for (const QString& letter : finishOrder.split(u' ')) {
+        for (const QString& name : running)
+            QTRY_VERIFY2(converter.Held(name), qPrintable(name));
+        QCOMPARE(ShownCaptions(form), captions);
+        QTRY_COMPARE(Control<QLabel>(form, "lblOverallPercentage")->text(), expectedOverall());
+        QCOMPARE(form.size(), size);
+
+        const QString name = letter + ".wav";
+        QVERIFY2(running.contains(name), qPrintable(name));
+        converter.Release(name);
+        running.removeOne(name);
+        captions.remove(QStringLiteral("%1 (%2 of 5):").arg(name).arg(names.indexOf(name) + 1));
+        const int index = int(expectedList.indexOf(name));
+        if (failing.contains(name))
+            expectedList[index] += " [failed]";
+        else
+            expectedList.removeAt(index);
+        for (const auto& [file, bytes] : files)
+            if (file == name)
+                doneBytes += bytes;
+        // It leaves the list, or is marked, as soon as it ends.
+        QTRY_COMPARE(list.State(), expectedList.join(", "));
+        startNext();
+    }
+    QTRY_VERIFY(!form.isVisible());
+
+    QVERIFY(form.Done());
+    QCOMPARE(converter.Calls().size(), 5);
+    QStringList failed;
+    for (const TFailedFile& file : form.FailedFiles()) {
+        failed += ExtractFileName(file.FileName);
+        QCOMPARE(file.Reason, ExtractFileName(file.FileName) + " is broken.");
+    }
+    QCOMPARE(failed, failing);  // in list order, whatever order they failed in
+    for (int i = 0; i < list.Count(); ++i)
+        QCOMPARE(list.Reason(i), list.Caption(i) + " is broken.");
+    QCOMPARE(form.SuccessfulOutputFolders(), failing.size() == 5 ? QStringList{} : QStringList{Root()});
+}
+
+// As the last files end, the rows they leave are emptied and the window
+// keeps its size; a batch of fewer files than conversions at once has a row
+// for each file.
+void ProgressFormTest::oneRowForEachFileWhenFewerThanJobs()
+{
+    TTestBatchList list(InRoot({"one.wav", "two.wav"}));
+    TStandInConverter converter;
+    for (const char* name : {"one.wav", "two.wav"})
+        converter.Plan(name, {TStandInConverter::ceSucceed, {TStandInConverter::Hold()}});
+    TProgressForm form(list, converter.Func(), true, QString(), nullptr, 8);
+    form.open();
+    QTRY_VERIFY(converter.Held("one.wav") && converter.Held("two.wav"));
+    QCOMPARE(form.findChildren<QProgressBar*>().size(), 3);  // two files and the whole batch
+    QCOMPARE(ShownCaptions(form), (QSet<QString>{"one.wav (1 of 2):", "two.wav (2 of 2):"}));
+    const QSize size = form.size();
+
+    converter.Release("one.wav");
+    QTRY_COMPARE(list.State(), "two.wav");
+    QCOMPARE(ShownCaptions(form), QSet<QString>{"two.wav (2 of 2):"});
+    QVERIFY(Control<QProgressBar>(form, "pbCurFile")->isHidden());
+    QVERIFY(!Control<QProgressBar>(form, "pbCurFile2")->isHidden());
+    QCOMPARE(form.size(), size);
+
+    converter.Release("two.wav");
+    QTRY_VERIFY(!form.isVisible());
+    QVERIFY(form.Done());
+}
+
+// A cancel, or an error in one conversion, stops every conversion that runs
+// (each at its next report), starts no other, and the window closes once
+// they have all ended. c.wav ends without another report, and is converted.
+void ProgressFormTest::stopWithSeveralRunning_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("remaining");
+
+    QTest::newRow("cancel") << "cancel" << "a.wav, b.wav, d.wav, e.wav";
+    QTest::newRow("error") << "error" << "a.wav, b.wav, d.wav, e.wav";
+}
+
+void ProgressFormTest::stopWithSeveralRunning()
+{
+    QFETCH(QString, how);
+    QFETCH(QString, remaining);
+
+    TTestBatchList list(InRoot({"a.wav", "b.wav", "c.wav", "d.wav", "e.wav"}));
+    TStandInConverter converter;
+    const TStandInConverter::TStep hold = TStandInConverter::Hold();
+    const TStandInConverter::TStep report = TStandInConverter::Report(2, 4);
+    converter.Plan("a.wav", {TStandInConverter::ceSucceed, {report, hold, report}});
+    converter.Plan("b.wav", {how == "error" ? TStandInConverter::ceThrowError : TStandInConverter::ceSucceed,
+                             {report, hold, report}});
+    converter.Plan("c.wav", {TStandInConverter::ceSucceed, {report, hold}});
+    TProgressForm form(list, converter.Func(), true, QString(), nullptr, 3);
+    form.open();
+    for (const char* name : {"a.wav", "b.wav", "c.wav"})
+        QTRY_VERIFY(converter.Held(name));
+
+    if (how == "cancel") {
+        Control<QPushButton>(form, "btnCancel")->click();
+        QVERIFY(form.Cancel());
+    } else {
+        converter.Release("b.wav");  // it throws; the others go on until their next report
+        QTRY_VERIFY(form.Failed());
+    }
+    converter.Release("c.wav");
+    QTRY_COMPARE(list.Count(), 4);
+    QVERIFY(form.isVisible());  // a.wav still runs
+    converter.Release("a.wav");
+    if (how == "cancel")
+        converter.Release("b.wav");
+    QTRY_VERIFY(!form.isVisible());
+
+    QCOMPARE(converter.Calls().size(), 3);
+    QCOMPARE(list.State(), remaining);
+    QVERIFY(form.FailedFiles().isEmpty());
+    QCOMPARE(form.Done(), how == "cancel");
+    QCOMPARE(form.Failed(), how == "error");
+    QCOMPARE(form.Cancel(), how == "cancel");
+    if (how == "error")
+        QCOMPARE(form.ErrorMessage(), "disk on fire");
+}
+
+// However many reports come between two looks of the window, the newest is
+// the one it shows.
+void ProgressFormTest::newestReportIsShown()
+{
+    TTestBatchList list(InRoot({"one.wav"}));
+    TStandInConverter converter;
+    TStandInConverter::TPlan plan{TStandInConverter::ceSucceed, {}};
+    for (int percent = 1; percent <= 73; ++percent)
+        plan.Steps += TStandInConverter::Report(percent, 100);
+    plan.Steps += TStandInConverter::Hold();
+    converter.Plan("one.wav", plan);
+    TProgressForm form(list, converter.Func(), true, QString(), nullptr, 2);
+    form.open();
+    QTRY_VERIFY(converter.Held("one.wav"));
+
+    QTRY_COMPARE(Control<QLabel>(form, "lblCurFilePercentage")->text(), "73%");
+    QCOMPARE(Control<QProgressBar>(form, "pbCurFile")->value(), 73);
+
+    converter.Release("one.wav");
+    QTRY_VERIFY(!form.isVisible());
 }
 
 QTEST_MAIN(ProgressFormTest)

@@ -1,0 +1,59 @@
+#pragma once
+// Folders added to the file list: each is read on a thread of its own, and
+// its supported files are handed over in short steps on the user-interface
+// thread, so that the window stays responsive while a large tree is read and
+// the list fills. Folders are read one after another, in the order asked.
+
+#include "batch/SourceFiles.h"
+
+#include <QObject>
+#include <QString>
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QTimer;
+class TFolderRead;
+
+class TFolderAdder : public QObject {
+    Q_OBJECT
+
+public:
+    // Takes `count` files from `first` on, in list order.
+    using TAddFiles = std::function<void(const TFolderFile* first, std::size_t count)>;
+
+    explicit TFolderAdder(TAddFiles addFiles);
+    // Waits for a folder that is being read.
+    ~TFolderAdder() override;
+
+    // Queues the supported files of the folder, and with includeSubFolders
+    // those of its whole tree (hidden files and folders passed over, links
+    // to folders not followed), each with its sub-folder.
+    void Add(const QString& folder, bool includeSubFolders);
+
+    // True from Add until the last file has been handed over.
+    bool Busy() const;
+
+signals:
+    // Every folder asked for has been handed over.
+    void Idle();
+
+private:
+    struct TRequest {
+        QString Folder;
+        bool IncludeSubFolders = false;
+    };
+
+    void ReadNextFolder();
+    void FolderRead();
+    void HandOverStep();
+
+    const TAddFiles FAddFiles;
+    std::deque<TRequest> FWaiting;
+    std::unique_ptr<TFolderRead> FRead;  // while a folder is read
+    std::vector<TFolderFile> FFound;     // read, not yet all handed over
+    std::size_t FHandedOver = 0;
+    QTimer* const FStepTimer;
+};
