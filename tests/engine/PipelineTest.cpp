@@ -1,6 +1,7 @@
 #include "support/QtPrinters.h"
 #include "engine/ConversionEngine.h"
 #include "audio/LibraryStartup.h"
+#include "support/MediaSuite.h"
 #include "support/TestMedia.h"
 
 #include <QByteArray>
@@ -188,21 +189,8 @@ QStringList HiddenFiles(const QString& folder)
 
 }  // namespace
 
-class PipelineTest : public ::testing::Test {
+class PipelineTest : public TMediaLibrarySuite<KMedia> {
 protected:
-    static void SetUpTestSuite()
-    {
-        Library = std::make_unique<TAudioLibrarySession>(QString());
-        Media = std::make_unique<TSuiteMedia>(KMedia);
-        QString failed;
-        ASSERT_TRUE(Media->MakeAll(&failed)) << failed.toStdString();
-    }
-    static void TearDownTestSuite()
-    {
-        Media.reset();
-        Library.reset();
-    }
-
     // The suite's media, which no test changes.
     static QString Source(const char* name) { return Media->Path(name); }
     // A source that a test makes for itself, in its own folder.
@@ -217,13 +205,9 @@ protected:
         return engine;
     }
 
-    static std::unique_ptr<TAudioLibrarySession> Library;
-    static std::unique_ptr<TSuiteMedia> Media;
     QTemporaryDir Out;
 };
 
-std::unique_ptr<TAudioLibrarySession> PipelineTest::Library;
-std::unique_ptr<TSuiteMedia> PipelineTest::Media;
 
 TEST_F(PipelineTest, EachFormatGivesOneMp3StreamOfItsLengthWithRisingReports)
 {

@@ -6,6 +6,7 @@
 #include "audio/LibraryStartup.h"
 #include "batch/SourceFiles.h"
 #include "engine/ConversionEngine.h"
+#include "support/MediaSuite.h"
 #include "support/TestMedia.h"
 
 #include <QTemporaryDir>
@@ -135,28 +136,10 @@ TEST(SourceTypeMasksTest, TheVideoContainersStillGoToFFmpeg)
         EXPECT_FALSE(IsSupportedFile(QStringLiteral("/media/") + QString::fromLatin1(name))) << name;
 }
 
-class SourceTypesTest : public ::testing::Test {
+class SourceTypesTest : public TMediaLibrarySuite<KMedia> {
 protected:
-    static void SetUpTestSuite()
-    {
-        Library = std::make_unique<TAudioLibrarySession>(QString());
-        Media = std::make_unique<TSuiteMedia>(KMedia);
-        QString failed;
-        ASSERT_TRUE(Media->MakeAll(&failed)) << failed.toStdString();
-    }
-    static void TearDownTestSuite()
-    {
-        Media.reset();
-        Library.reset();
-    }
-
-    static std::unique_ptr<TAudioLibrarySession> Library;
-    static std::unique_ptr<TSuiteMedia> Media;
     QTemporaryDir Out;
 };
-
-std::unique_ptr<TAudioLibrarySession> SourceTypesTest::Library;
-std::unique_ptr<TSuiteMedia> SourceTypesTest::Media;
 
 TEST_F(SourceTypesTest, EachTypeGivesOneMp3StreamOfItsLengthWithRisingReports)
 {

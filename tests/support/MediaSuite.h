@@ -1,7 +1,8 @@
 #pragma once
-// Base of test suites whose media are all made (or found made for the test
+// Bases of test suites whose media are all made (or found made for the test
 // run) before their first test: Set is the suite's TMediaSet.
 
+#include "audio/LibraryStartup.h"
 #include "support/TestMedia.h"
 
 #include <gtest/gtest.h>
@@ -20,4 +21,22 @@ protected:
     static void TearDownTestSuite() { Media.reset(); }
 
     static inline std::unique_ptr<TSuiteMedia> Media;
+};
+
+// The same, with the audio library started for the suite's tests.
+template <const TMediaSet& Set>
+class TMediaLibrarySuite : public TMediaSuite<Set> {
+protected:
+    static void SetUpTestSuite()
+    {
+        Library = std::make_unique<TAudioLibrarySession>(QString());
+        TMediaSuite<Set>::SetUpTestSuite();
+    }
+    static void TearDownTestSuite()
+    {
+        TMediaSuite<Set>::TearDownTestSuite();
+        Library.reset();
+    }
+
+    static inline std::unique_ptr<TAudioLibrarySession> Library;
 };
