@@ -7,6 +7,7 @@
 #include "engine/FailureReasons.h"
 #include "engine/FFmpeg.h"
 #include "engine/PartFile.h"
+#include "engine/TagCompletion.h"
 #include "engine/ToolLocator.h"
 #include "tags/AudrelTags.h"
 
@@ -280,6 +281,8 @@ bool TConversionEngine::ConvertWithBass(const QString& Source, const QString& De
         Report = {FailureReason::Cancelled(), true, QString()};
     else if (!finished || encoderStopped)
         Report.FailureReason = ToolFailureReason(QStringLiteral("lame"), BASS_Encode_GetErrorText(encoder), part.Path());
+    else if (const auto problem = CompleteMp3Tag(part.Path()))
+        Report.FailureReason = *problem;
     else
         return CommitPartFile(part, Destination, Report);
     return false;

@@ -853,3 +853,28 @@ TEST_F(PipelineTest, OneEngineServesSeveralConversionsAtOnce)
     EXPECT_TRUE(NoChildLeft());
     EXPECT_TRUE(HiddenFiles(Out.path()).isEmpty());
 }
+
+TEST_F(PipelineTest, TheTagIsCompletedSoThatEveryReaderTakesTheComment)
+{
+    // lame writes its comment frame in UTF-16 without a byte-order mark, which
+    // FFmpeg's readers refuse ("Incorrect BOM value"). The MP3 file that
+    // comes out carries ID3v2.3 with a comment every reader takes, and the
+    // ID3v1 tag.
+    TTagValues tags = Tricky();
+    tags.Comment = QStringLiteral(u"A comment for every reader \u00E9");
+    const QString source = OwnSource("commented.flac");
+    ASSERT_TRUE(MakeMedia(source, Tone(2) + Bare()));
+    ASSERT_TRUE(WriteFlac(source, tags));
+    const QString destination = Output("commented.mp3");
+    ASSERT_TRUE(Engine(memCBR, 128).ConvertFile(source, destination, nullptr));
+
+    const QByteArray mp3 = ReadFile(destination);
+    ASSERT_GE(mp3.size(), 256);
+    EXPECT_EQ(mp3.left(4), QByteArray("ID3\x03", 4)) << "ID3v2.3";
+    EXPECT_EQ(mp3.right(128).left(3), QByteArray("TAG")) << "the ID3v1 tag stays";
+    QString complaints;
+    ASSERT_TRUE(RunProgram(QStringLiteral("ffprobe"), {QStringLiteral("-v"), QStringLiteral("warning"), destination}, &complaints));
+    EXPECT_TRUE(complaints.trimmed().isEmpty()) << complaints.toStdString();
+    EXPECT_EQ(ProbeMedia(destination).Tags.value(QStringLiteral("comment")).toString(), tags.Comment);
+    ExpectSameTags(ReadMp3Tags(destination), tags);
+}
