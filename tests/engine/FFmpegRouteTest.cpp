@@ -1,6 +1,7 @@
 #include "support/QtPrinters.h"
 #include "engine/ConversionEngine.h"
 #include "engine/FFmpeg.h"
+#include "support/MediaSuite.h"
 #include "support/TestMedia.h"
 
 #include <QDir>
@@ -42,19 +43,8 @@ const TMediaSet KMedia(QStringLiteral("FFmpegRouteTest"), [] {
 
 }  // namespace
 
-class FFmpegRouteTest : public ::testing::Test {
+class FFmpegRouteTest : public TMediaSuite<KMedia> {
 protected:
-    static void SetUpTestSuite()
-    {
-        Media = std::make_unique<TSuiteMedia>(KMedia);
-        QString failed;
-        ASSERT_TRUE(Media->MakeAll(&failed)) << failed.toStdString();
-    }
-    static void TearDownTestSuite()
-    {
-        Media.reset();
-    }
-
     QString Source(const char* name) const { return Media->Path(name); }
     QString Output(const char* name) const { return Out.filePath(QString::fromLatin1(name)); }
 
@@ -65,11 +55,8 @@ protected:
         return engine;
     }
 
-    static std::unique_ptr<TSuiteMedia> Media;
     QTemporaryDir Out;
 };
-
-std::unique_ptr<TSuiteMedia> FFmpegRouteTest::Media;
 
 TEST_F(FFmpegRouteTest, EachContainerGivesOneMp3StreamAtTheBitrateAskedFor)
 {
