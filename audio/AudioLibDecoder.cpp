@@ -15,6 +15,7 @@ extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
 #include <libavutil/channel_layout.h>
+#include <libavutil/avstring.h>
 #include <libavutil/log.h>
 #include <libswresample/swresample.h>
 }
@@ -131,6 +132,7 @@ void Classify(const char* demuxer, AVCodecID codec, TSourceInfo& info)
             info.TagList = TTagListKind::OggFlac;
         } else {
             info.CType = BASS_CTYPE_STREAM;
+            info.TagList = TTagListKind::Container;
         }
     } else if (std::strcmp(demuxer, "flac") == 0) {
         info.CType = BASS_CTYPE_STREAM_FLAC;
@@ -147,7 +149,72 @@ void Classify(const char* demuxer, AVCodecID codec, TSourceInfo& info)
                                                 : BASS_CTYPE_STREAM_MP3;
     } else {
         info.CType = BASS_CTYPE_STREAM;
+        info.TagList = TTagListKind::Container;
     }
+}
+
+void AddTagEntries(const AVDictionary* tags, std::string& list)
+{
+    const AVDictionaryEntry* entry = nullptr;
+    while ((entry = av_dict_get(tags, "", entry, AV_DICT_IGNORE_SUFFIX))) {
+        list += entry->key;
+        list += '=';
+        list += entry->value;
+        list += '\0';
+    }
+}
+
+// The container's tags, then those of the sound's stream (where Ogg and
+// Matroska keep theirs), as name=value texts.
+std::string ContainerTagList(const AVFormatContext* format, const AVStream* stream)
+{
+    std::string list;
+    AddTagEntries(format->metadata, list);
+    AddTagEntries(stream->metadata, list);
+    if (!list.empty())
+        list += '\0';
+    return list;
+}
+
+bool ContainsIgnoringCase(const char* text, const char* word)
+{
+    const std::size_t length = std::strlen(word);
+    for (; text && *text; ++text)
+        if (av_strncasecmp(text, word, length) == 0)
+            return true;
+    return false;
+}
+
+// FFmpeg names an ID3v2 picture's type in the "comment" entry ("Cover
+// (front)"); APE and Matroska give only a key or file name ("Cover Art
+// (Front)", "cover.jpg"), taken as the front cover unless it says back.
+std::uint32_t AttachedPictureType(const AVDictionary* tags)
+{
+    const AVDictionaryEntry* entry = nullptr;
+    bool cover = false;
+    while ((entry = av_dict_get(tags, "", entry, AV_DICT_IGNORE_SUFFIX))) {
+        for (const char* text : {entry->key, entry->value}) {
+            if (ContainsIgnoringCase(text, "back"))
+                return 4;
+            cover = cover || ContainsIgnoringCase(text, "front") || ContainsIgnoringCase(text, "cover");
+        }
+    }
+    return cover ? 3 : 0;
+}
+
+std::vector<TRawPicture> AttachedPictures(const AVFormatContext* format)
+{
+    std::vector<TRawPicture> pictures;
+    for (unsigned i = 0; i < format->nb_streams; ++i) {
+        const AVStream* stream = format->streams[i];
+        const AVPacket& picture = stream->attached_pic;
+        if ((stream->disposition & AV_DISPOSITION_ATTACHED_PIC) == 0 || picture.size <= 0 ||
+            static_cast<std::size_t>(picture.size) > KMaxPictureBytes)
+            continue;
+        pictures.push_back({AttachedPictureType(stream->metadata), std::string(),
+                            std::string(reinterpret_cast<const char*>(picture.data), std::size_t(picture.size))});
+    }
+    return pictures;
 }
 
 class TDecoder final : public TSource {
@@ -352,6 +419,10 @@ bool TDecoder::Open(const QString& file, QWORD offset, QWORD length, bool floatS
     FInfo.Rate = static_cast<DWORD>(parameters->sample_rate);
     FInfo.Channels = static_cast<DWORD>(parameters->ch_layout.nb_channels);
     Classify(FFormat->iformat->name, parameters->codec_id, FInfo);
+    if (FInfo.TagList == TTagListKind::Container) {
+        FInfo.ContainerTags = ContainerTagList(FFormat.get(), stream);
+        FInfo.ContainerPictures = AttachedPictures(FFormat.get());
+    }
     SetLength(stream);
     SetDamageLimit(stream);
 

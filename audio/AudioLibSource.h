@@ -8,11 +8,23 @@
 #include <QString>
 
 #include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
 
 namespace AudioLib {
 
 // Where a stream's name=value tag list comes from, if it can carry one.
-enum class TTagListKind { None, OggVorbis, OggOpus, Flac, OggFlac, Mp4, Asf };
+// Container: the tags and attached pictures FFmpeg found in the container
+// (Matroska, WavPack, APE, Speex, CAF…).
+enum class TTagListKind { None, OggVorbis, OggOpus, Flac, OggFlac, Mp4, Asf, Container };
+
+// A picture as the container holds it.
+struct TRawPicture {
+    std::uint32_t Type = 0;  // ID3v2/FLAC picture type
+    std::string Mime;
+    std::string Data;
+};
 
 // The format a stream delivers and what is known about it at open.
 struct TSourceInfo {
@@ -22,6 +34,10 @@ struct TSourceInfo {
     DWORD CType = BASS_CTYPE_STREAM;
     QWORD LengthFrames = 0;       // sample frames; 0 when not known
     TTagListKind TagList = TTagListKind::None;
+    // With TTagListKind::Container: the name=value texts (each ended by a
+    // zero byte, then an empty text; empty for none) and the pictures.
+    std::string ContainerTags;
+    std::vector<TRawPicture> ContainerPictures;
 };
 
 // Why a source could not be opened: a BASS_ERROR_* code and, where there is

@@ -6,11 +6,14 @@
 
 #include <asffile.h>
 #include <flacfile.h>
+#include <flacpicture.h>
+#include <mp4coverart.h>
 #include <mp4file.h>
 #include <oggflacfile.h>
 #include <opusfile.h>
 #include <tdebuglistener.h>
 #include <vorbisfile.h>
+#include <asfpicture.h>
 #include <xiphcomment.h>
 
 #include <algorithm>
@@ -31,18 +34,31 @@ std::uint32_t BigEndian32(const std::string& bytes, std::size_t at)
            static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at + 3]));
 }
 
-std::string ReadAiffId3Chunk(TFileWindow& file)
+std::uint32_t LittleEndian32(const std::string& bytes, std::size_t at)
+{
+    return static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at])) |
+           static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at + 1])) << 8 |
+           static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at + 2])) << 16 |
+           static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at + 3])) << 24;
+}
+
+// The content of the "ID3 " chunk of an AIFF file (sizes big-endian) or of
+// a WAVE file (little-endian); empty when there is none.
+std::string ReadChunkedId3(TFileWindow& file)
 {
     const std::string form = file.ReadBytes(0, 12);
-    if (form.size() < 12 || form.compare(0, 4, "FORM") != 0 ||
-        (form.compare(8, 4, "AIFF") != 0 && form.compare(8, 4, "AIFC") != 0))
+    if (form.size() < 12)
+        return {};
+    const bool aiff = form.compare(0, 4, "FORM") == 0 && (form.compare(8, 4, "AIFF") == 0 || form.compare(8, 4, "AIFC") == 0);
+    const bool wave = form.compare(0, 4, "RIFF") == 0 && form.compare(8, 4, "WAVE") == 0;
+    if (!aiff && !wave)
         return {};
     std::int64_t position = 12;
     for (int i = 0; i < KMaxAiffChunks; ++i) {
         const std::string header = file.ReadBytes(position, 8);
         if (header.size() < 8)
             break;
-        const std::uint32_t size = BigEndian32(header, 4);
+        const std::uint32_t size = aiff ? BigEndian32(header, 4) : LittleEndian32(header, 4);
         if (header.compare(0, 4, "ID3 ") == 0 || header.compare(0, 4, "id3 ") == 0)
             return file.ReadBytes(position + 8, std::min<std::int64_t>(size, KMaxTagBlockBytes));
         position += 8 + static_cast<std::int64_t>(size) + (size & 1);
@@ -221,6 +237,65 @@ std::string AsfList(const char* name)
     return list.Finish();
 }
 
+void AddPicture(std::vector<TRawPicture>& pictures, std::uint32_t type, const TagLib::String& mime,
+                const TagLib::ByteVector& data)
+{
+    if (data.isEmpty() || data.size() > KMaxPictureBytes)
+        return;
+    pictures.push_back({type, mime.to8Bit(true), std::string(data.data(), data.size())});
+}
+
+void AddFlacPictures(const TagLib::List<TagLib::FLAC::Picture*>& list, std::vector<TRawPicture>& pictures)
+{
+    for (const TagLib::FLAC::Picture* picture : list)
+        AddPicture(pictures, static_cast<std::uint32_t>(picture->type()), picture->mimeType(), picture->data());
+}
+
+template <typename TOggFile>
+void AddOggPictures(const char* name, std::vector<TRawPicture>& pictures)
+{
+    TOggFile file(name, false);
+    if (file.isValid() && file.tag())
+        AddFlacPictures(file.tag()->pictureList(), pictures);
+}
+
+void AddMp4Pictures(const char* name, std::vector<TRawPicture>& pictures)
+{
+    TagLib::MP4::File file(name, false);
+    if (!file.isValid() || !file.tag())
+        return;
+    const TagLib::MP4::ItemMap& items = file.tag()->itemMap();
+    const auto covers = items.find("covr");
+    if (covers == items.end())
+        return;
+    // Cover art atoms carry no picture type: they are the front cover.
+    for (const TagLib::MP4::CoverArt& cover : covers->second.toCoverArtList())
+        AddPicture(pictures, 3, TagLib::String(), cover.data());
+}
+
+void AddAsfPictures(const char* name, std::vector<TRawPicture>& pictures)
+{
+    TagLib::ASF::File file(name, false);
+    const TagLib::ASF::Tag* tag = file.isValid() ? file.tag() : nullptr;
+    if (!tag)
+        return;
+    const TagLib::ASF::AttributeListMap& attributes = tag->attributeListMap();
+    const auto entry = attributes.find("WM/Picture");
+    if (entry == attributes.end())
+        return;
+    for (const TagLib::ASF::Attribute& attribute : entry->second) {
+        const TagLib::ASF::Picture picture = attribute.toPicture();
+        if (picture.isValid())
+            AddPicture(pictures, static_cast<std::uint32_t>(picture.type()), picture.mimeType(), picture.picture());
+    }
+}
+
+void AppendBigEndian32(std::string& block, std::uint32_t value)
+{
+    for (int shift = 24; shift >= 0; shift -= 8)
+        block += static_cast<char>((value >> shift) & 0xFF);
+}
+
 class TSilentListener : public TagLib::DebugListener {
 public:
     void printMessage(const TagLib::String&) override {}
@@ -242,7 +317,7 @@ std::string ReadId3v2Block(TFileWindow& file)
 {
     const std::string header = file.ReadBytes(0, 10);
     if (header.size() < 10 || header.compare(0, 3, "ID3") != 0)
-        return ReadAiffId3Chunk(file);
+        return ReadChunkedId3(file);
     std::int64_t size = 0;
     for (int i = 6; i < 10; ++i) {
         const auto byte = static_cast<unsigned char>(header[i]);
@@ -267,14 +342,73 @@ std::string ReadTagList(const QString& file, TTagListKind kind)
         return Mp4List(name.constData());
     case TTagListKind::Asf:
         return AsfList(name.constData());
+    case TTagListKind::Container:
     case TTagListKind::None:
         break;
     }
     return {};
 }
 
-TTagBlocks::TTagBlocks(const QString& file, QWORD offset, QWORD length, TTagListKind list)
-    : FFile(file), FOffset(offset), FLength(length), FList(list)
+std::string ReadPictureList(const QString& file, TTagListKind kind)
+{
+    const QByteArray name = QFile::encodeName(file);
+    std::vector<TRawPicture> pictures;
+    switch (kind) {
+    case TTagListKind::OggVorbis:
+        AddOggPictures<TagLib::Ogg::Vorbis::File>(name.constData(), pictures);
+        break;
+    case TTagListKind::OggOpus:
+        AddOggPictures<TagLib::Ogg::Opus::File>(name.constData(), pictures);
+        break;
+    case TTagListKind::OggFlac:
+        AddOggPictures<TagLib::Ogg::FLAC::File>(name.constData(), pictures);
+        break;
+    case TTagListKind::Flac: {
+        TagLib::FLAC::File flac(name.constData(), false);
+        if (flac.isValid()) {
+            AddFlacPictures(flac.pictureList(), pictures);
+            // Some writers keep the pictures as comments instead.
+            if (flac.hasXiphComment())
+                AddFlacPictures(flac.xiphComment(false)->pictureList(), pictures);
+        }
+        break;
+    }
+    case TTagListKind::Mp4:
+        AddMp4Pictures(name.constData(), pictures);
+        break;
+    case TTagListKind::Asf:
+        AddAsfPictures(name.constData(), pictures);
+        break;
+    case TTagListKind::Container:
+    case TTagListKind::None:
+        break;
+    }
+    return PictureListBlock(pictures);
+}
+
+std::string PictureListBlock(const std::vector<TRawPicture>& pictures)
+{
+    std::string list;
+    for (const TRawPicture& picture : pictures) {
+        // A FLAC PICTURE block: type, MIME type, description, width,
+        // height, depth, colours (unknown: 0), then the image.
+        std::string block;
+        AppendBigEndian32(block, picture.Type);
+        AppendBigEndian32(block, static_cast<std::uint32_t>(picture.Mime.size()));
+        block += picture.Mime;
+        for (int field = 0; field < 5; ++field)
+            AppendBigEndian32(block, 0);
+        AppendBigEndian32(block, static_cast<std::uint32_t>(picture.Data.size()));
+        block += picture.Data;
+        AppendBigEndian32(list, static_cast<std::uint32_t>(block.size()));
+        list += block;
+    }
+    return list;
+}
+
+TTagBlocks::TTagBlocks(const QString& file, QWORD offset, QWORD length, const TSourceInfo& info)
+    : FFile(file), FOffset(offset), FLength(length), FList(info.TagList), FContainerTags(info.ContainerTags),
+      FContainerPictures(info.ContainerPictures)
 {
 }
 
@@ -297,9 +431,16 @@ std::string TTagBlocks::Load(DWORD kind)
             return {};
         return kind == BASS_TAG_ID3 ? ReadId3v1Block(file) : ReadId3v2Block(file);
     }
+    if (FList == TTagListKind::Container) {
+        if (kind == BASS_TAG_CONTAINER)
+            return FContainerTags;
+        return kind == BASS_TAG_PICTURES ? PictureListBlock(FContainerPictures) : std::string();
+    }
     // TagLib reads whole files only.
     if (FOffset != 0 || FLength != 0)
         return {};
+    if (kind == BASS_TAG_PICTURES)
+        return ReadPictureList(FFile, FList);
     const bool fits = (kind == BASS_TAG_OGG && (FList == TTagListKind::OggVorbis || FList == TTagListKind::OggOpus ||
                                                 FList == TTagListKind::Flac || FList == TTagListKind::OggFlac)) ||
                       (kind == BASS_TAG_MP4 && FList == TTagListKind::Mp4) ||

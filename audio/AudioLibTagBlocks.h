@@ -11,6 +11,7 @@
 #include <map>
 #include <mutex>
 #include <string>
+#include <vector>
 
 namespace AudioLib {
 
@@ -33,10 +34,16 @@ std::string ReadId3v2Block(TFileWindow& file);
 // then an empty text; empty when the list has no entry.
 std::string ReadTagList(const QString& file, TTagListKind kind);
 
+// The pictures of the file's tag list as a BASS_TAG_PICTURES block.
+std::string ReadPictureList(const QString& file, TTagListKind kind);
+
+// A BASS_TAG_PICTURES block of pictures.
+std::string PictureListBlock(const std::vector<TRawPicture>& pictures);
+
 // The blocks of one stream, read on first request and kept until it goes.
 class TTagBlocks {
 public:
-    TTagBlocks(const QString& file, QWORD offset, QWORD length, TTagListKind list);
+    TTagBlocks(const QString& file, QWORD offset, QWORD length, const TSourceInfo& info);
     // A block of one of the BASS_TAG_* kinds; Data null when there is none.
     TTagBlock Get(DWORD kind);
 
@@ -48,6 +55,8 @@ private:
     QWORD FOffset;
     QWORD FLength;
     TTagListKind FList;
+    std::string FContainerTags;
+    std::vector<TRawPicture> FContainerPictures;
     std::map<DWORD, std::string> FBlocks;  // read ones; empty: absent
 };
 

@@ -310,7 +310,7 @@ HSTREAM BASS_StreamCreateFile(bool mem, const QString& file, QWORD offset, QWORD
     channel->Float = info.Float;
     channel->CType = info.CType;
     channel->LengthFrames = info.LengthFrames;
-    channel->Tags = std::make_unique<TTagBlocks>(file, offset, length, info.TagList);
+    channel->Tags = std::make_unique<TTagBlocks>(file, offset, length, info);
     channel->Source = std::move(source);
     const HSTREAM handle = Library().Add(channel);
     return Outcome(handle, handle ? BASS_OK : BASS_ERROR_INIT);

@@ -55,6 +55,16 @@ inline constexpr DWORD BASS_TAG_ID3V2 = 1;  // the ID3v2 block (its first 20 MB 
 inline constexpr DWORD BASS_TAG_OGG = 2;    // Vorbis comments (Ogg, FLAC): name=value texts
 inline constexpr DWORD BASS_TAG_MP4 = 7;    // MP4 items: name=value texts
 inline constexpr DWORD BASS_TAG_WMA = 8;    // ASF attributes: name=value texts
+// The container's own tags as FFmpeg names them (Matroska, WavPack, APE,
+// Speex, CAF…): name=value texts.
+inline constexpr DWORD BASS_TAG_CONTAINER = 0x11000;
+// The pictures of the file's tag list (FLAC PICTURE blocks, Vorbis and Opus
+// METADATA_BLOCK_PICTURE, MP4 "covr", ASF WM/Picture, attached pictures of
+// other containers), each as a FLAC PICTURE block after its length as 32 bits
+// big-endian. ID3v2 pictures stay in the BASS_TAG_ID3V2 block.
+inline constexpr DWORD BASS_TAG_PICTURES = 0x12000;
+// Pictures larger than this are left out.
+inline constexpr std::size_t KMaxPictureBytes = 16 * 1024 * 1024;
 
 // Channel types.
 inline constexpr DWORD BASS_CTYPE_STREAM = 0x1F200;  // a format with no type of its own below

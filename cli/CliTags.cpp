@@ -1,6 +1,7 @@
 #include "cli/CliTags.h"
 
 #include "engine/ConversionEngine.h"
+#include "engine/TagCompletion.h"
 
 #include <QDir>
 
@@ -92,7 +93,21 @@ QStringList DescribeTags(const TTags& tags)
     text("Copyright", tags.Copyright);
     text("Composer", tags.Composer);
     text("Publisher", tags.Publisher);
+    text("Album artist", tags.AlbumArtist);
+    if (tags.DiscNumber != 0)
+        lines += tags.DiscCount != 0 ? QStringLiteral("Disc: %1/%2").arg(tags.DiscNumber).arg(tags.DiscCount)
+                                     : QStringLiteral("Disc: %1").arg(tags.DiscNumber);
     return lines;
+}
+
+QString DescribePicture(const TPicture& picture)
+{
+    const QString size = picture.Width > 0 && picture.Height > 0
+                             ? QStringLiteral("%1x%2, ").arg(picture.Width).arg(picture.Height)
+                             : QString();
+    return QStringLiteral("Picture: %1, %2, %3%4 bytes")
+        .arg(PictureTypeName(picture.Type), picture.Mime, size)
+        .arg(picture.Data.size());
 }
 
 namespace {
@@ -117,6 +132,16 @@ bool ShowTagsOfFile(const QString& file, std::FILE* out)
     Print(out, TerminalSafeText(QDir::toNativeSeparators(file)) + u'\n');
     if (IsVideoFile(file)) {
         Print(out, QStringLiteral("  video: ffmpeg carries over the tags it knows\n"));
+        const TTagExtras extras = ReadTagExtras(file);
+        TTags shown;
+        shown.AlbumArtist = extras.AlbumArtist;
+        shown.DiscNumber = extras.DiscNumber;
+        shown.DiscCount = extras.DiscCount;
+        QStringList lines = DescribeTags(shown);
+        if (extras.Cover)
+            lines += DescribePicture(*extras.Cover);
+        for (const QString& line : lines)
+            Print(out, QStringLiteral("  ") + line + u'\n');
         return true;
     }
     const TStreamOwner stream{BASS_StreamCreateFile(false, file, 0, 0, BASS_STREAM_DECODE)};
@@ -127,7 +152,9 @@ bool ShowTagsOfFile(const QString& file, std::FILE* out)
     }
     Print(out, QStringLiteral("  type: %1, %2 Hz, %3 channels\n").arg(ChannelTypeName(info.ctype)).arg(info.freq).arg(info.chans));
     TTags tags;
-    const QStringList lines = ReadTags(stream.Handle, tags) ? DescribeTags(tags) : QStringList();
+    QStringList lines = ReadTags(stream.Handle, tags) ? DescribeTags(tags) : QStringList();
+    if (const auto cover = CollectTagExtras(stream.Handle, tags, file).Cover)
+        lines += DescribePicture(*cover);
     if (lines.isEmpty())
         Print(out, QStringLiteral("  no tags to carry over\n"));
     for (const QString& line : lines)

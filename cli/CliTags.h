@@ -3,6 +3,7 @@
 
 #include "audio/AudioLibrary.h"
 #include "tags/AudrelTags.h"
+#include "tags/TagPictures.h"
 
 #include <QString>
 #include <QStringList>
@@ -22,6 +23,10 @@ QString TerminalSafeText(const QString& text);
 // The record as "Name: value" lines, only the fields that carry something;
 // each value shown terminal-safe.
 QStringList DescribeTags(const TTags& tags);
+
+// "Picture: Front cover, image/png, 32x24, 1234 bytes": the picture that goes
+// into the MP3 file.
+QString DescribePicture(const TPicture& picture);
 
 // Prints, for each file, its type and its tags. Returns 0 when every file
 // could be read, 1 otherwise.

@@ -213,6 +213,7 @@ bool TConversionEngine::ConvertWithBass(const QString& Source, const QString& De
     const auto [mode, value] = LameModeFor(forTools.Mode, forTools.Bitrate, forTools.Quality);
     TTags tags;
     const bool hasTags = ReadTags(streams.Source, tags);
+    const TTagExtras extras = CollectTagExtras(streams.Source, tags, Source);
     if (const auto problem = part.Create(Destination)) {
         Report.FailureReason = *problem;
         return false;
@@ -281,7 +282,7 @@ bool TConversionEngine::ConvertWithBass(const QString& Source, const QString& De
         Report = {FailureReason::Cancelled(), true, QString()};
     else if (!finished || encoderStopped)
         Report.FailureReason = ToolFailureReason(QStringLiteral("lame"), BASS_Encode_GetErrorText(encoder), part.Path());
-    else if (const auto problem = CompleteMp3Tag(part.Path()))
+    else if (const auto problem = CompleteMp3Tag(part.Path(), extras))
         Report.FailureReason = *problem;
     else
         return CommitPartFile(part, Destination, Report);
@@ -313,8 +314,14 @@ bool TConversionEngine::ConvertWithFFmpeg(const QString& Source, const QString& 
             cancelled = cancel;
         };
     QString output;
-    if (RunFFmpeg(exePath, Source, part.Path(), FFmpegOptions(FMode, FBitrate, FQuality), output, watched))
+    if (RunFFmpeg(exePath, Source, part.Path(), FFmpegOptions(FMode, FBitrate, FQuality), output, watched)) {
+        // ffmpeg carries the container's tags; the rest is added as on the lame route.
+        if (const auto problem = CompleteMp3Tag(part.Path(), ReadTagExtras(Source), true)) {
+            Report.FailureReason = *problem;
+            return false;
+        }
         return CommitPartFile(part, Destination, Report);
+    }
     if (cancelled)
         Report = {FailureReason::Cancelled(), true, QString()};
     else

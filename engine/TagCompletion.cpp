@@ -1,22 +1,139 @@
 #include "engine/TagCompletion.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
+#include <attachedpictureframe.h>
+#include <commentsframe.h>
 #include <id3v2tag.h>
 #include <mpegfile.h>
+#include <textidentificationframe.h>
 
-std::optional<QString> CompleteMp3Tag(const QString& mp3)
+#include <array>
+
+namespace {
+
+QString Id3Text(std::int32_t number, std::int32_t count)
+{
+    return count > 0 ? QStringLiteral("%1/%2").arg(number).arg(count) : QString::number(number);
+}
+
+TagLib::String TagText(const QString& text)
+{
+    return TagLib::String(text.toStdString(), TagLib::String::UTF8);
+}
+
+bool HasFrame(const TagLib::ID3v2::Tag& tag, const char* id)
+{
+    return !tag.frameList(TagLib::ByteVector(id)).isEmpty();
+}
+
+void AddTextFrame(TagLib::ID3v2::Tag& tag, const char* id, const QString& text)
+{
+    if (text.isEmpty() || HasFrame(tag, id))
+        return;
+    auto frame = std::make_unique<TagLib::ID3v2::TextIdentificationFrame>(TagLib::ByteVector(id),
+                                                                         TagLib::String::UTF16);
+    frame->setText(TagText(text));
+    tag.addFrame(frame.release());  // the tag owns its frames
+}
+
+void AddPictureFrame(TagLib::ID3v2::Tag& tag, const TPicture& picture)
+{
+    if (HasFrame(tag, "APIC"))
+        return;
+    auto frame = std::make_unique<TagLib::ID3v2::AttachedPictureFrame>();
+    frame->setTextEncoding(TagLib::String::UTF16);
+    frame->setMimeType(TagText(picture.Mime));
+    frame->setType(static_cast<TagLib::ID3v2::AttachedPictureFrame::Type>(picture.Type));
+    frame->setDescription(TagText(picture.Description));
+    frame->setPicture(TagLib::ByteVector(picture.Data.constData(), static_cast<unsigned>(picture.Data.size())));
+    tag.addFrame(frame.release());
+}
+
+void AddCommentFrame(TagLib::ID3v2::Tag& tag, const QString& comment)
+{
+    if (comment.isEmpty() || HasFrame(tag, "COMM"))
+        return;
+    auto frame = std::make_unique<TagLib::ID3v2::CommentsFrame>(TagLib::String::UTF16);
+    frame->setLanguage("eng");
+    frame->setText(TagText(comment));
+    tag.addFrame(frame.release());
+}
+
+bool HasExtras(const TTagExtras& extras)
+{
+    return !extras.AlbumArtist.isEmpty() || extras.DiscNumber > 0 || extras.Cover.has_value() ||
+           !extras.Comment.isEmpty();
+}
+
+std::optional<TPicture> ReadCoverFile(const QString& path)
+{
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || file.size() > qint64(KMaxPictureBytes) || !file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return MakePicture(file.read(qint64(KMaxPictureBytes) + 1), KPictureFrontCover, QString());
+}
+
+}  // namespace
+
+std::optional<TPicture> FindCoverFile(const QString& source)
+{
+    static const std::array<const char*, 4> names{"cover.jpg", "cover.png", "folder.jpg", "front.jpg"};
+    const QDir folder = QFileInfo(source).absoluteDir();
+    const QStringList entries = folder.entryList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const char* name : names) {
+        for (const QString& entry : entries) {
+            if (entry.compare(QLatin1String(name), Qt::CaseInsensitive) != 0)
+                continue;
+            if (auto picture = ReadCoverFile(folder.filePath(entry)))
+                return picture;
+        }
+    }
+    return std::nullopt;
+}
+
+TTagExtras CollectTagExtras(DWORD channel, const TTags& tags, const QString& source)
+{
+    TTagExtras extras{tags.AlbumArtist, tags.DiscNumber, tags.DiscCount, ReadCoverPicture(channel), tags.Comment};
+    if (!extras.Cover)
+        extras.Cover = FindCoverFile(source);
+    return extras;
+}
+
+TTagExtras ReadTagExtras(const QString& source)
+{
+    const HSTREAM stream = BASS_StreamCreateFile(false, source, 0, 0, BASS_STREAM_DECODE | BASS_UNICODE);
+    if (!stream)
+        return {QString(), 0, 0, FindCoverFile(source), QString()};
+    TTags tags;
+    ReadTags(stream, tags);
+    TTagExtras extras = CollectTagExtras(stream, tags, source);
+    BASS_StreamFree(stream);
+    return extras;
+}
+
+std::optional<QString> CompleteMp3Tag(const QString& mp3, const TTagExtras& extras, bool addId3v1)
 {
     const auto failed = [] { return QCoreApplication::translate("FailureReason", "The tags of the MP3 file could not be completed."); };
     TagLib::MPEG::File file(QFile::encodeName(mp3).constData(), false);
     if (!file.isValid())
         return failed();
-    if (!file.hasID3v2Tag())
+    if (!file.hasID3v2Tag() && !HasExtras(extras))
         return std::nullopt;
-    // Only the tags are rewritten; the audio frames stay as lame wrote them.
+    TagLib::ID3v2::Tag& tag = *file.ID3v2Tag(true);
+    AddTextFrame(tag, "TPE2", extras.AlbumArtist);
+    if (extras.DiscNumber > 0)
+        AddTextFrame(tag, "TPOS", Id3Text(extras.DiscNumber, extras.DiscCount));
+    if (extras.Cover)
+        AddPictureFrame(tag, *extras.Cover);
+    AddCommentFrame(tag, extras.Comment);
+    // Only the tags are rewritten; the audio frames stay as the encoder wrote them.
+    const bool duplicate = addId3v1 && !file.hasID3v1Tag();
     if (!file.save(TagLib::MPEG::File::AllTags, TagLib::File::StripNone, TagLib::ID3v2::v3,
-                   TagLib::File::DoNotDuplicate))
+                   duplicate ? TagLib::File::Duplicate : TagLib::File::DoNotDuplicate))
         return failed();
     return std::nullopt;
 }

@@ -1,14 +1,42 @@
 #pragma once
-// The tag of an MP3 file that lame has written, completed before the file
-// takes its final name.
+// The tag of an MP3 file that lame or ffmpeg has written, completed before
+// the file takes its final name: what the encoders do not carry over.
+
+#include "audio/AudioLibrary.h"
+#include "tags/AudrelTags.h"
+#include "tags/TagPictures.h"
 
 #include <QString>
 
+#include <cstdint>
 #include <optional>
 
-// Rewrites an ID3v2 tag that lame wrote as ID3v2.3, the version every player
-// reads, keeping the ID3v1 tag: lame's comment frame (UTF-16 without a
-// byte-order mark) then carries one, so that every reader accepts it. A
-// file with no ID3v2 tag is left as it is. The reason when the file cannot
-// be read or written.
-std::optional<QString> CompleteMp3Tag(const QString& mp3);
+// What the MP3's tag gains from the source beyond the encoder's fields.
+struct TTagExtras {
+    QString AlbumArtist;
+    std::int32_t DiscNumber = 0;
+    std::int32_t DiscCount = 0;
+    std::optional<TPicture> Cover;
+    QString Comment;  // for a file whose encoder wrote none (ffmpeg keeps Matroska's as TXXX)
+};
+
+// The cover picture that players show for a file without one of its own: a
+// cover.jpg, cover.png, folder.jpg or front.jpg beside it (letter case
+// ignored), in that order of preference. Nothing when none is a usable image.
+std::optional<TPicture> FindCoverFile(const QString& source);
+
+// The extras of an open source stream whose tags have been read into `tags`;
+// the cover comes from the stream's tags, else from FindCoverFile.
+TTagExtras CollectTagExtras(DWORD channel, const TTags& tags, const QString& source);
+
+// The same for a source that is not open: it is opened for its tags alone.
+TTagExtras ReadTagExtras(const QString& source);
+
+// Completes the tag of `mp3`: written as ID3v2.3, the version every player
+// reads, with the ID3v1 tag kept (or, with addId3v1, made from the ID3v2 tag
+// when the file has none); the album artist (TPE2), the disc (TPOS, "2/3")
+// the cover (APIC) and the comment (COMM) added where the tag lacks them. lame's comment frame
+// (UTF-16 without a byte-order mark) then carries one, so that every reader
+// accepts it. A file without tags and without extras is left as it is. The
+// reason when the file cannot be read or written.
+std::optional<QString> CompleteMp3Tag(const QString& mp3, const TTagExtras& extras = {}, bool addId3v1 = false);

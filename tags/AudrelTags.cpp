@@ -25,7 +25,7 @@ constexpr TTagReaderStep ID3v2Step{TTagReaderKind::ID3v2, BASS_TAG_ID3V2};
 constexpr TTagReaderStep ID3v1Step{TTagReaderKind::ID3v1, BASS_TAG_ID3};
 
 // Which tags each format carries, and which of them wins when it has several.
-constexpr std::array<TTagReaderRow, 10> TagReaderTable{{
+constexpr std::array<TTagReaderRow, 11> TagReaderTable{{
     {BASS_CTYPE_STREAM_OGG, 1, {NameValueStep(BASS_TAG_OGG)}},
     {BASS_CTYPE_STREAM_FLAC, 1, {NameValueStep(BASS_TAG_OGG)}},
     {BASS_CTYPE_STREAM_FLAC_OGG, 1, {NameValueStep(BASS_TAG_OGG)}},
@@ -36,6 +36,7 @@ constexpr std::array<TTagReaderRow, 10> TagReaderTable{{
     {BASS_CTYPE_STREAM_AIFF, 1, {ID3v2Step}},
     {BASS_CTYPE_STREAM_MP4, 2, {NameValueStep(BASS_TAG_MP4), ID3v2Step}},
     {BASS_CTYPE_STREAM_WMA, 1, {NameValueStep(BASS_TAG_WMA)}},
+    {BASS_CTYPE_STREAM, 1, {NameValueStep(BASS_TAG_CONTAINER)}},
 }};
 
 bool RunReader(const TTagReaderStep& step, const TTagBlock& block, TTags& tags)

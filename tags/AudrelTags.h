@@ -29,6 +29,10 @@ struct TTags {
     QString Copyright;
     QString Composer;
     QString Publisher;
+    // Carried by completing the MP3's tag after the encoder, not by lame.
+    QString AlbumArtist;
+    std::int32_t DiscNumber = 0;
+    std::int32_t DiscCount = 0;
 };
 
 // Reads the tags of an open decoding stream with the readers that suit its

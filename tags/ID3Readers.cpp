@@ -29,10 +29,12 @@ std::int32_t ID3v1TrackNumber(const char* block)
 constexpr std::size_t TagHeaderLength = 10;
 
 // The frames we read, one slot per field; the slot decides the field.
-using TFrameIdTable = std::array<std::string_view, 10>;
+using TFrameIdTable = std::array<std::string_view, 12>;
 
-constexpr TFrameIdTable ID3v22FrameIds{"TT2", "TP1", "TAL", "TYE", "COM", "TRK", "TCO", "TCR", "TCM", "TPB"};
-constexpr TFrameIdTable ID3v23FrameIds{"TIT2", "TPE1", "TALB", "TYER", "COMM", "TRCK", "TCON", "TCOP", "TCOM", "TPUB"};
+constexpr TFrameIdTable ID3v22FrameIds{"TT2", "TP1", "TAL", "TYE", "COM", "TRK",
+                                       "TCO", "TCR", "TCM", "TPB", "TP2", "TPA"};
+constexpr TFrameIdTable ID3v23FrameIds{"TIT2", "TPE1", "TALB", "TYER", "COMM", "TRCK",
+                                       "TCON", "TCOP", "TCOM", "TPUB", "TPE2", "TPOS"};
 
 enum TFrameSlot : std::size_t {
     fsTitle = 0,
@@ -45,6 +47,8 @@ enum TFrameSlot : std::size_t {
     fsCopyright,
     fsComposer,
     fsPublisher,
+    fsAlbumArtist,
+    fsDisc,
 };
 
 constexpr std::uint8_t UnsynchronisationFlag = 0x80;
@@ -144,6 +148,16 @@ QString GenreText(const QString& text)
     return refinement.isEmpty() || refinement.startsWith(u'(') ? match.captured(1) : refinement;
 }
 
+// "n/m" as its two numbers; a part that is no number gives 0.
+void SplitNumbers(const QString& text, std::int32_t& number, std::int32_t& count)
+{
+    QString first;
+    QString second;
+    SplitNumberPair(text, first, second);
+    number = TextToInt(first);
+    count = TextToInt(second);
+}
+
 void StoreFrameText(TFrameSlot slot, const QString& text, TTags& tags)
 {
     switch (slot) {
@@ -152,18 +166,13 @@ void StoreFrameText(TFrameSlot slot, const QString& text, TTags& tags)
     case fsAlbum: tags.Album = text; break;
     case fsYear: tags.Year = ParseYear(text); break;
     case fsComment: tags.Comment = text; break;
-    case fsTrack: {
-        QString first;
-        QString second;
-        SplitNumberPair(text, first, second);
-        tags.TrackNumber = TextToInt(first);
-        tags.TrackCount = TextToInt(second);
-        break;
-    }
+    case fsTrack: SplitNumbers(text, tags.TrackNumber, tags.TrackCount); break;
     case fsGenre: tags.Genre = GenreText(text); break;
     case fsCopyright: tags.Copyright = text; break;
     case fsComposer: tags.Composer = text; break;
     case fsPublisher: tags.Publisher = text; break;
+    case fsAlbumArtist: tags.AlbumArtist = text; break;
+    case fsDisc: SplitNumbers(text, tags.DiscNumber, tags.DiscCount); break;
     }
 }
 
@@ -225,10 +234,10 @@ std::string_view FrameId(const char* header, std::size_t idLength)
 // Walks the frames from `pos` to `end`. The walk ends at an invalid
 // identifier or size, or at a frame that runs past the area; what was read
 // before it stands.
-void WalkFrames(const char* data, std::size_t pos, std::size_t end, std::uint8_t version, TTags& tags)
+void WalkFrames(const char* data, std::size_t pos, std::size_t end, std::uint8_t version,
+                const TID3v2FrameVisitor& visit)
 {
     const TFrameLayout layout = LayoutFor(version);
-    TWalkState state;
     while (pos < end && end - pos > layout.HeaderLength) {
         const char* header = data + pos;
         const std::string_view id = FrameId(header, layout.IdLength);
@@ -238,10 +247,8 @@ void WalkFrames(const char* data, std::size_t pos, std::size_t end, std::uint8_t
             return;
         if (frameSize > end - pos - layout.HeaderLength)
             return;
-        if (const auto slot = FindSlot(layout.Ids, id)) {
-            const std::uint8_t formatFlags = layout.HasFlags ? ByteAt(header, 9) : 0;
-            ReadKnownFrame(*slot, header + layout.HeaderLength, frameSize, formatFlags, version, tags, state);
-        }
+        const std::uint8_t formatFlags = layout.HasFlags ? ByteAt(header, 9) : 0;
+        visit({id, header + layout.HeaderLength, frameSize, formatFlags, version});
         pos += layout.HeaderLength + frameSize;
     }
 }
@@ -393,9 +400,8 @@ bool IsValidFrameId(std::string_view id)
     return true;
 }
 
-bool ParseID3v2Block(const char* data, std::size_t size, TTags& tags)
+bool ForEachID3v2Frame(const char* data, std::size_t size, const TID3v2FrameVisitor& visit)
 {
-    tags = TTags{};
     if (data == nullptr)
         return false;
     const auto header = ReadTagHeader(data, size);
@@ -404,6 +410,24 @@ bool ParseID3v2Block(const char* data, std::size_t size, TTags& tags)
     const auto firstFrame = FirstFramePosition(data, *header);
     if (!firstFrame)
         return false;
-    WalkFrames(data, *firstFrame, header->AreaEnd, header->Version, tags);
+    WalkFrames(data, *firstFrame, header->AreaEnd, header->Version, visit);
     return true;
+}
+
+std::size_t SkipFrameText(const char* data, std::size_t length, std::uint8_t encoding)
+{
+    return SkipDescription(data, length, CharacterWidth(encoding));
+}
+
+bool ParseID3v2Block(const char* data, std::size_t size, TTags& tags)
+{
+    tags = TTags{};
+    TWalkState state;
+    const bool accepted = ForEachID3v2Frame(data, size, [&](const TID3v2Frame& frame) {
+        if (const auto slot = FindSlot(LayoutFor(frame.Version).Ids, frame.Id))
+            ReadKnownFrame(*slot, frame.Data, frame.Size, frame.FormatFlags, frame.Version, tags, state);
+    });
+    if (!accepted)
+        tags = TTags{};
+    return accepted;
 }

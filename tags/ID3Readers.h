@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string_view>
 
 // Fills every field from an ID3v1 block (at least 128 bytes; only the first
@@ -21,6 +22,26 @@ bool ParseID3v1Block(const char* data, std::size_t size, TTags& tags);
 // leaves undefined, a size that is not synchsafe, a bad extended header).
 // True once the header is accepted, whether or not a frame gives a value.
 bool ParseID3v2Block(const char* data, std::size_t size, TTags& tags);
+
+// One frame of an ID3v2 tag: its identifier, its data after the frame header,
+// its format flags (compression, encryption…; always 0 in version 2.2) and the
+// tag's version.
+struct TID3v2Frame {
+    std::string_view Id;
+    const char* Data;
+    std::size_t Size;
+    std::uint8_t FormatFlags;
+    std::uint8_t Version;
+};
+using TID3v2FrameVisitor = std::function<void(const TID3v2Frame&)>;
+
+// Visits the frames of an ID3v2 block in order, as ParseID3v2Block reads
+// them. False when the header is rejected (no frame is visited).
+bool ForEachID3v2Frame(const char* data, std::size_t size, const TID3v2FrameVisitor& visit);
+
+// The bytes that a zero-terminated text of the given encoding takes at the
+// start of `data`, its terminator included (all of them when it has none).
+std::size_t SkipFrameText(const char* data, std::size_t length, std::uint8_t encoding);
 
 // An ID3v1 field: its bytes up to the first zero byte as ISO-8859-1, with
 // trailing characters up to and including the blank removed.

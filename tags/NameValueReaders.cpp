@@ -29,16 +29,14 @@ QString FindNameOrWindowsMediaName(const QStringList& entries, const QString& na
     return value;
 }
 
-// The track "n/m": a count after the slash wins over a separate total.
-void ReadTrack(const QStringList& entries, DWORD tagType, TTags& tags)
+// A number "n/m" (track, disc): a count after the slash wins over a separate total.
+void ReadNumberPair(const QString& pair, const QString& total, std::int32_t& number, std::int32_t& count)
 {
-    QString number;
-    QString count;
-    SplitNumberPair(FindTagValue(entries, {"TRACKNUMBER", "TRACK"}, tagType), number, count);
-    if (count.isEmpty())
-        count = FindTagValue(entries, {"TRACKTOTAL", "TOTALTRACKS"}, tagType);
-    tags.TrackNumber = TextToInt(number);
-    tags.TrackCount = TextToInt(count);
+    QString first;
+    QString second;
+    SplitNumberPair(pair, first, second);
+    number = TextToInt(first);
+    count = TextToInt(second.isEmpty() ? total : second);
 }
 
 void FillFromEntries(const QStringList& entries, DWORD tagType, TTags& tags)
@@ -48,11 +46,15 @@ void FillFromEntries(const QStringList& entries, DWORD tagType, TTags& tags)
     tags.Album = FindTagValue(entries, {"ALBUM", "ALBUMTITLE"}, tagType);
     tags.Year = ParseYear(FindTagValue(entries, {"YEAR", "DATE"}, tagType));
     tags.Comment = LookupTagValue(entries, u"COMMENT");
-    ReadTrack(entries, tagType, tags);
+    ReadNumberPair(FindTagValue(entries, {"TRACKNUMBER", "TRACK"}, tagType),
+                   FindTagValue(entries, {"TRACKTOTAL", "TOTALTRACKS"}, tagType), tags.TrackNumber, tags.TrackCount);
     tags.Genre = FindTagValue(entries, {"GENRE"}, tagType);
     tags.Copyright = LookupTagValue(entries, u"COPYRIGHT");
     tags.Composer = FindTagValue(entries, {"COMPOSER", "WRITER"}, tagType);
     tags.Publisher = FindTagValue(entries, {"PUBLISHER"}, tagType);
+    tags.AlbumArtist = FindTagValue(entries, {"ALBUMARTIST", "ALBUM ARTIST", "ALBUM_ARTIST"}, tagType);
+    ReadNumberPair(FindTagValue(entries, {"DISCNUMBER", "DISC", "PARTOFSET"}, tagType),
+                   FindTagValue(entries, {"DISCTOTAL", "TOTALDISCS"}, tagType), tags.DiscNumber, tags.DiscCount);
 }
 
 }  // namespace

@@ -60,6 +60,20 @@ midi_seeds() {
     } >"$seeds/FuzzMidiDuration/two-tracks.mid"
 }
 
+# Small images of each kind the picture parsers know, as a FLAC PICTURE list
+# and inside an MP3 file's ID3v2 tag.
+picture_seeds() {
+    mkdir -p "$seeds/FuzzPictures"
+    command -v ffmpeg >/dev/null 2>&1 || return 0
+    for kind in png jpg gif bmp; do
+        ffmpeg -hide_banner -loglevel error -y -f lavfi -i color=red:size=8x6 -frames:v 1 \
+            "$seeds/FuzzPictures/image.$kind"
+    done
+    ffmpeg -hide_banner -loglevel error -y -f lavfi -i sine=duration=0.05 -i "$seeds/FuzzPictures/image.png" \
+        -map 0 -map 1 -c:a libmp3lame -id3v2_version 3 -disposition:v attached_pic "$media/cover.mp3"
+    head -c 4096 "$media/cover.mp3" >"$seeds/FuzzPictures/apic.id3"
+}
+
 mkdir -p "$media" build-fuzz/corpus
 if command -v ffmpeg >/dev/null 2>&1; then
     ffmpeg_output_seeds
@@ -68,6 +82,7 @@ else
     echo "ffmpeg not found: the ffmpeg and tag targets start without seeds"
 fi
 midi_seeds
+picture_seeds
 
 for target in build-fuzz/fuzz/Fuzz*; do
     [ -f "$target" ] && [ -x "$target" ] || continue

@@ -52,6 +52,9 @@ TEST(CliTagsTest, EveryTextFieldIsShownOnOneSafeLine)
     tags.Copyright = QStringLiteral(u"\u202eC");
     tags.Composer = QStringLiteral("Co\x1b");
     tags.Publisher = QStringLiteral("P\x7f");
+    tags.AlbumArtist = QStringLiteral("Band\x1b");
+    tags.DiscNumber = 2;
+    tags.DiscCount = 3;
     EXPECT_EQ(DescribeTags(tags), QStringList({
                                       QStringLiteral("Title: T\\x1b[2J"),
                                       QStringLiteral("Artist: A\\nB"),
@@ -63,6 +66,8 @@ TEST(CliTagsTest, EveryTextFieldIsShownOnOneSafeLine)
                                       QStringLiteral("Copyright: \\u202eC"),
                                       QStringLiteral("Composer: Co\\x1b"),
                                       QStringLiteral("Publisher: P\\x7f"),
+                                      QStringLiteral("Album artist: Band\\x1b"),
+                                      QStringLiteral("Disc: 2/3"),
                                   }));
 }
 
@@ -78,8 +83,10 @@ TEST(CliTagsTest, ShowTagsPrintsNoControlCharacters)
                                   QStringLiteral("0")}));
     QFile plainFile(plain);
     ASSERT_TRUE(plainFile.open(QIODevice::ReadOnly));
+    const std::string png = "\x89PNG\r\n\x1A\n\0\0\0\x0DIHDR\0\0\0\x28\0\0\0\x1E\x08\x02\0\0\0"s;
     const std::string tag = Tag(3, 0, Frame(3, "TIT2", Latin1("Evil\x1b]0;owned\a\nTitle")) +
-                                          Frame(3, "TPE1", Latin1("\x1b[2JArtist")));
+                                          Frame(3, "TPE1", Latin1("\x1b[2JArtist")) + Frame(3, "TPOS", Latin1("1/2")) +
+                                          Frame(3, "APIC", "\0image/png\0\x03\0"s + png));
     const QString name = folder.filePath(QStringLiteral("bad\x1b[2J\nname.mp3"));
     ASSERT_TRUE(WriteFile(name, QByteArray::fromStdString(tag) + plainFile.readAll()));
 
@@ -94,6 +101,8 @@ TEST(CliTagsTest, ShowTagsPrintsNoControlCharacters)
     const QString shownLines[] = {
         QStringLiteral("\n  Title: Evil\\x1b]0;owned\\x07\\nTitle\n"),
         QStringLiteral("\n  Artist: \\x1b[2JArtist\n"),
+        QStringLiteral("\n  Disc: 1/2\n"),
+        QStringLiteral("\n  Picture: Front cover, image/png, 40x30, 29 bytes\n"),
     };
     for (const QString& line : shownLines)
         EXPECT_TRUE(run.out.contains(line)) << run.out.toStdString();

@@ -316,9 +316,14 @@ TEST_F(PipelineTest, TheProgressCountsTheSourceBytesAlsoThroughTheDownmix)
             EXPECT_EQ(report.Size, length);
         // One report per block that the encoder was given: 20000 bytes of
         // the source's 16-bit samples, or of the downmix's stereo floats.
+        // (While lame keeps us waiting on a busy machine, the same position
+        // is reported again: those repeats are not counted.)
+        std::set<std::int64_t> positions;
+        for (const TReport& report : recorder.Reports)
+            positions.insert(report.Position);
         const std::int64_t pulledBytes = c.channels > 2 ? frames * 2 * 4 : length;
-        EXPECT_GE(static_cast<std::int64_t>(recorder.Reports.size()), (pulledBytes + 19999) / 20000);
-        EXPECT_LE(static_cast<std::int64_t>(recorder.Reports.size()), (pulledBytes + 19999) / 20000 + 1);
+        EXPECT_GE(static_cast<std::int64_t>(positions.size()), (pulledBytes + 19999) / 20000);
+        EXPECT_LE(static_cast<std::int64_t>(positions.size()), (pulledBytes + 19999) / 20000 + 1);
     }
 }
 

@@ -58,16 +58,17 @@ TEST(ID3v2ReaderTest, EachVersionMapsItsFramesToTheFields)
 {
     const struct {
         int version;
-        std::vector<const char*> ids;  // title … publisher
+        std::vector<const char*> ids;  // title … publisher, album artist, disc
     } versions[] = {
-        {2, {"TT2", "TP1", "TAL", "TYE", "COM", "TRK", "TCO", "TCR", "TCM", "TPB"}},
-        {3, {"TIT2", "TPE1", "TALB", "TYER", "COMM", "TRCK", "TCON", "TCOP", "TCOM", "TPUB"}},
-        {4, {"TIT2", "TPE1", "TALB", "TDRC", "COMM", "TRCK", "TCON", "TCOP", "TCOM", "TPUB"}},
+        {2, {"TT2", "TP1", "TAL", "TYE", "COM", "TRK", "TCO", "TCR", "TCM", "TPB", "TP2", "TPA"}},
+        {3, {"TIT2", "TPE1", "TALB", "TYER", "COMM", "TRCK", "TCON", "TCOP", "TCOM", "TPUB", "TPE2", "TPOS"}},
+        {4, {"TIT2", "TPE1", "TALB", "TDRC", "COMM", "TRCK", "TCON", "TCOP", "TCOM", "TPUB", "TPE2", "TPOS"}},
     };
     for (const auto& v : versions) {
         const std::vector<std::string> data = {
-            Latin1("Title"), Latin1("Artist"), Latin1("Album"), Latin1("2001"),     CommentData("d", "Comment"),
-            Latin1("3/12"),  Latin1("(17)"),   Latin1("(C) Label"), Latin1("Composer"), Latin1("Publisher")};
+            Latin1("Title"), Latin1("Artist"), Latin1("Album"),     Latin1("2001"),     CommentData("d", "Comment"),
+            Latin1("3/12"),  Latin1("(17)"),   Latin1("(C) Label"), Latin1("Composer"), Latin1("Publisher"),
+            Latin1("Band"),  Latin1("2/3")};
         std::string body = Frame(v.version, v.version == 2 ? "PIC" : "APIC", "\0picture"s);
         for (std::size_t slot = 0; slot < v.ids.size(); ++slot)
             body += Frame(v.version, v.ids[slot], data[slot]);
@@ -84,6 +85,9 @@ TEST(ID3v2ReaderTest, EachVersionMapsItsFramesToTheFields)
         EXPECT_EQ(tags.Copyright, "(C) Label");
         EXPECT_EQ(tags.Composer, "Composer");
         EXPECT_EQ(tags.Publisher, "Publisher");
+        EXPECT_EQ(tags.AlbumArtist, "Band");
+        EXPECT_EQ(tags.DiscNumber, 2);
+        EXPECT_EQ(tags.DiscCount, 3);
     }
 }
 

@@ -17,7 +17,7 @@ TTags ParseEntries(std::initializer_list<std::string> entries, DWORD tagType)
     return tags;
 }
 
-enum class TField { Title, Artist, Album, Year, Comment, Track, Genre, Copyright, Composer, Publisher };
+enum class TField { Title, Artist, Album, Year, Comment, Track, Genre, Copyright, Composer, Publisher, AlbumArtist, Disc };
 
 // A field as text; the track as "number/count".
 QString FieldText(const TTags& tags, TField field)
@@ -33,6 +33,8 @@ QString FieldText(const TTags& tags, TField field)
     case TField::Copyright: return tags.Copyright;
     case TField::Composer: return tags.Composer;
     case TField::Publisher: return tags.Publisher;
+    case TField::AlbumArtist: return tags.AlbumArtist;
+    case TField::Disc: return QStringLiteral("%1/%2").arg(tags.DiscNumber).arg(tags.DiscCount);
     }
     return {};
 }
@@ -89,6 +91,15 @@ TEST(NameValueReaderTest, TrackNumberAndCount)
         {"MP4 track item", BASS_TAG_MP4, {"Track=3/12"}, TField::Track, u"3/12"},
         {"not a number", BASS_TAG_OGG, {"TRACKNUMBER=A1"}, TField::Track, u"0/0"},
         {"trailing blank", BASS_TAG_OGG, {"TRACKNUMBER=3 / 12"}, TField::Track, u"0/12"},
+        {"disc pair", BASS_TAG_OGG, {"DISCNUMBER=2/3", "DISCTOTAL=9"}, TField::Disc, u"2/3"},
+        {"disc and total", BASS_TAG_OGG, {"DISCNUMBER=2", "TOTALDISCS=3"}, TField::Disc, u"2/3"},
+        {"MP4 disc item", BASS_TAG_MP4, {"Disc=1/2"}, TField::Disc, u"1/2"},
+        {"Windows Media part of set", BASS_TAG_WMA, {"WM/PartOfSet=2/3"}, TField::Disc, u"2/3"},
+        {"APE disc", BASS_TAG_CONTAINER, {"Disc=4"}, TField::Disc, u"4/0"},
+        {"album artist", BASS_TAG_OGG, {"ALBUMARTIST=Band"}, TField::AlbumArtist, u"Band"},
+        {"album artist with a blank", BASS_TAG_CONTAINER, {"Album Artist=Band"}, TField::AlbumArtist, u"Band"},
+        {"FFmpeg's album artist", BASS_TAG_CONTAINER, {"album_artist=Band"}, TField::AlbumArtist, u"Band"},
+        {"Windows Media album artist", BASS_TAG_WMA, {"WM/AlbumArtist=Band"}, TField::AlbumArtist, u"Band"},
     };
     for (const TLookupCase& c : cases)
         EXPECT_EQ(FieldText(ParseEntries(c.entries, c.tagType), c.field), QString::fromUtf16(c.expected)) << c.name;

@@ -55,7 +55,7 @@ TEST(TagReadersForTest, ReadersByChannelType)
         {BASS_CTYPE_STREAM_WMA_MP3, {}},
         {BASS_CTYPE_STREAM_WAV, {}},
         {BASS_CTYPE_STREAM_MIDI, {}},
-        {BASS_CTYPE_STREAM, {}},
+        {BASS_CTYPE_STREAM, {{K::NameValue, BASS_TAG_CONTAINER}}},  // Matroska, WavPack, Speex…
         {0, {}},
     };
     for (const auto& c : cases) {

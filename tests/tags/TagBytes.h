@@ -116,7 +116,7 @@ inline std::vector<char> ExactCopy(const std::string& bytes, std::size_t size)
 inline TTags StaleTags()
 {
     const QString stale = QStringLiteral("stale");
-    return {stale, stale, stale, 1999, stale, 3, 12, stale, stale, stale, stale};
+    return {stale, stale, stale, 1999, stale, 3, 12, stale, stale, stale, stale, stale, 2, 3};
 }
 
 }  // namespace tagbytes
