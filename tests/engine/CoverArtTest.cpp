@@ -4,6 +4,7 @@
 
 #include "support/QtPrinters.h"
 #include "engine/ConversionEngine.h"
+#include "tags/AudrelTags.h"
 #include "support/MediaSuite.h"
 #include "support/TestMedia.h"
 
@@ -49,6 +50,13 @@ QStringList Tone()
                  "-fflags +bitexact -flags:a +bitexact");
 }
 
+// Tags that ffmpeg writes in each container's own way.
+QStringList KContainerTags()
+{
+    return Words("-metadata title=Song -metadata artist=Singer -metadata album_artist=Band -metadata disc=2/3 "
+                 "-metadata date=2001");
+}
+
 const TMediaSet KMedia(QStringLiteral("CoverArtTest"), [] {
     return std::vector<TMediaRecipe>{
         {QStringLiteral("cover.png"), Words("-f lavfi -i color=red:size=40x30 -frames:v 1")},
@@ -63,6 +71,10 @@ const TMediaSet KMedia(QStringLiteral("CoverArtTest"), [] {
         {QStringLiteral("tone.wav"), Tone()},
         {QStringLiteral("tone.wv"), Tone() + Words("-c:a wavpack")},
         {QStringLiteral("tone.mka"), Tone() + Words("-c:a libvorbis")},
+        {QStringLiteral("tagged.tta"), Tone() + Words("-c:a tta") + KContainerTags()},
+        {QStringLiteral("tagged.spx"), Tone() + Words("-c:a libspeex -ar 16000") + KContainerTags()},
+        {QStringLiteral("tagged.caf"), Tone() + KContainerTags()},
+        {QStringLiteral("tagged.mka"), Tone() + Words("-c:a flac") + KContainerTags()},
         {QStringLiteral("clip.mkv"),
          Words("-f lavfi -i testsrc=size=64x48:rate=10:duration=1") + Tone() +
              Words("-c:v mpeg4 -c:a aac -metadata title=Clip -metadata album_artist=Band -metadata disc=2/3") +
@@ -338,6 +350,24 @@ TEST_F(CoverArtTest, EachSourceTypeGivesItsFrontCoverAlbumArtistAndDisc)
         ASSERT_TRUE(RunProgram(QStringLiteral("ffprobe"), {QStringLiteral("-v"), QStringLiteral("warning"), destination},
                                &complaints));
         EXPECT_TRUE(complaints.trimmed().isEmpty()) << complaints.toStdString();
+    }
+}
+
+TEST_F(CoverArtTest, OtherContainersGiveTheirTagsThroughFFmpeg)
+{
+    for (const char* name : {"tagged.tta", "tagged.spx", "tagged.caf", "tagged.mka"}) {
+        SCOPED_TRACE(name);
+        const HSTREAM stream = BASS_StreamCreateFile(false, Media->Path(name), 0, 0, BASS_STREAM_DECODE);
+        ASSERT_NE(stream, 0u);
+        TTags tags;
+        EXPECT_TRUE(ReadTags(stream, tags));
+        BASS_StreamFree(stream);
+        EXPECT_EQ(tags.Title, QStringLiteral("Song"));
+        EXPECT_EQ(tags.Artist, QStringLiteral("Singer"));
+        EXPECT_EQ(tags.AlbumArtist, QStringLiteral("Band"));
+        EXPECT_EQ(tags.Year, 2001);
+        EXPECT_EQ(tags.DiscNumber, 2);
+        EXPECT_EQ(tags.DiscCount, 3);
     }
 }
 
