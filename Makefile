@@ -5,7 +5,7 @@ BUILD_DIR ?= build
 JOBS      ?= $(shell nproc 2>/dev/null || echo 2)
 ARGS      ?=
 
-.PHONY: all deps configure build run test sanitize fuzz bench clean
+.PHONY: all deps configure build run test sanitize fuzz bench update-translations clean
 
 all: build
 
@@ -43,6 +43,11 @@ fuzz: deps
 # Figures on speed and memory of corvantis-cli (see bench/run.sh).
 bench: build
 	./bench/run.sh
+
+# Brings translations/*.ts up to date with the texts of the sources (lupdate);
+# new or changed texts then wait there, unfinished, for their translation.
+update-translations: configure
+	cmake --build $(BUILD_DIR) --target update_translations
 
 clean:
 	rm -rf $(BUILD_DIR) build-sanitize build-fuzz

@@ -1,5 +1,6 @@
 #include "audio/AudioLibMidi.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include "audio/FluidSynthLibrary.h"
@@ -348,7 +349,8 @@ std::unique_ptr<TSource> OpenMidi(const QString& file, const std::string& soundF
     std::lock_guard<std::mutex> lock(creation);
     auto source = std::make_unique<TMidiSource>();
     if (!source->Open(data, seconds, soundFont, floatSamples)) {
-        error = {BASS_ERROR_NOTAVAIL, QStringLiteral("no SoundFont for MIDI files could be loaded")};
+        error = {BASS_ERROR_NOTAVAIL,
+                 QCoreApplication::translate("AudioLibrary", "no SoundFont for MIDI files could be loaded")};
         return nullptr;
     }
     error = {};

@@ -6,6 +6,7 @@
 #include "audio/AudioLibSource.h"
 #include "audio/AudioLibTagBlocks.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <atomic>
@@ -291,7 +292,8 @@ HSTREAM BASS_StreamCreateFile(bool mem, const QString& file, QWORD offset, QWORD
         return Outcome<HSTREAM>(0, BASS_ERROR_FILEOPEN);
     // Only regular files: opening a pipe or a device could wait for ever.
     if (!IsRegularFile(file))
-        return Outcome<HSTREAM>(0, BASS_ERROR_FILEOPEN, QStringLiteral("not a regular file"));
+        return Outcome<HSTREAM>(0, BASS_ERROR_FILEOPEN,
+                               QCoreApplication::translate("AudioLibrary", "not a regular file"));
     const bool floatSamples = (flags & BASS_SAMPLE_FLOAT) != 0;
     std::unique_ptr<TSource> source;
     TOpenError error;

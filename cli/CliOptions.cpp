@@ -2,6 +2,17 @@
 
 #include "batch/ParallelRun.h"
 
+#include <QCoreApplication>
+
+namespace {
+
+// The texts of the command line, translated under one context.
+struct TCliOptionsTexts {
+    Q_DECLARE_TR_FUNCTIONS(CliOptions)
+};
+
+}  // namespace
+
 bool IsValidMp3Bitrate(std::int32_t kbps)
 {
     static constexpr std::int32_t rates[] = {8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160, 192, 224, 256, 320};
@@ -22,7 +33,7 @@ bool TakeValue(const QStringList& arguments, qsizetype& i, const QString& inline
         return true;
     }
     if (i + 1 >= arguments.size()) {
-        error = QStringLiteral("option %1 needs a value").arg(arguments[i]);
+        error = TCliOptionsTexts::tr("option %1 needs a value").arg(arguments[i]);
         return false;
     }
     value = arguments[++i];
@@ -32,7 +43,7 @@ bool TakeValue(const QStringList& arguments, qsizetype& i, const QString& inline
 bool SetMode(TCliOptions& options, TMP3EncodingMode mode, QString& error)
 {
     if (options.Mode && *options.Mode != mode) {
-        error = QStringLiteral("choose only one of --auto, --cbr and --vbr");
+        error = TCliOptionsTexts::tr("choose only one of --auto, --cbr and --vbr");
         return false;
     }
     options.Mode = mode;
@@ -75,8 +86,8 @@ TCliParseResult ParseCliArguments(const QStringList& arguments)
                 bool ok = false;
                 options.Bitrate = value.toInt(&ok);
                 if (!ok || !IsValidMp3Bitrate(options.Bitrate))
-                    error = QStringLiteral("--cbr takes one of the MP3 bitrates 8, 16, 24, 32, 40, 48, 56, 64, 80, "
-                                           "96, 112, 128, 144, 160, 192, 224, 256, 320 (kbit/s), not \"%1\"")
+                    error = TCliOptionsTexts::tr("--cbr takes one of the MP3 bitrates 8, 16, 24, 32, 40, 48, 56, 64, "
+                                                 "80, 96, 112, 128, 144, 160, 192, 224, 256, 320 (kbit/s), not \"%1\"")
                                 .arg(value);
             }
         } else if (name == QStringLiteral("--vbr")) {
@@ -84,7 +95,7 @@ TCliParseResult ParseCliArguments(const QStringList& arguments)
                 bool ok = false;
                 options.Quality = value.toInt(&ok);
                 if (!ok || options.Quality < 0 || options.Quality > 9)
-                    error = QStringLiteral("--vbr takes a quality from 0 (best) to 9, not \"%1\"").arg(value);
+                    error = TCliOptionsTexts::tr("--vbr takes a quality from 0 (best) to 9, not \"%1\"").arg(value);
             }
         } else if (name == QStringLiteral("-r") || name == QStringLiteral("--recursive")) {
             options.Recursive = true;
@@ -93,20 +104,22 @@ TCliParseResult ParseCliArguments(const QStringList& arguments)
                 bool ok = false;
                 options.Jobs = value.toInt(&ok);
                 if (!ok || options.Jobs < 1 || options.Jobs > KMaxJobs)
-                    error = QStringLiteral("--jobs takes a number from 1 to %1, not \"%2\"").arg(KMaxJobs).arg(value);
+                    error = TCliOptionsTexts::tr("--jobs takes a number from 1 to %1, not \"%2\"")
+                                .arg(KMaxJobs)
+                                .arg(value);
             }
         } else if (name == QStringLiteral("-o") || name == QStringLiteral("--output")) {
             if (TakeValue(arguments, i, inlineValue, hasInline, value, error)) {
                 if (value.isEmpty())
-                    error = QStringLiteral("the output folder must not be empty");
+                    error = TCliOptionsTexts::tr("the output folder must not be empty");
                 options.OutputFolder = value;
             }
         } else {
-            error = QStringLiteral("unknown option %1").arg(argument);
+            error = TCliOptionsTexts::tr("unknown option %1").arg(argument);
         }
     }
     if (error.isEmpty() && options.Paths.isEmpty() && !options.Help && !options.Version)
-        error = QStringLiteral("no files or folders given");
+        error = TCliOptionsTexts::tr("no files or folders given");
     return result;
 }
 
@@ -126,7 +139,7 @@ TEncodingSettings ApplyCliOverrides(TEncodingSettings settings, const TCliOption
 
 QString CliHelpText()
 {
-    return QStringLiteral(
+    return TCliOptionsTexts::tr(
         "Usage: corvantis-cli [options] FILE|FOLDER...\n"
         "\n"
         "Converts audio and video files into MP3 files. A folder stands for the\n"
@@ -167,4 +180,9 @@ QString CliHelpText()
         "\n"
         "Exit status: 0 every file was converted, 1 some or all files failed (or\n"
         "there was nothing to convert), 2 bad usage, 130 cancelled.\n");
+}
+
+QString CliTryHelpText()
+{
+    return TCliOptionsTexts::tr("Try 'corvantis-cli --help' for more information.");
 }

@@ -36,5 +36,8 @@ TEncodingSettings ApplyCliOverrides(TEncodingSettings settings, const TCliOption
 // The text of --help.
 QString CliHelpText();
 
+// The line under a usage error that points to --help.
+QString CliTryHelpText();
+
 // Bitrates that an MP3 file can have at a constant rate, in kbit/s.
 bool IsValidMp3Bitrate(std::int32_t kbps);

@@ -9,6 +9,7 @@
 #include "common/VeltraneCommon.h"
 #include "engine/ConversionEngine.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -17,6 +18,15 @@
 #include <algorithm>
 #include <map>
 #include <mutex>
+
+namespace {
+
+// The texts of the command-line batch, translated under one context.
+struct TCliRunTexts {
+    Q_DECLARE_TR_FUNCTIONS(CliRun)
+};
+
+}  // namespace
 
 TCollectedSources CollectSourceFiles(const QStringList& paths, bool recursive)
 {
@@ -44,11 +54,13 @@ TCollectedSources CollectSourceFiles(const QStringList& paths, bool recursive)
                         add(file, QString());
             }
             if (result.Files.size() == before)
-                result.Warnings += QStringLiteral("%1: no supported files in this folder").arg(QDir::toNativeSeparators(path));
+                result.Warnings +=
+                    TCliRunTexts::tr("%1: no supported files in this folder").arg(QDir::toNativeSeparators(path));
         } else if (IsSupportedFile(absolute)) {
             add(absolute, QString());
         } else {
-            result.Warnings += QStringLiteral("%1: passed over, not a supported file type").arg(QDir::toNativeSeparators(path));
+            result.Warnings +=
+                TCliRunTexts::tr("%1: passed over, not a supported file type").arg(QDir::toNativeSeparators(path));
         }
     }
     return result;
@@ -58,7 +70,7 @@ namespace {
 
 QString FileCount(int count)
 {
-    return count == 1 ? QStringLiteral("1 file") : QStringLiteral("%1 files").arg(count);
+    return count == 1 ? TCliRunTexts::tr("1 file") : TCliRunTexts::tr("%n files", nullptr, count);
 }
 
 QString Elide(const QString& text, int width)
@@ -146,7 +158,7 @@ private:
             lines += counter + Elide(running.Name, room) + figure;
         }
         const QString left = TimeLeftText(SecondsLeft(done, FTotalBytes, FClock.elapsed() / 1000.0));
-        QString overall = QStringLiteral("overall %1%").arg(std::clamp(BatchPercent(done, FTotalBytes), 0, 100), 3);
+        QString overall = TCliRunTexts::tr("overall %1%").arg(std::clamp(BatchPercent(done, FTotalBytes), 0, 100), 3);
         if (!left.isEmpty())
             overall += QStringLiteral("  ") + left;
         lines += overall;
@@ -188,24 +200,27 @@ private:
 QString FinishedLine(const QString& source, bool converted, const TConversionReport& outcome)
 {
     if (converted)
-        return QStringLiteral("converted: %1 -> %2\n")
-            .arg(QDir::toNativeSeparators(source), QDir::toNativeSeparators(outcome.WrittenFile));
+        return TCliRunTexts::tr("converted: %1 -> %2")
+                   .arg(QDir::toNativeSeparators(source), QDir::toNativeSeparators(outcome.WrittenFile)) +
+               u'\n';
     if (outcome.Cancelled)
         return {};
-    return QStringLiteral("failed: %1: %2\n").arg(QDir::toNativeSeparators(source), outcome.FailureReason);
+    return TCliRunTexts::tr("failed: %1: %2").arg(QDir::toNativeSeparators(source), outcome.FailureReason) + u'\n';
 }
 
 int Summarize(const TCliOutput& output, int total, int converted, int failed, bool interrupted)
 {
     if (interrupted) {
-        Print(output.Out, QStringLiteral("Cancelled: %1 of %2 converted.\n").arg(converted).arg(FileCount(total)));
+        Print(output.Out,
+              TCliRunTexts::tr("Cancelled: %1 of %2 converted.").arg(converted).arg(FileCount(total)) + u'\n');
         return cliCancelled;
     }
     if (failed == 0) {
-        Print(output.Out, QStringLiteral("All %1 converted.\n").arg(FileCount(total)));
+        Print(output.Out, TCliRunTexts::tr("All %1 converted.").arg(FileCount(total)) + u'\n');
         return cliAllConverted;
     }
-    Print(output.Out, QStringLiteral("%1 of %2 converted, %3 failed.\n").arg(converted).arg(FileCount(total)).arg(failed));
+    Print(output.Out,
+          TCliRunTexts::tr("%1 of %2 converted, %3 failed.").arg(converted).arg(FileCount(total)).arg(failed) + u'\n');
     return cliSomeFailed;
 }
 
@@ -217,15 +232,17 @@ int RunCliBatch(const TConversionEngine& engine, const TCliOptions& options, con
     for (const QString& warning : sources.Warnings)
         Print(output.Err, QStringLiteral("corvantis-cli: %1\n").arg(warning));
     if (sources.Files.isEmpty()) {
-        Print(output.Err, QStringLiteral("corvantis-cli: nothing to convert\n"));
+        Print(output.Err, QStringLiteral("corvantis-cli: ") + TCliRunTexts::tr("nothing to convert") + u'\n');
         return cliSomeFailed;
     }
 
     const bool sameFolder = options.OutputFolder.isEmpty();
     const QString outputFolder = sameFolder ? QString() : QDir(options.OutputFolder).absolutePath();
     if (!sameFolder && !QDir().mkpath(outputFolder)) {
-        Print(output.Err, QStringLiteral("corvantis-cli: cannot create the output folder %1\n")
-                              .arg(QDir::toNativeSeparators(outputFolder)));
+        Print(output.Err, QStringLiteral("corvantis-cli: ") +
+                              TCliRunTexts::tr("cannot create the output folder %1")
+                                  .arg(QDir::toNativeSeparators(outputFolder)) +
+                              u'\n');
         return cliSomeFailed;
     }
 

@@ -3,7 +3,17 @@
 #include "engine/ConversionEngine.h"
 #include "engine/TagCompletion.h"
 
+#include <QCoreApplication>
 #include <QDir>
+
+namespace {
+
+// The texts of --show-tags, translated under one context.
+struct TCliTagsTexts {
+    Q_DECLARE_TR_FUNCTIONS(CliTags)
+};
+
+}  // namespace
 
 QString ChannelTypeName(DWORD ctype)
 {
@@ -23,7 +33,7 @@ QString ChannelTypeName(DWORD ctype)
     for (const Name& n : names)
         if (n.type == ctype)
             return QString::fromLatin1(n.name);
-    return QStringLiteral("other");
+    return TCliTagsTexts::tr("other");
 }
 
 namespace {
@@ -76,27 +86,27 @@ QString TerminalSafeText(const QString& text)
 QStringList DescribeTags(const TTags& tags)
 {
     QStringList lines;
-    const auto text = [&](const char* name, const QString& value) {
+    const auto text = [&](const QString& name, const QString& value) {
         if (!value.isEmpty())
-            lines += QStringLiteral("%1: %2").arg(QString::fromLatin1(name), TerminalSafeText(value));
+            lines += QStringLiteral("%1: %2").arg(name, TerminalSafeText(value));
     };
-    text("Title", tags.Title);
-    text("Artist", tags.Artist);
-    text("Album", tags.Album);
+    text(TCliTagsTexts::tr("Title"), tags.Title);
+    text(TCliTagsTexts::tr("Artist"), tags.Artist);
+    text(TCliTagsTexts::tr("Album"), tags.Album);
     if (tags.Year != 0)
-        lines += QStringLiteral("Year: %1").arg(tags.Year);
-    text("Comment", tags.Comment);
+        lines += TCliTagsTexts::tr("Year: %1").arg(tags.Year);
+    text(TCliTagsTexts::tr("Comment"), tags.Comment);
     if (tags.TrackNumber != 0)
-        lines += tags.TrackCount != 0 ? QStringLiteral("Track: %1/%2").arg(tags.TrackNumber).arg(tags.TrackCount)
-                                      : QStringLiteral("Track: %1").arg(tags.TrackNumber);
-    text("Genre", tags.Genre);
-    text("Copyright", tags.Copyright);
-    text("Composer", tags.Composer);
-    text("Publisher", tags.Publisher);
-    text("Album artist", tags.AlbumArtist);
+        lines += tags.TrackCount != 0 ? TCliTagsTexts::tr("Track: %1/%2").arg(tags.TrackNumber).arg(tags.TrackCount)
+                                      : TCliTagsTexts::tr("Track: %1").arg(tags.TrackNumber);
+    text(TCliTagsTexts::tr("Genre"), tags.Genre);
+    text(TCliTagsTexts::tr("Copyright"), tags.Copyright);
+    text(TCliTagsTexts::tr("Composer"), tags.Composer);
+    text(TCliTagsTexts::tr("Publisher"), tags.Publisher);
+    text(TCliTagsTexts::tr("Album artist"), tags.AlbumArtist);
     if (tags.DiscNumber != 0)
-        lines += tags.DiscCount != 0 ? QStringLiteral("Disc: %1/%2").arg(tags.DiscNumber).arg(tags.DiscCount)
-                                     : QStringLiteral("Disc: %1").arg(tags.DiscNumber);
+        lines += tags.DiscCount != 0 ? TCliTagsTexts::tr("Disc: %1/%2").arg(tags.DiscNumber).arg(tags.DiscCount)
+                                     : TCliTagsTexts::tr("Disc: %1").arg(tags.DiscNumber);
     return lines;
 }
 
@@ -105,7 +115,8 @@ QString DescribePicture(const TPicture& picture)
     const QString size = picture.Width > 0 && picture.Height > 0
                              ? QStringLiteral("%1x%2, ").arg(picture.Width).arg(picture.Height)
                              : QString();
-    return QStringLiteral("Picture: %1, %2, %3%4 bytes")
+    //: The picture's type, its MIME type, "width x height, " (or nothing), its size.
+    return TCliTagsTexts::tr("Picture: %1, %2, %3%4 bytes")
         .arg(PictureTypeName(picture.Type), picture.Mime, size)
         .arg(picture.Data.size());
 }
@@ -131,7 +142,7 @@ bool ShowTagsOfFile(const QString& file, std::FILE* out)
 {
     Print(out, TerminalSafeText(QDir::toNativeSeparators(file)) + u'\n');
     if (IsVideoFile(file)) {
-        Print(out, QStringLiteral("  video: ffmpeg carries over the tags it knows\n"));
+        Print(out, QStringLiteral("  ") + TCliTagsTexts::tr("video: ffmpeg carries over the tags it knows") + u'\n');
         const TTagExtras extras = ReadTagExtras(file);
         TTags shown;
         shown.AlbumArtist = extras.AlbumArtist;
@@ -147,16 +158,20 @@ bool ShowTagsOfFile(const QString& file, std::FILE* out)
     const TStreamOwner stream{BASS_StreamCreateFile(false, file, 0, 0, BASS_STREAM_DECODE)};
     BASS_CHANNELINFO info;
     if (!stream.Handle || !BASS_ChannelGetInfo(stream.Handle, &info)) {
-        Print(out, QStringLiteral("  cannot be read as audio\n"));
+        Print(out, QStringLiteral("  ") + TCliTagsTexts::tr("cannot be read as audio") + u'\n');
         return false;
     }
-    Print(out, QStringLiteral("  type: %1, %2 Hz, %3 channels\n").arg(ChannelTypeName(info.ctype)).arg(info.freq).arg(info.chans));
+    Print(out, QStringLiteral("  ") +
+                   TCliTagsTexts::tr("type: %1, %2 Hz, %n channels", nullptr, int(info.chans))
+                       .arg(ChannelTypeName(info.ctype))
+                       .arg(info.freq) +
+                   u'\n');
     TTags tags;
     QStringList lines = ReadTags(stream.Handle, tags) ? DescribeTags(tags) : QStringList();
     if (const auto cover = CollectTagExtras(stream.Handle, tags, file).Cover)
         lines += DescribePicture(*cover);
     if (lines.isEmpty())
-        Print(out, QStringLiteral("  no tags to carry over\n"));
+        Print(out, QStringLiteral("  ") + TCliTagsTexts::tr("no tags to carry over") + u'\n');
     for (const QString& line : lines)
         Print(out, QStringLiteral("  ") + line + u'\n');
     return true;
@@ -167,7 +182,7 @@ bool ShowTagsOfFile(const QString& file, std::FILE* out)
 int ShowTags(const QStringList& files, std::FILE* out, std::FILE* err)
 {
     if (files.isEmpty()) {
-        Print(err, QStringLiteral("corvantis-cli: no supported files given\n"));
+        Print(err, QStringLiteral("corvantis-cli: ") + TCliTagsTexts::tr("no supported files given") + u'\n');
         return 1;
     }
     bool allRead = true;

@@ -7,6 +7,7 @@
 #include "batch/ParallelRun.h"
 #include "engine/ConversionEngine.h"
 #include "audio/LibraryStartup.h"
+#include "common/Translations.h"
 
 #include <QCoreApplication>
 #include <QSettings>
@@ -54,11 +55,12 @@ int main(int argc, char* argv[])
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("corvantis-cli"));
     QCoreApplication::setApplicationVersion(QStringLiteral(CORVANTIS_VERSION));
+    InstallTranslations(app);
 
     const TCliParseResult parsed = ParseCliArguments(QCoreApplication::arguments().mid(1));
     if (!parsed.Error.isEmpty()) {
-        std::fprintf(stderr, "corvantis-cli: %s\nTry 'corvantis-cli --help' for more information.\n",
-                     parsed.Error.toLocal8Bit().constData());
+        std::fprintf(stderr, "corvantis-cli: %s\n%s\n", parsed.Error.toLocal8Bit().constData(),
+                     CliTryHelpText().toLocal8Bit().constData());
         return cliBadUsage;
     }
     if (parsed.Options.Help) {

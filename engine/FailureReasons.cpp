@@ -8,20 +8,20 @@ namespace FailureReason {
 
 namespace {
 
-QString Tr(const char* text)
-{
-    return QCoreApplication::translate("FailureReason", text);
-}
+// The reasons' texts, translated under one context.
+struct TReasonTexts {
+    Q_DECLARE_TR_FUNCTIONS(FailureReason)
+};
 
-// Someone else's words (%1) end the sentence; they come without a full
-// stop. %2, if the text has it, is `other`. Both are put in at once, so
-// that neither is read for placeholders.
-QString Sentence(const char* text, const QString& words, const QString& other = QString())
+// Someone else's words (%1) end the sentence of `text`, already translated;
+// they come without a full stop. %2, if the text has it, is `other`. Both
+// are put in at once, so that neither is read for placeholders.
+QString Sentence(const QString& text, const QString& words, const QString& other = QString())
 {
     QString part = words.trimmed();
     while (part.endsWith(u'.'))
         part.chop(1);
-    return other.isNull() ? Tr(text).arg(part) : Tr(text).arg(part, other);
+    return other.isNull() ? text.arg(part) : text.arg(part, other);
 }
 
 }  // namespace
@@ -39,64 +39,64 @@ QString PlayTime(double seconds)
 
 QString SourceMissing()
 {
-    return Tr("The file does not exist.");
+    return TReasonTexts::tr("The file does not exist.");
 }
 
 QString SourceUnreadable(const QString& systemText)
 {
-    return Sentence("The file cannot be read: %1.", systemText);
+    return Sentence(TReasonTexts::tr("The file cannot be read: %1."), systemText);
 }
 
 QString SourceUnreadableAt(double seconds, const QString& systemText)
 {
-    return Sentence("The file cannot be read at %2: %1.", systemText, PlayTime(seconds));
+    return Sentence(TReasonTexts::tr("The file cannot be read at %2: %1."), systemText, PlayTime(seconds));
 }
 
 QString NotAudio()
 {
-    return Tr("It is not an audio file, or not the kind of file its name says.");
+    return TReasonTexts::tr("It is not an audio file, or not the kind of file its name says.");
 }
 
 QString NotARegularFile()
 {
-    return Tr("It is a folder, a pipe or a device, not a file.");
+    return TReasonTexts::tr("It is a folder, a pipe or a device, not a file.");
 }
 
 QString CannotDecode(const QString& detail)
 {
-    return Sentence("It cannot be decoded: %1.", detail);
+    return Sentence(TReasonTexts::tr("It cannot be decoded: %1."), detail);
 }
 
 QString Damaged(double seconds)
 {
-    return Tr("The file is damaged at %1.").arg(PlayTime(seconds));
+    return TReasonTexts::tr("The file is damaged at %1.").arg(PlayTime(seconds));
 }
 
 QString TooManyChannels(int channels)
 {
-    return Tr("It has %1 channels; at most eight can be mixed down to stereo.").arg(channels);
+    return TReasonTexts::tr("It has %n channels; at most eight can be mixed down to stereo.", nullptr, channels);
 }
 
 QString ToolMissing(const QString& tool)
 {
-    return Tr("The program %1 was not found; install it, or put it next to Corvantis.").arg(tool);
+    return TReasonTexts::tr("The program %1 was not found; install it, or put it next to Corvantis.").arg(tool);
 }
 
 QString OutputFolderNotWritable(const QString& systemText)
 {
-    return Sentence("The output folder cannot be written: %1.", systemText);
+    return Sentence(TReasonTexts::tr("The output folder cannot be written: %1."), systemText);
 }
 
 QString ToolFailed(const QString& tool, const QString& line)
 {
     if (line.trimmed().isEmpty())
-        return Tr("%1 stopped before the end.").arg(tool);
-    return Sentence("%2 stopped: %1.", line, tool);
+        return TReasonTexts::tr("%1 stopped before the end.").arg(tool);
+    return Sentence(TReasonTexts::tr("%2 stopped: %1."), line, tool);
 }
 
 QString Cancelled()
 {
-    return Tr("Cancelled.");
+    return TReasonTexts::tr("Cancelled.");
 }
 
 }  // namespace FailureReason

@@ -6,6 +6,7 @@ set -eu
 PACKAGES="
 build-essential cmake pkg-config
 qt6-base-dev qt6-base-dev-tools libgl-dev qt6-wayland
+qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
 libavformat-dev libavcodec-dev libswresample-dev libavutil-dev
 libfluidsynth-dev timgm6mb-soundfont
 libtag1-dev

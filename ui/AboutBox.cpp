@@ -1,5 +1,6 @@
 #include "ui/AboutBox.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QWidget>
 
@@ -34,6 +35,7 @@ QString ProgramCopyright()
 void ShowAboutBox(QWidget& window)
 {
     const QString text = AboutMessageText(window.windowTitle(), ProgramVersion(), ProgramCopyright());
-    QMessageBox box(QMessageBox::Information, QStringLiteral("Information"), text, QMessageBox::Ok, &window);
+    QMessageBox box(QMessageBox::Information, QCoreApplication::translate("AboutBox", "Information"), text,
+                    QMessageBox::Ok, &window);
     box.exec();
 }

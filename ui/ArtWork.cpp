@@ -1,5 +1,6 @@
 #include "ui/ArtWork.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QLinearGradient>
@@ -299,6 +300,7 @@ void PaintBanner(QPainter& painter, const QRectF& area, const QFont& baseFont)
     top += titleMetrics.height();
     painter.setPen(QColor(255, 255, 255, 205));
     painter.setFont(subtitle);
-    painter.drawText(QPointF(left, top + subtitleMetrics.ascent()), QStringLiteral("Audio and video to MP3"));
+    painter.drawText(QPointF(left, top + subtitleMetrics.ascent()),
+                     QCoreApplication::translate("ArtWork", "Audio and video to MP3"));
     painter.restore();
 }

@@ -39,7 +39,7 @@ void ShowWarning(QWidget& window, const QString& text, const QString& details = 
 // the files.
 bool AskToShowFiles(QWidget& window)
 {
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Information"),
+    QMessageBox box(QMessageBox::NoIcon, TConvertCommandTexts::tr("Information"),
                     TConvertCommandTexts::tr("The conversion completed successfully."),
                     QMessageBox::Yes | QMessageBox::No, &window);
     box.setDefaultButton(QMessageBox::Yes);

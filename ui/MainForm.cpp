@@ -60,7 +60,7 @@ QString OpenDialogFilter()
 {
     QString masks = SupportedFileMasks;
     masks.replace(u';', u' ');
-    return QStringLiteral("All Supported Formats (%1)").arg(masks);
+    return TMainForm::tr("All Supported Formats (%1)").arg(masks);
 }
 
 QSettings ProgramSettings()
@@ -77,25 +77,26 @@ TMainForm::TMainForm(const QStringList& paths, QWidget* parent)
           [this](const TFolderFile* first, std::size_t count) { AddListFiles(first, count); })),
       lblFilesToConvert(new QLabel(this)),
       lstFilesToConvert(new QTreeWidget(this)),
-      lblAddFiles(new QLabel(QStringLiteral("Add files to convert"), this)),
-      lblDropFilesTip(new QLabel(QStringLiteral("You can simply drop files here"), this)),
-      btnAddFiles(new QPushButton(QStringLiteral("Add..."), this)),
+      lblAddFiles(new QLabel(tr("Add files to convert"), this)),
+      lblDropFilesTip(new QLabel(tr("You can simply drop files here"), this)),
+      btnAddFiles(new QPushButton(tr("Add..."), this)),
       btnAddFolder(new QPushButton(tr("Add Folder..."), this)),
       chkIncludeSubFolders(new QCheckBox(tr("Include sub-folders"), this)),
-      btnRemove(new QPushButton(QStringLiteral("Remove"), this)),
-      btnAdvanced(new QPushButton(QStringLiteral("Settings..."), this)),
-      btnAbout(new QPushButton(QStringLiteral("About"), this)),
-      gbOutputFolder(new QGroupBox(QStringLiteral("Output folder"), this)),
-      rbSameFolder(new QRadioButton(QStringLiteral("Same"), this)),
-      rbOtherFolder(new QRadioButton(QStringLiteral("Other:"), this)),
+      btnRemove(new QPushButton(tr("Remove"), this)),
+      btnAdvanced(new QPushButton(tr("Settings..."), this)),
+      btnAbout(new QPushButton(tr("About"), this)),
+      gbOutputFolder(new QGroupBox(tr("Output folder"), this)),
+      rbSameFolder(new QRadioButton(tr("Same"), this)),
+      rbOtherFolder(new QRadioButton(tr("Other:"), this)),
       edOutputFolder(new QLineEdit(this)),
       btnBrowse(new QToolButton(this)),
-      btnConvert(new QPushButton(QStringLiteral("Convert to "), this)),
+      //: The convert button's caption, which "MP3" follows.
+      btnConvert(new QPushButton(tr("Convert to "), this)),
       PopupMenu(new QMenu(this)),
-      mniPlay(new QAction(QStringLiteral("Play"), this)),
-      mniOpenFolder(new QAction(QStringLiteral("Open Containing Folder"), this)),
+      mniPlay(new QAction(tr("Play"), this)),
+      mniOpenFolder(new QAction(tr("Open Containing Folder"), this)),
       mniSeparator(new QAction(this)),
-      mniRemove(new QAction(QStringLiteral("Remove"), this))
+      mniRemove(new QAction(tr("Remove"), this))
 {
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("MainForm"));
@@ -215,7 +216,7 @@ void TMainForm::ArrangeOutputFolderGroup()
     edOutputFolder->setObjectName(QStringLiteral("edOutputFolder"));
     btnBrowse->setObjectName(QStringLiteral("btnBrowse"));
     btnBrowse->setText(QStringLiteral("..."));
-    btnBrowse->setToolTip(QStringLiteral("Output folder:"));
+    btnBrowse->setToolTip(tr("Output folder:"));
     rbSameFolder->setChecked(true);
     SetControlEnabled(edOutputFolder, false);
     btnBrowse->setEnabled(false);
@@ -235,7 +236,7 @@ void TMainForm::SetUpFileList()
     lblFilesToConvert->setObjectName(QStringLiteral("lblFilesToConvert"));
     lstFilesToConvert->setObjectName(QStringLiteral("lstFilesToConvert"));
     lstFilesToConvert->setColumnCount(2);
-    lstFilesToConvert->setHeaderLabels({QStringLiteral("Name"), QStringLiteral("Location")});
+    lstFilesToConvert->setHeaderLabels({tr("Name"), tr("Location")});
     lstFilesToConvert->header()->setStretchLastSection(true);
     lstFilesToConvert->header()->setSectionsMovable(false);
     lstFilesToConvert->setColumnWidth(flcName, Scaled(170));
@@ -355,11 +356,12 @@ void TMainForm::ConnectHandlers()
 void TMainForm::FormCreate(const QStringList& paths)
 {
     const QString title = QStringLiteral("Corvantis");
-    lblFilesToConvert->setText(QStringLiteral("Files to convert:"));
+    lblFilesToConvert->setText(tr("Files to convert:"));
     setWindowTitle(title);
     LoadSettings();
     FAudioLibrary.emplace(FEngine.AppPath());
-    btnConvert->setText(btnConvert->text() + QStringLiteral("MP3"));
+    //: Follows "Convert to " on the convert button.
+    btnConvert->setText(btnConvert->text() + tr("MP3", "the end of the convert button's caption"));
     FOpenDialogFilter = OpenDialogFilter();
     for (const QString& path : paths)
         AddPath(path);
@@ -449,7 +451,7 @@ void TMainForm::btnBrowseClick()
 {
     const QString current = edOutputFolder->text();
     const QString start = !current.isEmpty() && QFileInfo(current).isDir() ? current : QString();
-    const QString chosen = QFileDialog::getExistingDirectory(this, QStringLiteral("Output folder:"), start);
+    const QString chosen = QFileDialog::getExistingDirectory(this, tr("Output folder:"), start);
     if (!chosen.isEmpty())
         edOutputFolder->setText(QDir::toNativeSeparators(chosen));
 }
@@ -566,7 +568,7 @@ QTreeWidgetItem* TMainForm::FirstSelectedItem() const
 
 void TMainForm::btnAddFilesClick()
 {
-    QFileDialog dialog(this, QStringLiteral("Add Files"), FAddFilesFolder, FOpenDialogFilter);
+    QFileDialog dialog(this, tr("Add Files"), FAddFilesFolder, FOpenDialogFilter);
     dialog.setObjectName(QStringLiteral("OpenDialog"));
     dialog.setFileMode(QFileDialog::ExistingFiles);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);

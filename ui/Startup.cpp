@@ -1,5 +1,7 @@
 #include "ui/Startup.h"
 
+#include <QCoreApplication>
+
 bool DisplayAvailable(const QProcessEnvironment& environment, const QStringList& arguments)
 {
 #if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS) && !defined(Q_OS_ANDROID)
@@ -15,7 +17,8 @@ bool DisplayAvailable(const QProcessEnvironment& environment, const QStringList&
 
 QString NoDisplayMessage()
 {
-    return QStringLiteral(
-        "corvantis: no display to show the window on (neither DISPLAY nor WAYLAND_DISPLAY is set); "
-        "use corvantis-cli to convert files from a terminal");
+    return QStringLiteral("corvantis: ") +
+           QCoreApplication::translate("Startup",
+                                       "no display to show the window on (neither DISPLAY nor WAYLAND_DISPLAY "
+                                       "is set); use corvantis-cli to convert files from a terminal");
 }

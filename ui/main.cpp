@@ -6,6 +6,7 @@
 #include "ui/MainForm.h"
 #include "ui/Startup.h"
 #include "ui/TerminationSignals.h"
+#include "common/Translations.h"
 
 #include <QApplication>
 
@@ -26,6 +27,9 @@ int main(int argc, char* argv[])
     for (int i = 0; i < argc; ++i)
         rawArguments += QString::fromLocal8Bit(argv[i]);
     if (!DisplayAvailable(QProcessEnvironment::systemEnvironment(), rawArguments)) {
+        // No window toolkit without a display; the message is translated all the same.
+        QCoreApplication app(argc, argv);
+        InstallTranslations(app);
         std::fprintf(stderr, "%s\n", NoDisplayMessage().toLocal8Bit().constData());
         return 1;
     }
@@ -35,6 +39,7 @@ int main(int argc, char* argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral("corvantis"));
     QCoreApplication::setApplicationVersion(QStringLiteral(CORVANTIS_VERSION));
     QApplication::setWindowIcon(ApplicationIcon());
+    InstallTranslations(app);
 
     // From here on a signal that asks us to end waits for the event loop.
     const TTerminationSignals terminationSignals;

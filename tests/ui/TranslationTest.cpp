@@ -1,0 +1,66 @@
+// The windows in German once the German translation is installed; English,
+// the texts as written, needs none.
+
+#include "common/Translations.h"
+#include "engine/FailureReasons.h"
+#include "ui/AudrelMP3EncodingSettings.h"
+#include "ui/MainForm.h"
+#include "ui/Progress.h"
+#include "ui/UiTestSupport.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTreeWidget>
+
+class TranslationTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void englishNeedsNoTranslation();
+    void mainWindowInGerman();
+    void otherWindowsInGerman();
+
+private:
+    TIsolatedSettings FSettings;
+};
+
+void TranslationTest::englishNeedsNoTranslation()
+{
+    for (const QLocale& locale : {QLocale(QLocale::English, QLocale::UnitedStates), QLocale::c()})
+        QVERIFY(!InstallTranslations(*qApp, locale));
+    QCOMPARE(FailureReason::SourceMissing(), QStringLiteral("The file does not exist."));
+}
+
+// Runs after the English test: the translation stays installed from here on.
+void TranslationTest::mainWindowInGerman()
+{
+    QVERIFY(InstallTranslations(*qApp, QLocale(QLocale::German, QLocale::Germany)));
+    const TMainForm form;
+    QCOMPARE(form.windowTitle(), QStringLiteral("Corvantis"));
+    QCOMPARE(Control<QPushButton>(form, "btnConvert")->text(), QStringLiteral("In MP3 umwandeln"));
+    QCOMPARE(Control<QLabel>(form, "lblFilesToConvert")->text(), QStringLiteral("Umzuwandelnde Dateien:"));
+    QCOMPARE(Control<QPushButton>(form, "btnAddFiles")->text(), QStringLiteral("Hinzufügen..."));
+    QCOMPARE(Control<QPushButton>(form, "btnAddFolder")->text(), QStringLiteral("Ordner hinzufügen..."));
+    QCOMPARE(Control<QGroupBox>(form, "gbOutputFolder")->title(), QStringLiteral("Ausgabeordner"));
+    QCOMPARE(Control<QRadioButton>(form, "rbSameFolder")->text(), QStringLiteral("Quellordner"));
+    QCOMPARE(Control<QLabel>(form, "lblDropFilesTip")->text(),
+             QStringLiteral("Sie können Dateien einfach hierher ziehen"));
+    const QTreeWidgetItem* const header = form.FileList().headerItem();
+    QCOMPARE(header->text(0), QStringLiteral("Name"));
+    QCOMPARE(header->text(1), QStringLiteral("Ordner"));
+}
+
+void TranslationTest::otherWindowsInGerman()
+{
+    const TMP3EncodingSettingsForm settings;
+    QCOMPARE(settings.windowTitle(), QStringLiteral("MP3-Kodiereinstellungen"));
+    QCOMPARE(Control<QPushButton>(settings, "btnCancel")->text(), QStringLiteral("Abbrechen"));
+    QCOMPARE(CurrentFileCaption(QStringLiteral("Lied.flac"), 3, 12), QStringLiteral("Lied.flac (3 von 12):"));
+    QCOMPARE(FailureReason::TooManyChannels(10),
+             QStringLiteral("Die Datei hat 10 Kanäle; höchstens acht können auf Stereo heruntergemischt werden."));
+}
+
+QTEST_MAIN(TranslationTest)
+#include "TranslationTest.moc"

@@ -1,0 +1,617 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>AboutBox</name>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+</context>
+<context>
+    <name>ArtWork</name>
+    <message>
+        <source>Audio and video to MP3</source>
+        <translation>Audio und Video in MP3</translation>
+    </message>
+</context>
+<context>
+    <name>AudioLibrary</name>
+    <message>
+        <source>no SoundFont for MIDI files could be loaded</source>
+        <translation>für MIDI-Dateien konnte keine SoundFont geladen werden</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>keine gewöhnliche Datei</translation>
+    </message>
+</context>
+<context>
+    <name>CliOptions</name>
+    <message>
+        <source>option %1 needs a value</source>
+        <translation>Option %1 braucht einen Wert</translation>
+    </message>
+    <message>
+        <source>choose only one of --auto, --cbr and --vbr</source>
+        <translation>nur eine der Optionen --auto, --cbr und --vbr ist möglich</translation>
+    </message>
+    <message>
+        <source>--cbr takes one of the MP3 bitrates 8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160, 192, 224, 256, 320 (kbit/s), not &quot;%1&quot;</source>
+        <translation>--cbr erwartet eine der MP3-Bitraten 8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160, 192, 224, 256, 320 (kbit/s), nicht „%1“</translation>
+    </message>
+    <message>
+        <source>--vbr takes a quality from 0 (best) to 9, not &quot;%1&quot;</source>
+        <translation>--vbr erwartet eine Qualität von 0 (beste) bis 9, nicht „%1“</translation>
+    </message>
+    <message>
+        <source>--jobs takes a number from 1 to %1, not &quot;%2&quot;</source>
+        <translation>--jobs erwartet eine Zahl von 1 bis %1, nicht „%2“</translation>
+    </message>
+    <message>
+        <source>the output folder must not be empty</source>
+        <translation>der Ausgabeordner darf nicht leer sein</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>unbekannte Option %1</translation>
+    </message>
+    <message>
+        <source>no files or folders given</source>
+        <translation>keine Dateien oder Ordner angegeben</translation>
+    </message>
+    <message>
+        <source>Usage: corvantis-cli [options] FILE|FOLDER...
+
+Converts audio and video files into MP3 files. A folder stands for the
+supported files that lie directly in it (not hidden files), with -r for
+those of its sub-folders too. Each MP3 file goes next to its source, or
+into the folder of -o, in the same sub-folder as its source had under the
+folder named.
+An existing file is never overwritten: the new one is numbered instead,
+as in &quot;song (2).mp3&quot;.
+
+Supported files: .wav .flac .ogg .mp3 .mp1 .mp2 .aac .m4a .m4b .mp4 .m4v
+  .wma .wmv .asf .aiff .aif .aifc .mid .opus .oga .spx .wv .ape .tta .mka
+  .ac3 .eac3 .dts .caf .au .amr .m4r and the sound of the videos .avi .mkv
+  .mov .webm .mpg .flv .rm .3gp .ts .m2ts .mts .vob .ogv .divx .f4v
+
+Options (the encoding options apply to this run only; without them the
+settings saved by the Corvantis window are used):
+  -o, --output DIR  write the MP3 files into DIR (made if missing)
+  -r, --recursive   take the files of sub-folders too, keeping the folder
+                    structure under DIR (hidden folders and links to
+                    folders are passed over)
+  -j, --jobs N      convert N files at once (1 to 32; default: the saved
+                    setting, else one per processor core)
+  --auto            constant 320 kbit/s
+  --cbr KBPS        constant bitrate of KBPS kbit/s (8 to 320, e.g. 192)
+  --vbr QUALITY     variable bitrate of QUALITY, 0 (best) to 9 (smallest)
+  --fast            skip the slow, most thorough encoder algorithms
+  --show-tags       convert nothing; print each file&apos;s type and the tags
+                    that a conversion would carry over into its MP3 file
+  -h, --help        show this help and exit
+  --version         show the version and exit
+  --                every argument after it is a file or folder
+
+On a terminal a line for each file in hand and one for the whole batch
+(with the time left) show the progress; otherwise one line is printed for
+each finished file, in the order they finish.
+Ctrl+C cancels the conversion cleanly.
+
+Exit status: 0 every file was converted, 1 some or all files failed (or
+there was nothing to convert), 2 bad usage, 130 cancelled.
+</source>
+        <translation>Aufruf: corvantis-cli [Optionen] DATEI|ORDNER...
+
+Wandelt Audio- und Videodateien in MP3-Dateien um. Ein Ordner steht für die
+unterstützten Dateien, die direkt in ihm liegen (ohne versteckte Dateien),
+mit -r auch für die seiner Unterordner. Jede MP3-Datei kommt neben ihre
+Quelle oder in den Ordner von -o, dort in denselben Unterordner, in dem ihre
+Quelle unter dem genannten Ordner lag.
+Eine vorhandene Datei wird nie überschrieben: Die neue wird stattdessen
+nummeriert, wie in „song (2).mp3“.
+
+Unterstützte Dateien: .wav .flac .ogg .mp3 .mp1 .mp2 .aac .m4a .m4b .mp4
+  .m4v .wma .wmv .asf .aiff .aif .aifc .mid .opus .oga .spx .wv .ape .tta
+  .mka .ac3 .eac3 .dts .caf .au .amr .m4r und der Ton der Videos .avi .mkv
+  .mov .webm .mpg .flv .rm .3gp .ts .m2ts .mts .vob .ogv .divx .f4v
+
+Optionen (die Kodieroptionen gelten nur für diesen Aufruf; ohne sie gelten
+die Einstellungen, die das Corvantis-Fenster gespeichert hat):
+  -o, --output ORDNER  die MP3-Dateien in ORDNER schreiben (wird angelegt,
+                       wenn er fehlt)
+  -r, --recursive      auch die Dateien der Unterordner nehmen und die
+                       Ordnerstruktur unter ORDNER beibehalten (versteckte
+                       Ordner und Verknüpfungen auf Ordner werden übergangen)
+  -j, --jobs N         N Dateien gleichzeitig umwandeln (1 bis 32; Vorgabe:
+                       die gespeicherte Einstellung, sonst eine pro
+                       Prozessorkern)
+  --auto               konstant 320 kbit/s
+  --cbr KBPS           konstante Bitrate von KBPS kbit/s (8 bis 320, z. B. 192)
+  --vbr QUALITÄT       variable Bitrate der QUALITÄT, 0 (beste) bis 9
+                       (kleinste)
+  --fast               die langsamen, gründlichsten Kodierverfahren auslassen
+  --show-tags          nichts umwandeln; für jede Datei den Typ und die Tags
+                       ausgeben, die eine Umwandlung in ihre MP3-Datei
+                       übernehmen würde
+  -h, --help           diese Hilfe anzeigen und beenden
+  --version            die Version anzeigen und beenden
+  --                   jedes weitere Argument ist eine Datei oder ein Ordner
+
+Auf einem Terminal zeigen eine Zeile für jede Datei in Arbeit und eine für
+den ganzen Stapel (mit der verbleibenden Zeit) den Fortschritt; sonst wird
+für jede fertige Datei eine Zeile ausgegeben, in der Reihenfolge, in der sie
+fertig werden.
+Strg+C bricht die Umwandlung sauber ab.
+
+Rückgabewert: 0 alle Dateien wurden umgewandelt, 1 einige oder alle Dateien
+sind fehlgeschlagen (oder es gab nichts umzuwandeln), 2 falscher Aufruf,
+130 abgebrochen.
+</translation>
+    </message>
+    <message>
+        <source>Try &apos;corvantis-cli --help&apos; for more information.</source>
+        <translation>„corvantis-cli --help“ gibt weitere Informationen.</translation>
+    </message>
+</context>
+<context>
+    <name>CliRun</name>
+    <message>
+        <source>%1: no supported files in this folder</source>
+        <translation>%1: keine unterstützten Dateien in diesem Ordner</translation>
+    </message>
+    <message>
+        <source>%1: passed over, not a supported file type</source>
+        <translation>%1: übergangen, kein unterstützter Dateityp</translation>
+    </message>
+    <message>
+        <source>1 file</source>
+        <translation>1 Datei</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files</source>
+        <translation>
+            <numerusform>%n Datei</numerusform>
+            <numerusform>%n Dateien</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>overall %1%</source>
+        <translation>gesamt %1%</translation>
+    </message>
+    <message>
+        <source>converted: %1 -&gt; %2</source>
+        <translation>umgewandelt: %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>failed: %1: %2</source>
+        <translation>fehlgeschlagen: %1: %2</translation>
+    </message>
+    <message>
+        <source>Cancelled: %1 of %2 converted.</source>
+        <translation>Abgebrochen: %1 von %2 umgewandelt.</translation>
+    </message>
+    <message>
+        <source>All %1 converted.</source>
+        <translation>Alle %1 umgewandelt.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 converted, %3 failed.</source>
+        <translation>%1 von %2 umgewandelt, %3 fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>nothing to convert</source>
+        <translation>nichts umzuwandeln</translation>
+    </message>
+    <message>
+        <source>cannot create the output folder %1</source>
+        <translation>der Ausgabeordner %1 kann nicht angelegt werden</translation>
+    </message>
+</context>
+<context>
+    <name>CliTags</name>
+    <message>
+        <source>other</source>
+        <translation>sonstiger</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>Artist</source>
+        <translation>Interpret</translation>
+    </message>
+    <message>
+        <source>Album</source>
+        <translation>Album</translation>
+    </message>
+    <message>
+        <source>Year: %1</source>
+        <translation>Jahr: %1</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Kommentar</translation>
+    </message>
+    <message>
+        <source>Track: %1/%2</source>
+        <translation>Titelnummer: %1/%2</translation>
+    </message>
+    <message>
+        <source>Track: %1</source>
+        <translation>Titelnummer: %1</translation>
+    </message>
+    <message>
+        <source>Genre</source>
+        <translation>Genre</translation>
+    </message>
+    <message>
+        <source>Copyright</source>
+        <translation>Copyright</translation>
+    </message>
+    <message>
+        <source>Composer</source>
+        <translation>Komponist</translation>
+    </message>
+    <message>
+        <source>Publisher</source>
+        <translation>Verlag</translation>
+    </message>
+    <message>
+        <source>video: ffmpeg carries over the tags it knows</source>
+        <translation>Video: ffmpeg übernimmt die Tags, die es kennt</translation>
+    </message>
+    <message>
+        <source>cannot be read as audio</source>
+        <translation>kann nicht als Audio gelesen werden</translation>
+    </message>
+    <message numerus="yes">
+        <source>type: %1, %2 Hz, %n channels</source>
+        <translation>
+            <numerusform>Typ: %1, %2 Hz, %n Kanal</numerusform>
+            <numerusform>Typ: %1, %2 Hz, %n Kanäle</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>no tags to carry over</source>
+        <translation>keine Tags zu übernehmen</translation>
+    </message>
+    <message>
+        <source>no supported files given</source>
+        <translation>keine unterstützten Dateien angegeben</translation>
+    </message>
+</context>
+<context>
+    <name>FailureReason</name>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>Die Datei existiert nicht.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read: %1.</source>
+        <translation>Die Datei kann nicht gelesen werden: %1.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read at %2: %1.</source>
+        <translation>Die Datei kann bei %2 nicht gelesen werden: %1.</translation>
+    </message>
+    <message>
+        <source>It is not an audio file, or not the kind of file its name says.</source>
+        <translation>Die Datei ist keine Audiodatei oder nicht von der Art, die ihr Name angibt.</translation>
+    </message>
+    <message>
+        <source>It is a folder, a pipe or a device, not a file.</source>
+        <translation>Dies ist ein Ordner, eine Pipe oder ein Gerät, keine Datei.</translation>
+    </message>
+    <message>
+        <source>It cannot be decoded: %1.</source>
+        <translation>Die Datei kann nicht dekodiert werden: %1.</translation>
+    </message>
+    <message>
+        <source>The file is damaged at %1.</source>
+        <translation>Die Datei ist bei %1 beschädigt.</translation>
+    </message>
+    <message numerus="yes">
+        <source>It has %n channels; at most eight can be mixed down to stereo.</source>
+        <translation>
+            <numerusform>Die Datei hat %n Kanal; höchstens acht können auf Stereo heruntergemischt werden.</numerusform>
+            <numerusform>Die Datei hat %n Kanäle; höchstens acht können auf Stereo heruntergemischt werden.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The program %1 was not found; install it, or put it next to Corvantis.</source>
+        <translation>Das Programm %1 wurde nicht gefunden; installieren Sie es oder legen Sie es neben Corvantis.</translation>
+    </message>
+    <message>
+        <source>The output folder cannot be written: %1.</source>
+        <translation>In den Ausgabeordner kann nicht geschrieben werden: %1.</translation>
+    </message>
+    <message>
+        <source>%1 stopped before the end.</source>
+        <translation>%1 brach vor dem Ende ab.</translation>
+    </message>
+    <message>
+        <source>%2 stopped: %1.</source>
+        <translation>%2 brach ab: %1.</translation>
+    </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation>Abgebrochen.</translation>
+    </message>
+    <message>
+        <source>The tags of the MP3 file could not be completed.</source>
+        <translation>Die Tags der MP3-Datei konnten nicht vervollständigt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>no display to show the window on (neither DISPLAY nor WAYLAND_DISPLAY is set); use corvantis-cli to convert files from a terminal</source>
+        <translation>keine Anzeige, auf der das Fenster erscheinen kann (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt); im Terminal wandelt corvantis-cli Dateien um</translation>
+    </message>
+</context>
+<context>
+    <name>TConvertCommand</name>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>The conversion completed successfully.</source>
+        <translation>Die Umwandlung wurde erfolgreich abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>Show Files</source>
+        <translation>Dateien anzeigen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Some files were not converted.</source>
+        <translation>Einige Dateien wurden nicht umgewandelt.</translation>
+    </message>
+    <message>
+        <source>Cannot convert the files.</source>
+        <translation>Die Dateien können nicht umgewandelt werden.</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <source>Cannot create the output folder.</source>
+        <translation>Der Ausgabeordner kann nicht angelegt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>TMP3EncodingSettingsForm</name>
+    <message>
+        <source>Output Bitrate</source>
+        <translation>Ausgabe-Bitrate</translation>
+    </message>
+    <message>
+        <source>Auto-select (recommended for novice users)</source>
+        <translation>Automatisch wählen (empfohlen für Einsteiger)</translation>
+    </message>
+    <message>
+        <source>Constant bitrate (CBR)</source>
+        <translation>Konstante Bitrate (CBR)</translation>
+    </message>
+    <message>
+        <source>Bitrate:</source>
+        <translation>Bitrate:</translation>
+    </message>
+    <message>
+        <source>Variable bitrate (VBR)</source>
+        <translation>Variable Bitrate (VBR)</translation>
+    </message>
+    <message>
+        <source>Quality:</source>
+        <translation>Qualität:</translation>
+    </message>
+    <message>
+        <source>Use the advanced psychoacoustic model (slower)</source>
+        <translation>Erweitertes psychoakustisches Modell verwenden (langsamer)</translation>
+    </message>
+    <message>
+        <source>Files converted at once:</source>
+        <translation>Gleichzeitig umgewandelte Dateien:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>MP3 Encoding Settings</source>
+        <translation>MP3-Kodiereinstellungen</translation>
+    </message>
+    <message>
+        <source>%1 Kbps</source>
+        <translation>%1 kbit/s</translation>
+    </message>
+    <message>
+        <source>%1 (Highest)</source>
+        <translation>%1 (höchste)</translation>
+    </message>
+    <message>
+        <source>%1 (Lowest)</source>
+        <translation>%1 (niedrigste)</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatisch</translation>
+    </message>
+</context>
+<context>
+    <name>TMainForm</name>
+    <message>
+        <source>All Supported Formats (%1)</source>
+        <translation>Alle unterstützten Formate (%1)</translation>
+    </message>
+    <message>
+        <source>Add files to convert</source>
+        <translation>Dateien zum Umwandeln hinzufügen</translation>
+    </message>
+    <message>
+        <source>You can simply drop files here</source>
+        <translation>Sie können Dateien einfach hierher ziehen</translation>
+    </message>
+    <message>
+        <source>Add...</source>
+        <translation>Hinzufügen...</translation>
+    </message>
+    <message>
+        <source>Add Folder...</source>
+        <translation>Ordner hinzufügen...</translation>
+    </message>
+    <message>
+        <source>Include sub-folders</source>
+        <translation>Unterordner einbeziehen</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Einstellungen...</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <source>Output folder</source>
+        <translation>Ausgabeordner</translation>
+    </message>
+    <message>
+        <source>Same</source>
+        <translation>Quellordner</translation>
+    </message>
+    <message>
+        <source>Other:</source>
+        <translation>Anderer:</translation>
+    </message>
+    <message>
+        <source>Convert to </source>
+        <extracomment>The convert button&apos;s caption, which &quot;MP3&quot; follows.</extracomment>
+        <translation>In </translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Abspielen</translation>
+    </message>
+    <message>
+        <source>Open Containing Folder</source>
+        <translation>Enthaltenden Ordner öffnen</translation>
+    </message>
+    <message>
+        <source>Output folder:</source>
+        <translation>Ausgabeordner:</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>Files to convert:</source>
+        <translation>Umzuwandelnde Dateien:</translation>
+    </message>
+    <message>
+        <source>MP3</source>
+        <comment>the end of the convert button&apos;s caption</comment>
+        <extracomment>Follows &quot;Convert to &quot; on the convert button.</extracomment>
+        <translation>MP3 umwandeln</translation>
+    </message>
+    <message>
+        <source>Add Files</source>
+        <translation>Dateien hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add Folder</source>
+        <translation>Ordner hinzufügen</translation>
+    </message>
+</context>
+<context>
+    <name>TProgressForm</name>
+    <message>
+        <source>The file could not be converted.</source>
+        <translation>Die Datei konnte nicht umgewandelt werden.</translation>
+    </message>
+    <message>
+        <source>%s (%d of %d):</source>
+        <translation>%s (%d von %d):</translation>
+    </message>
+    <message>
+        <source>Overall progress:</source>
+        <translation>Gesamtfortschritt:</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Converting</source>
+        <translation>Wird umgewandelt</translation>
+    </message>
+    <message>
+        <source>An unexpected error stopped the conversion.</source>
+        <translation>Ein unerwarteter Fehler hat die Umwandlung abgebrochen.</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLeft</name>
+    <message>
+        <source>Less than a minute left</source>
+        <translation>Noch weniger als eine Minute</translation>
+    </message>
+    <message>
+        <source>About a minute left</source>
+        <translation>Noch etwa eine Minute</translation>
+    </message>
+    <message numerus="yes">
+        <source>About %n minutes left</source>
+        <translation>
+            <numerusform>Noch etwa %n Minute</numerusform>
+            <numerusform>Noch etwa %n Minuten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>About an hour left</source>
+        <translation>Noch etwa eine Stunde</translation>
+    </message>
+    <message numerus="yes">
+        <source>About %n hours left</source>
+        <translation>
+            <numerusform>Noch etwa %n Stunde</numerusform>
+            <numerusform>Noch etwa %n Stunden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>About 1 hour and %n minutes left</source>
+        <translation>
+            <numerusform>Noch etwa eine Stunde und %n Minute</numerusform>
+            <numerusform>Noch etwa eine Stunde und %n Minuten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>About %1 hours and %n minutes left</source>
+        <translation>
+            <numerusform>Noch etwa %1 Stunden und %n Minute</numerusform>
+            <numerusform>Noch etwa %1 Stunden und %n Minuten</numerusform>
+        </translation>
+    </message>
+</context>
+</TS>
