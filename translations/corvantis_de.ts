@@ -282,6 +282,23 @@ sind fehlgeschlagen (oder es gab nichts umzuwandeln), 2 falscher Aufruf,
         <source>no supported files given</source>
         <translation>keine unterstützten Dateien angegeben</translation>
     </message>
+    <message>
+        <source>Album artist</source>
+        <translation>Album-Interpret</translation>
+    </message>
+    <message>
+        <source>Disc: %1/%2</source>
+        <translation>CD: %1/%2</translation>
+    </message>
+    <message>
+        <source>Disc: %1</source>
+        <translation>CD: %1</translation>
+    </message>
+    <message>
+        <source>Picture: %1, %2, %3%4 bytes</source>
+        <extracomment>The picture&apos;s type, its MIME type, &quot;width x height, &quot; (or nothing), its size.</extracomment>
+        <translation>Bild: %1, %2, %3%4 Bytes</translation>
+    </message>
 </context>
 <context>
     <name>FailureReason</name>
@@ -343,6 +360,93 @@ sind fehlgeschlagen (oder es gab nichts umzuwandeln), 2 falscher Aufruf,
     <message>
         <source>The tags of the MP3 file could not be completed.</source>
         <translation>Die Tags der MP3-Datei konnten nicht vervollständigt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>PictureType</name>
+    <message>
+        <source>Other</source>
+        <translation>Sonstiges</translation>
+    </message>
+    <message>
+        <source>File icon</source>
+        <translation>Dateisymbol</translation>
+    </message>
+    <message>
+        <source>Other file icon</source>
+        <translation>Anderes Dateisymbol</translation>
+    </message>
+    <message>
+        <source>Front cover</source>
+        <translation>Titelbild</translation>
+    </message>
+    <message>
+        <source>Back cover</source>
+        <translation>Rückseite</translation>
+    </message>
+    <message>
+        <source>Leaflet page</source>
+        <translation>Seite des Beihefts</translation>
+    </message>
+    <message>
+        <source>Media</source>
+        <translation>Tonträger</translation>
+    </message>
+    <message>
+        <source>Lead artist</source>
+        <translation>Hauptinterpret</translation>
+    </message>
+    <message>
+        <source>Artist</source>
+        <translation>Interpret</translation>
+    </message>
+    <message>
+        <source>Conductor</source>
+        <translation>Dirigent</translation>
+    </message>
+    <message>
+        <source>Band</source>
+        <translation>Band</translation>
+    </message>
+    <message>
+        <source>Composer</source>
+        <translation>Komponist</translation>
+    </message>
+    <message>
+        <source>Lyricist</source>
+        <translation>Texter</translation>
+    </message>
+    <message>
+        <source>Recording location</source>
+        <translation>Aufnahmeort</translation>
+    </message>
+    <message>
+        <source>During recording</source>
+        <translation>Während der Aufnahme</translation>
+    </message>
+    <message>
+        <source>During performance</source>
+        <translation>Während des Auftritts</translation>
+    </message>
+    <message>
+        <source>Screen capture</source>
+        <translation>Bildschirmfoto</translation>
+    </message>
+    <message>
+        <source>A bright coloured fish</source>
+        <translation>Ein bunter Fisch</translation>
+    </message>
+    <message>
+        <source>Illustration</source>
+        <translation>Illustration</translation>
+    </message>
+    <message>
+        <source>Band logotype</source>
+        <translation>Logo der Band</translation>
+    </message>
+    <message>
+        <source>Publisher logotype</source>
+        <translation>Logo des Verlags</translation>
     </message>
 </context>
 <context>
