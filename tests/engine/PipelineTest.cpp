@@ -24,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -338,27 +339,40 @@ TEST_F(PipelineTest, TooManyChannelsForTheEncoderFailWithoutLeavingAProcess)
 
 TEST_F(PipelineTest, CancelStopsAtOnceUnlessTheWholeSourceWasPassedOn)
 {
-    // How many reports a whole conversion gives.
+    // The positions a whole conversion reports. (While lame keeps us waiting
+    // on a busy machine a position may be reported again; positions, not
+    // reports, are counted.)
     TRecorder whole;
     ASSERT_TRUE(Engine(memAuto).ConvertFile(Source("tone.wav"), Output("whole.mp3"), whole.Proc()));
-    const std::size_t last = whole.Reports.size();
-    ASSERT_GT(last, 2u);
+    std::vector<std::int64_t> positions;
+    for (const TReport& report : whole.Reports)
+        if (positions.empty() || positions.back() != report.Position)
+            positions.push_back(report.Position);
+    ASSERT_GT(positions.size(), 2u);
 
     const struct {
         const char* name;
-        std::size_t cancelOn;
+        std::int64_t cancelAt;
         bool converted;
-    } cases[] = {{"first.mp3", 1, false}, {"before-last.mp3", last - 1, false}, {"last.mp3", last, true}};
+    } cases[] = {{"first.mp3", positions.front(), false},
+                 {"before-last.mp3", positions[positions.size() - 2], false},
+                 {"last.mp3", positions.back(), true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        TRecorder recorder;
-        recorder.CancelOn = c.cancelOn;
+        std::vector<std::int64_t> reported;
+        const TProgressProc cancelling = [&](std::int64_t position, std::int64_t, bool& cancel) {
+            EXPECT_FALSE(cancel) << "Cancel starts false on every report";
+            reported.push_back(position);
+            cancel = position == c.cancelAt;
+        };
         TConversionReport report;
-        EXPECT_EQ(Engine(memAuto).ConvertFile(Source("tone.wav"), Output(c.name), recorder.Proc(), &report), c.converted);
+        EXPECT_EQ(Engine(memAuto).ConvertFile(Source("tone.wav"), Output(c.name), cancelling, &report), c.converted);
         EXPECT_EQ(report.FailureReason, c.converted ? QString() : QStringLiteral("Cancelled."));
         EXPECT_EQ(report.Cancelled, !c.converted);
         EXPECT_EQ(report.WrittenFile, c.converted ? Output(c.name) : QString());
-        EXPECT_EQ(recorder.Reports.size(), c.cancelOn) << "no report after a cancel";
+        ASSERT_FALSE(reported.empty());
+        EXPECT_EQ(reported.back(), c.cancelAt) << "no report after a cancel";
+        EXPECT_EQ(std::count(reported.begin(), reported.end(), c.cancelAt), 1);
         EXPECT_TRUE(NoChildLeft());
         // A cancelled file leaves nothing: no half-made MP3 under its name,
         // no hidden file in the making.
