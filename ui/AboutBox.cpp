@@ -13,6 +13,11 @@ QString AboutMessageText(const QString& caption, const QString& version, const Q
     return text;
 }
 
+QString ProgramTitle()
+{
+    return QStringLiteral("Corvantis");
+}
+
 QString ProgramVersion()
 {
 #ifdef CORVANTIS_VERSION

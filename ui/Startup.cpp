@@ -1,5 +1,10 @@
 #include "ui/Startup.h"
 
+#include "ui/AboutBox.h"
+#include "ui/ArtWork.h"
+
+#include <QApplication>
+
 bool DisplayAvailable(const QProcessEnvironment& environment, const QStringList& arguments)
 {
 #if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS) && !defined(Q_OS_ANDROID)
@@ -18,4 +23,11 @@ QString NoDisplayMessage()
     return QStringLiteral(
         "corvantis: no display to show the window on (neither DISPLAY nor WAYLAND_DISPLAY is set); "
         "use corvantis-cli to convert files from a terminal");
+}
+
+void SetUpApplication()
+{
+    QGuiApplication::setDesktopFileName(QStringLiteral("corvantis"));
+    QCoreApplication::setApplicationVersion(ProgramVersion());
+    QApplication::setWindowIcon(ApplicationIcon());
 }
