@@ -14,6 +14,11 @@ QString AboutMessageText(const QString& caption, const QString& version, const Q
     return text;
 }
 
+QString ProgramTitle()
+{
+    return QStringLiteral("Corvantis");
+}
+
 QString ProgramVersion()
 {
 #ifdef CORVANTIS_VERSION

@@ -9,6 +9,9 @@ class QWidget;
 // a line break and the copyright line when there is one.
 QString AboutMessageText(const QString& caption, const QString& version, const QString& copyright);
 
+// The program's title: the main window's and that of its messages.
+QString ProgramTitle();
+
 // The version and the copyright line compiled into the program; empty in a
 // build without them.
 QString ProgramVersion();

@@ -1,5 +1,7 @@
 #include "ui/ConvertCommand.h"
 
+#include "ui/AboutBox.h"
+#include "ui/EndNotification.h"
 #include "ui/OutputFolderText.h"
 #include "common/VeltraneCommon.h"
 #include "ui/VeltraneCommonWidgets.h"
@@ -7,10 +9,11 @@
 
 #include <QAbstractButton>
 #include <QCoreApplication>
+#include <QDBusConnection>
 #include <QDir>
 #include <QFileInfo>
 #include <QFontMetrics>
-#include <QGuiApplication>
+#include <QIcon>
 #include <QMessageBox>
 
 #include <algorithm>
@@ -22,11 +25,36 @@ struct TConvertCommandTexts {
     Q_DECLARE_TR_FUNCTIONS(TConvertCommand)
 };
 
+// The message of a summary.
+QString OutcomeText(TBatchOutcome outcome)
+{
+    switch (outcome) {
+    case boAllConverted:
+        return TConvertCommandTexts::tr("The conversion completed successfully.");
+    case boSomeNotConverted:
+        return TConvertCommandTexts::tr("Some files were not converted.");
+    case boNoneConverted:
+        return TConvertCommandTexts::tr("Cannot convert the files.");
+    default:
+        return QString();
+    }
+}
+
+// The buttons of a message show their captions alone: some styles give the
+// standard ones icons (a green tick beside "Show Files", a red sign beside
+// "Close") that say something else than the captions.
+void ShowPlainButtons(QMessageBox& box)
+{
+    for (QAbstractButton* const button : box.buttons())
+        button->setIcon(QIcon());
+}
+
 // With `details`, the box offers them under a button of its own.
 void ShowMessage(QWidget& window, QMessageBox::Icon icon, const QString& text, const QString& details = QString())
 {
-    QMessageBox box(icon, QGuiApplication::applicationDisplayName(), text, QMessageBox::Ok, &window);
+    QMessageBox box(icon, ProgramTitle(), text, QMessageBox::Ok, &window);
     box.setDetailedText(details);
+    ShowPlainButtons(box);
     box.exec();
 }
 
@@ -39,8 +67,7 @@ void ShowWarning(QWidget& window, const QString& text, const QString& details = 
 // the files.
 bool AskToShowFiles(QWidget& window)
 {
-    QMessageBox box(QMessageBox::NoIcon, TConvertCommandTexts::tr("Information"),
-                    TConvertCommandTexts::tr("The conversion completed successfully."),
+    QMessageBox box(QMessageBox::NoIcon, TConvertCommandTexts::tr("Information"), OutcomeText(boAllConverted),
                     QMessageBox::Yes | QMessageBox::No, &window);
     box.setDefaultButton(QMessageBox::Yes);
     box.setEscapeButton(QMessageBox::No);
@@ -50,30 +77,61 @@ bool AskToShowFiles(QWidget& window)
     no->setObjectName(QStringLiteral("No"));
     SetButtonCaptions(QFontMetrics(box.font()), yes, no, TConvertCommandTexts::tr("Show Files"),
                       TConvertCommandTexts::tr("Close"));
+    ShowPlainButtons(box);
     return box.exec() == QMessageBox::Yes;
 }
 
-TBatchOutcome Summarize(QWidget& window, const TBatchList& list, const TProgressForm& form)
+TBatchOutcome OutcomeOf(const TBatchList& list, const TProgressForm& form)
 {
-    if (form.Failed()) {
-        ShowMessage(window, QMessageBox::Critical, form.ErrorMessage());
+    if (form.Failed())
         return boError;
-    }
     if (form.Cancel() || !form.Done())
         return boCancelled;
-    if (list.Count() == 0) {
-        if (AskToShowFiles(window))
-            for (const QString& folder : form.SuccessfulOutputFolders())
-                ExploreFolder(folder);
+    if (list.Count() == 0)
         return boAllConverted;
+    return form.SuccessfulOutputFolders().isEmpty() ? boNoneConverted : boSomeNotConverted;
+}
+
+// "Show Files": a file-manager window for each folder that received MP3 files.
+void ShowFiles(const QStringList& folders)
+{
+    for (const QString& folder : folders)
+        ExploreFolder(folder);
+}
+
+// Tells the desktop that the batch has ended: the summary, how many files
+// were converted and failed, and "Show Files" when there are files to show.
+void NotifyOutcome(QWidget& window, TBatchOutcome outcome, const TProgressForm& form)
+{
+    const QStringList folders = form.SuccessfulOutputFolders();
+    const TNotificationTexts texts{
+        OutcomeText(outcome),
+        TConvertCommandTexts::tr("Converted: %1. Failed: %2.")
+            .arg(form.ConvertedCount())
+            .arg(form.FailedFiles().size()),
+        folders.isEmpty() ? QString() : TConvertCommandTexts::tr("Show Files")};
+    NotifyBatchEnd(window, QDBusConnection::sessionBus(), texts,
+                   folders.isEmpty() ? std::function<void()>() : [folders] { ShowFiles(folders); });
+}
+
+// The summary of the outcome, or nothing (a cancel).
+void Summarize(QWidget& window, TBatchOutcome outcome, const TProgressForm& form)
+{
+    switch (outcome) {
+    case boError:
+        ShowMessage(window, QMessageBox::Critical, form.ErrorMessage());
+        break;
+    case boAllConverted:
+        if (AskToShowFiles(window))
+            ShowFiles(form.SuccessfulOutputFolders());
+        break;
+    case boSomeNotConverted:
+    case boNoneConverted:
+        ShowWarning(window, OutcomeText(outcome), FailureDetails(form.FailedFiles()));
+        break;
+    default:
+        break;
     }
-    const QString details = FailureDetails(form.FailedFiles());
-    if (!form.SuccessfulOutputFolders().isEmpty()) {
-        ShowWarning(window, TConvertCommandTexts::tr("Some files were not converted."), details);
-        return boSomeNotConverted;
-    }
-    ShowWarning(window, TConvertCommandTexts::tr("Cannot convert the files."), details);
-    return boNoneConverted;
 }
 
 }  // namespace
@@ -116,7 +174,8 @@ TConvertFileFunc EngineConverter(const TConversionEngine& engine)
 
 TBatchOutcome ConvertFileList(QWidget& window, TBatchList& list, const TConvertFileFunc& convertFile,
                               bool sameFolder, const QString& outputFolder,
-                              const std::function<void(const QString& folder)>& folderInUse, int jobs)
+                              const std::function<void(const QString& folder)>& folderInUse, int jobs,
+                              std::chrono::milliseconds notifyAfter)
 {
     const QString folder = sameFolder ? QString() : OutputFolderFromText(outputFolder, QDir::homePath());
     if (!sameFolder) {
@@ -128,6 +187,14 @@ TBatchOutcome ConvertFileList(QWidget& window, TBatchList& list, const TConvertF
             folderInUse(folder);
     }
     TProgressForm form(list, convertFile, sameFolder, folder, &window, jobs);
+    // Whether the user was with the program is seen as the batch ends, before
+    // its window closes.
+    bool activeAtEnd = true;
+    QObject::connect(&form, &TProgressForm::BatchEnded, &form, [&] { activeAtEnd = WindowActive(window); });
     form.exec();
-    return Summarize(window, list, form);
+    const TBatchOutcome outcome = OutcomeOf(list, form);
+    if (!OutcomeText(outcome).isEmpty() && ShouldNotifyBatchEnd(form.Duration(), activeAtEnd, notifyAfter))
+        NotifyOutcome(window, outcome, form);
+    Summarize(window, outcome, form);
+    return outcome;
 }

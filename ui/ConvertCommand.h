@@ -4,14 +4,17 @@
 // (with an offer to open the folders that received MP3 files), some files
 // not converted, or none; the last two list each failed file with its
 // reason in the details of the message. A cancelled batch ends without a
-// message.
+// message. A long batch that ends while the user is elsewhere is told by a
+// desktop notification as well.
 
 #include "batch/BatchList.h"
+#include "ui/EndNotification.h"
 #include "ui/Progress.h"
 
 #include <QList>
 #include <QString>
 
+#include <chrono>
 #include <functional>
 
 class QAbstractButton;
@@ -33,10 +36,13 @@ enum TBatchOutcome : int {
 // into the folder that the text `outputFolder` names (OutputFolderFromText,
 // from the home folder), which is made with all its parents when missing.
 // `folderInUse`, when given, learns that folder as the batch starts with it.
-// Up to `jobs` files are converted at once.
+// Up to `jobs` files are converted at once. A batch that took longer than
+// `notifyAfter` and ended while `window` was not the active window is also
+// told by a desktop notification (EndNotification), before its summary.
 TBatchOutcome ConvertFileList(QWidget& window, TBatchList& list, const TConvertFileFunc& convertFile,
                               bool sameFolder, const QString& outputFolder,
-                              const std::function<void(const QString& folder)>& folderInUse = {}, int jobs = 1);
+                              const std::function<void(const QString& folder)>& folderInUse = {}, int jobs = 1,
+                              std::chrono::milliseconds notifyAfter = KNotifyAfter);
 
 // The details of a summary: one line for each failed file, its full name and
 // then its reason.

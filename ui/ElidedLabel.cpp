@@ -2,16 +2,35 @@
 
 #include <QFontMetrics>
 
+#include <algorithm>
+
+QString ElideWithin(const QFontMetrics& metrics, const QString& text, const QString& elidable, int width)
+{
+    if (metrics.horizontalAdvance(text) <= width)
+        return text;
+    const qsizetype at = elidable.isEmpty() ? -1 : text.indexOf(elidable);
+    if (at < 0)
+        return metrics.elidedText(text, Qt::ElideRight, width);
+    const QString before = text.left(at);
+    const QString after = text.mid(at + elidable.size());
+    const int room = width - metrics.horizontalAdvance(before + after);
+    QString cut = metrics.elidedText(elidable, Qt::ElideMiddle, std::max(room, 0));
+    if (cut.isEmpty())
+        cut = QString(QChar(0x2026));  // at least the mark that something is left out
+    return before + cut + after;
+}
+
 TElidedLabel::TElidedLabel(QWidget* parent) : QLabel(parent)
 {
     setTextFormat(Qt::PlainText);
     setWordWrap(false);
 }
 
-void TElidedLabel::SetFullText(const QString& text)
+void TElidedLabel::SetFullText(const QString& text, const QString& elidable, const QString& toolTip)
 {
     FFullText = text;
-    setToolTip(text);
+    FElidable = elidable;
+    setToolTip(toolTip.isEmpty() ? text : toolTip);
     ShowElided();
 }
 
@@ -35,5 +54,5 @@ void TElidedLabel::resizeEvent(QResizeEvent* event)
 
 void TElidedLabel::ShowElided()
 {
-    setText(fontMetrics().elidedText(FFullText, Qt::ElideRight, contentsRect().width()));
+    setText(ElideWithin(fontMetrics(), FFullText, FElidable, contentsRect().width()));
 }

@@ -17,6 +17,13 @@ QChar LowerAscii(QChar c)
     return (u >= u'A' && u <= u'Z') ? QChar(char16_t(u + (u'a' - u'A'))) : c;
 }
 
+// The same tool tip over the whole row.
+void SetItemToolTip(QTreeWidgetItem& item, const QString& toolTip)
+{
+    for (const int column : {flcName, flcLocation})
+        item.setToolTip(column, toolTip);
+}
+
 }  // namespace
 
 bool IsAudioExtension(const QString& extension)
@@ -49,6 +56,7 @@ std::unique_ptr<QTreeWidgetItem> NewFileListItem(const QString& fileName, const 
 {
     auto item = std::make_unique<QTreeWidgetItem>(QStringList{ExtractFileName(fileName), ExtractFilePath(fileName)});
     SetItemImage(*item, ImageForFile(fileName), images);
+    SetItemToolTip(*item, fileName);
     if (!subFolder.isEmpty())
         item->setData(flcLocation, kSubFolderRole, subFolder);
     return item;
@@ -73,6 +81,5 @@ void SetItemImage(QTreeWidgetItem& item, TListImage image, const TImageList& ima
 void MarkItemFailed(QTreeWidgetItem& item, const QString& reason, const TImageList& images)
 {
     SetItemImage(item, liFailed, images);
-    for (const int column : {flcName, flcLocation})
-        item.setToolTip(column, reason);
+    SetItemToolTip(item, GetItemFileName(item) + u'\n' + reason);
 }

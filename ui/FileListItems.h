@@ -1,10 +1,10 @@
 #pragma once
 // The items of the file list: one per file, the file name in the first column
-// and its folder (with its trailing delimiter) in the second; the image index
-// is kept with the item, so that the batch can mark a failed file, whose
-// tooltip then says why it failed, and so is the sub-folder that the file
-// lies in below a folder that was added, so that the batch can keep the
-// folder structure.
+// and its folder (with its trailing delimiter) in the second, the full name as
+// the tooltip of the row; the image index is kept with the item, so that the
+// batch can mark a failed file, whose tooltip then also says why it failed,
+// and so is the sub-folder that the file lies in below a folder that was
+// added, so that the batch can keep the folder structure.
 
 #include "ui/ArtWork.h"
 
@@ -40,6 +40,6 @@ QString ItemSubFolder(const QTreeWidgetItem& item);
 TListImage ItemImage(const QTreeWidgetItem& item);
 void SetItemImage(QTreeWidgetItem& item, TListImage image, const TImageList& images);
 
-// Gives the item the image of a failed file and `reason` as the tooltip of
-// its row.
+// Gives the item the image of a failed file and, as the tooltip of its row,
+// its full name with `reason` on a line below.
 void MarkItemFailed(QTreeWidgetItem& item, const QString& reason, const TImageList& images);

@@ -12,6 +12,7 @@
 #include "ui/MainFormBatchList.h"
 #include "ui/MainSettings.h"
 #include "ui/Progress.h"
+#include "ui/WindowPlacement.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -37,6 +38,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSpacerItem>
 #include <QSettings>
 #include <QStyle>
 #include <QToolButton>
@@ -101,16 +103,19 @@ TMainForm::TMainForm(const QStringList& paths, QWidget* parent)
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("MainForm"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
     auto* central = new QWidget(this);
     auto* column = new QVBoxLayout(central);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     column->addWidget(CreateBannerPanel());
-    column->addWidget(CreateMainPanel());
+    column->addWidget(CreateMainPanel(), 1);
     setCentralWidget(central);
-    // The window takes the size its contents need, and keeps it.
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    // The window starts at the size of the design, with the list at its
+    // design size, and can be made as small as its controls allow: the list
+    // gives up its room first, and takes whatever room is added.
+    FStartSize = sizeHint();
+    lstFilesToConvert->setMinimumSize(Scaled(160), Scaled(64));
     SetUpPopupMenu();
     SetKeyboardOrder();
     ConnectHandlers();
@@ -171,6 +176,8 @@ QWidget* TMainForm::CreateMainPanel()
     grid->addLayout(CreateButtonColumn(), 1, 1);
     grid->addWidget(gbOutputFolder, 2, 0, 1, 2);
     grid->addWidget(btnConvert, 3, 0, 1, 2, Qt::AlignRight);
+    grid->setRowStretch(1, 1);
+    grid->setColumnStretch(0, 1);
     return pnlMain;
 }
 
@@ -191,18 +198,25 @@ QLayout* TMainForm::CreateButtonColumn()
     btnRemove->setEnabled(false);
     btnAdvanced->setIcon(FImages.Icon(liSettings));
 
+    // The gaps between the controls are those of the design, and close up to
+    // the smallest in a window made lower than that.
     auto* column = new QVBoxLayout;
-    column->setSpacing(0);
+    const int smallestGap = Scaled(2);
+    const auto gap = [this, column, smallestGap](int pixels) {
+        column->addSpacerItem(
+            new QSpacerItem(0, Scaled(pixels) - smallestGap, QSizePolicy::Minimum, QSizePolicy::Preferred));
+    };
+    column->setSpacing(smallestGap);
     column->addWidget(btnAddFiles);
-    column->addSpacing(Scaled(6));
+    gap(6);
     column->addWidget(btnAddFolder);
-    column->addSpacing(Scaled(2));
+    gap(2);
     column->addWidget(chkIncludeSubFolders);  // the choice of "Add Folder...", under it
-    column->addSpacing(Scaled(10));
+    gap(10);
     column->addWidget(btnRemove);
-    column->addSpacing(Scaled(14));
+    gap(14);
     column->addWidget(btnAdvanced);
-    column->addSpacing(Scaled(14));
+    gap(14);
     column->addWidget(btnAbout);
     column->addStretch(1);
     return column;
@@ -250,7 +264,7 @@ void TMainForm::SetUpFileList()
     lstFilesToConvert->setEditTriggers(QAbstractItemView::NoEditTriggers);
     lstFilesToConvert->setTextElideMode(Qt::ElideMiddle);
     lstFilesToConvert->setContextMenuPolicy(Qt::CustomContextMenu);
-    lstFilesToConvert->setMinimumSize(Scaled(329), Scaled(217));
+    lstFilesToConvert->setMinimumSize(Scaled(329), Scaled(217));  // the design's size, lowered once measured
     lstFilesToConvert->installEventFilter(this);
     lstFilesToConvert->viewport()->installEventFilter(this);
     ArrangeHints();
@@ -355,7 +369,7 @@ void TMainForm::ConnectHandlers()
 
 void TMainForm::FormCreate(const QStringList& paths)
 {
-    const QString title = QStringLiteral("Corvantis");
+    const QString title = ProgramTitle();
     lblFilesToConvert->setText(tr("Files to convert:"));
     setWindowTitle(title);
     LoadSettings();
@@ -374,8 +388,53 @@ void TMainForm::FormShow()
     if (FShownBefore)
         return;
     FShownBefore = true;
-    if (const QScreen* const display = screen())
-        move(display->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+    // The frame is not known before the window manager has drawn it; it is
+    // reckoned with until then, and the place is checked once it is known.
+    PlaceOnScreen(LikelyFrame(fontMetrics().height()), FStartSize);
+    FPlacementUnchecked = true;
+}
+
+// Puts the window of about `wanted` size (with `frame` around it) wholly on
+// the free area of its screen, as far as its minimum size allows.
+void TMainForm::PlaceOnScreen(const QMargins& frame, QSize wanted)
+{
+    const QScreen* const display = screen();
+    if (!display)
+        return;
+    layout()->activate();  // the minimum size follows the controls' sizes now
+    const QRect place = ::PlaceOnScreen(wanted, minimumSize(), frame, display->availableGeometry());
+    resize(place.size());
+    // A window's place is that of its frame, as far as the frame is known.
+    move(place.topLeft() - (geometry().topLeft() - pos()));
+}
+
+// Once the window manager has framed the newly shown window, a frame larger
+// than reckoned may have pushed it over the edge of the screen.
+void TMainForm::CheckFirstPlace()
+{
+    if (!FPlacementUnchecked || !isVisible() || frameGeometry() == geometry())
+        return;
+    FPlacementUnchecked = false;
+    const QScreen* const display = screen();
+    if (!display || display->availableGeometry().contains(frameGeometry()) || isMaximized() || isFullScreen())
+        return;
+    const QRect frame = frameGeometry();
+    const QRect inside = geometry();
+    PlaceOnScreen(QMargins(inside.left() - frame.left(), inside.top() - frame.top(), frame.right() - inside.right(),
+                           frame.bottom() - inside.bottom()),
+                  size());
+}
+
+void TMainForm::moveEvent(QMoveEvent* event)
+{
+    QMainWindow::moveEvent(event);
+    CheckFirstPlace();
+}
+
+void TMainForm::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    CheckFirstPlace();
 }
 
 void TMainForm::FormDestroy()
@@ -451,7 +510,17 @@ void TMainForm::btnBrowseClick()
 {
     const QString current = edOutputFolder->text();
     const QString start = !current.isEmpty() && QFileInfo(current).isDir() ? current : QString();
-    const QString chosen = QFileDialog::getExistingDirectory(this, tr("Output folder:"), start);
+    // Qt's own dialog, the one that shows a prompt: "Output folder:" names the
+    // box of the chosen folder. Its title is the dialog's own.
+    QFileDialog dialog(this, QString(), start);
+    dialog.setObjectName(QStringLiteral("BrowseDialog"));
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOptions(QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
+    dialog.setLabelText(QFileDialog::FileName, tr("Output folder:"));
+    FitOnScreen(dialog);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const QString chosen = dialog.selectedFiles().value(0);
     if (!chosen.isEmpty())
         edOutputFolder->setText(QDir::toNativeSeparators(chosen));
 }
@@ -572,6 +641,7 @@ void TMainForm::btnAddFilesClick()
     dialog.setObjectName(QStringLiteral("OpenDialog"));
     dialog.setFileMode(QFileDialog::ExistingFiles);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    FitOnScreen(dialog);
     if (dialog.exec() != QDialog::Accepted)
         return;
     FAddFilesFolder = dialog.directory().absolutePath();
@@ -581,7 +651,13 @@ void TMainForm::btnAddFilesClick()
 
 void TMainForm::btnAddFolderClick()
 {
-    const QString chosen = QFileDialog::getExistingDirectory(this, tr("Add Folder"), FAddFilesFolder);
+    QFileDialog dialog(this, tr("Add Folder"), FAddFilesFolder);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    FitOnScreen(dialog);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const QString chosen = dialog.selectedFiles().value(0);
     if (chosen.isEmpty())
         return;
     FAddFilesFolder = QFileInfo(chosen).absolutePath();  // its parent, for the next folder beside it

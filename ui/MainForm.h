@@ -1,8 +1,10 @@
 #pragma once
 // The main window: the list of files to convert with the buttons that add
 // files and folders, the output-folder choice, the buttons for the settings
-// and the about box, and the convert button. It owns the conversion engine
-// with its settings and keeps the audio library started while it lives.
+// and the about box, and the convert button. It starts at the size of its
+// design for the font in use, wholly on the screen, and can be resized down
+// to what its controls need; the list takes the room. It owns the conversion
+// engine with its settings and keeps the audio library started while it lives.
 // Settings are read when it is created and written when it is destroyed.
 // Asked to end (CloseForTermination), it cancels a running batch and closes
 // once the batch has ended.
@@ -26,11 +28,14 @@ class QGroupBox;
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
+class QMargins;
 class QMenu;
 class QMimeData;
 class QMouseEvent;
+class QMoveEvent;
 class QPushButton;
 class QRadioButton;
+class QResizeEvent;
 class QToolButton;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -96,6 +101,8 @@ public slots:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
@@ -105,6 +112,8 @@ private:
     void FormCreate(const QStringList& paths);
     void FormShow();
     void FormDestroy();
+    void PlaceOnScreen(const QMargins& frame, QSize wanted);
+    void CheckFirstPlace();
 
     // Building the window.
     int Scaled(int pixels) const;
@@ -157,6 +166,8 @@ private:
     const TImageList FImages;
     QSet<QString> FListedNames;  // FileNameKey of every listed file
     bool FShownBefore = false;
+    QSize FStartSize;                  // the size of the design, for the font in use
+    bool FPlacementUnchecked = false;  // shown first, the window manager's frame not seen yet
     bool FCloseRequested = false;  // close as soon as no batch runs
 
     QLabel* const lblFilesToConvert;

@@ -8,6 +8,7 @@
 #include "common/PathNames.h"
 #include "ui/ElidedLabel.h"
 #include "ui/TaskbarProgress.h"
+#include "ui/WindowPlacement.h"
 
 #include <QBoxLayout>
 #include <QCloseEvent>
@@ -17,6 +18,9 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 
 #include <algorithm>
@@ -121,6 +125,7 @@ TProgressForm::TProgressForm(TBatchList& list, TConvertFileFunc convertFile, boo
       pbOverall(new QProgressBar(this)),
       lblTimeLeft(new QLabel(this)),
       btnCancel(new QPushButton(tr("Cancel"), this)),
+      RowsArea(new QScrollArea(this)),
       Timer(new QTimer(this)),
       ProgressTimer(new QTimer(this))
 {
@@ -139,6 +144,7 @@ TProgressForm::TProgressForm(TBatchList& list, TConvertFileFunc convertFile, boo
     btnCancel->setObjectName(QStringLiteral("btnCancel"));
     Timer->setObjectName(QStringLiteral("Timer"));
     ProgressTimer->setObjectName(QStringLiteral("ProgressTimer"));
+    RowsArea->setObjectName(QStringLiteral("RowsArea"));
 
     CreateSlots(std::clamp(list.Count(), 1, FJobs));
     pbOverall->setRange(0, 100);
@@ -206,20 +212,39 @@ void TProgressForm::ArrangeControls()
     buttons->addWidget(lblTimeLeft, 1);
     buttons->addWidget(btnCancel);
 
-    auto* const grid = new QGridLayout(this);
-    grid->setContentsMargins(Scaled(8), Scaled(8), Scaled(8), Scaled(8));
-    grid->setHorizontalSpacing(Scaled(8));
-    grid->setVerticalSpacing(Scaled(6));
+    const auto spaceOut = [this](QGridLayout* grid) {
+        grid->setHorizontalSpacing(Scaled(8));
+        grid->setVerticalSpacing(Scaled(6));
+    };
+    // The rows of the files in hand lie in an area of their own, which
+    // scrolls when there are more of them than the screen has room for.
+    auto* const rows = new QWidget(RowsArea);
+    auto* const rowGrid = new QGridLayout(rows);
+    rowGrid->setContentsMargins(0, 0, 0, 0);
+    spaceOut(rowGrid);
     int row = 0;
     for (const TSlot& slot : FSlots) {
+        slot.Caption->setParent(rows);
+        slot.Percentage->setParent(rows);
+        slot.Bar->setParent(rows);
         slot.Caption->setMinimumWidth(Scaled(337));
         alignPercentage(slot.Percentage);
-        grid->addWidget(slot.Caption, row, 0);
-        grid->addWidget(slot.Percentage, row, 1);
-        grid->addWidget(slot.Bar, row + 1, 0, 1, 2);
-        grid->setRowMinimumHeight(row + 2, Scaled(6));
+        rowGrid->addWidget(slot.Caption, row, 0);
+        rowGrid->addWidget(slot.Percentage, row, 1);
+        rowGrid->addWidget(slot.Bar, row + 1, 0, 1, 2);
+        rowGrid->setRowMinimumHeight(row + 2, Scaled(6));
         row += 3;
     }
+    RowsArea->setFrameShape(QFrame::NoFrame);
+    RowsArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    RowsArea->setWidgetResizable(true);
+    RowsArea->setWidget(rows);
+
+    auto* const grid = new QGridLayout(this);
+    grid->setContentsMargins(Scaled(8), Scaled(8), Scaled(8), Scaled(8));
+    spaceOut(grid);
+    grid->addWidget(RowsArea, 0, 0, 1, 2);
+    row = 1;
     alignPercentage(lblOverallPercentage);
     grid->addWidget(lblOverall, row, 0);
     grid->addWidget(lblOverallPercentage, row, 1);
@@ -227,6 +252,29 @@ void TProgressForm::ArrangeControls()
     grid->setRowMinimumHeight(row + 2, Scaled(3));
     grid->addLayout(buttons, row + 3, 0, 1, 2);
     grid->setSizeConstraint(QLayout::SetFixedSize);
+    FitRowsOnScreen();
+}
+
+// The rows take the room they need, as far as the screen has it with the
+// rest of the window and its frame; beyond that they scroll, a row at least
+// in sight.
+void TProgressForm::FitRowsOnScreen()
+{
+    const QSize needed = RowsArea->widget()->sizeHint();
+    RowsArea->setFixedHeight(needed.height());
+    RowsArea->setMinimumWidth(needed.width());
+    const QScreen* const display = screen();
+    if (!display)
+        return;
+    layout()->activate();
+    const QMargins frame = LikelyFrame(fontMetrics().height());
+    const int room = display->availableGeometry().height() - frame.top() - frame.bottom()
+                   - (sizeHint().height() - needed.height());
+    if (needed.height() <= room)
+        return;
+    const int oneRow = needed.height() / static_cast<int>(FSlots.size());
+    RowsArea->setFixedHeight(std::max(oneRow, room));
+    RowsArea->setMinimumWidth(needed.width() + RowsArea->verticalScrollBar()->sizeHint().width());
 }
 
 void TProgressForm::showEvent(QShowEvent* event)
@@ -346,7 +394,9 @@ void TProgressForm::StartNextFile(TSlot& slot)
     slot.FileSize = GetFileSizeByName(source);
     slot.Position = 0;
     slot.Size = 0;
-    slot.Caption->SetFullText(CurrentFileCaption(FList.Caption(index), slot.Number, FTotal));
+    // A long name gives way to the counter; the tool tip names the file in full.
+    const QString caption = FList.Caption(index);
+    slot.Caption->SetFullText(CurrentFileCaption(caption, slot.Number, FTotal), caption, source);
     slot.Bar->setRange(0, 100);
     slot.Bar->setValue(0);
     slot.Percentage->setText(PercentText(0));
@@ -409,6 +459,7 @@ void TProgressForm::TakeResult(int index, int number, const QString& destination
         const QString written = report.WrittenFile.isEmpty() ? destination : report.WrittenFile;
         FList.Remove(index);
         ForgetRemovedItem(index);
+        ++FConvertedCount;
         AddSuccessfulFolder(ExtractFilePath(written));
     } else if (!report.Cancelled) {
         const TFailedFile failed{FList.FileName(index), FailureReasonText(report)};
@@ -470,7 +521,16 @@ void TProgressForm::FinishBatchWhenIdle()
 void TProgressForm::FinishBatch()
 {
     EndTaskbarProgress();
+    FDuration = Duration();
     FDone = true;
+    emit BatchEnded();
+}
+
+std::chrono::nanoseconds TProgressForm::Duration() const
+{
+    if (FDuration)
+        return *FDuration;
+    return FElapsed.isValid() ? std::chrono::nanoseconds(FElapsed.nsecsElapsed()) : std::chrono::nanoseconds(0);
 }
 
 // The first error ends the batch: the conversions still running are

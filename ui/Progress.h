@@ -1,8 +1,10 @@
 #pragma once
 // The progress window of a batch: converts every file of a list into an MP3
 // file, up to a number of them at once, and shows each file in hand in a bar
-// of its own and the whole batch in one more bar, with the time left, and on
-// the taskbar button. Converted files leave the list as each finishes, failed
+// of its own (under its name, cut in the middle when long, and its number in
+// the batch; the rows scroll when the screen has no room for them all) and
+// the whole batch in one more bar, with the time left, and on the taskbar
+// button. Converted files leave the list as each finishes, failed
 // ones are marked with their reason and stay, a file stopped by a cancel
 // stays as it was, and the folders that received MP3 files and the failed
 // files are collected for the summary.
@@ -25,13 +27,16 @@
 #include <QStringList>
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QLabel;
 class QProgressBar;
 class QPushButton;
+class QScrollArea;
 class QTimer;
 class TElidedLabel;
 class TFileConversion;
@@ -73,6 +78,14 @@ public:
     // The files that failed in this batch, in list order, with their reasons.
     // A file stopped by a cancel is not among them.
     const QList<TFailedFile>& FailedFiles() const { return FFailedFiles; }
+    // The number of files converted in this batch.
+    int ConvertedCount() const { return FConvertedCount; }
+    // How long the batch took, from its start to its end (so far while it runs).
+    std::chrono::nanoseconds Duration() const;
+
+signals:
+    // The batch has ended, worked through or cancelled; the window closes next.
+    void BatchEnded();
 
 public slots:
     // Cancels as the Cancel button does (the program is asked to end).
@@ -104,6 +117,7 @@ private:
 
     void CreateSlots(int count);
     void ArrangeControls();
+    void FitRowsOnScreen();
     void KeepNormalState();
     int Scaled(int pixels) const;
 
@@ -159,6 +173,8 @@ private:
     std::atomic<bool> FCancel{false};  // the user's request
     std::atomic<bool> FStop{false};    // what the converters see: a cancel or an error
     QElapsedTimer FElapsed;            // since the batch started
+    std::optional<std::chrono::nanoseconds> FDuration;  // once it has ended
+    int FConvertedCount = 0;
 
     std::vector<TSlot> FSlots;
     QLabel* const lblOverall;
@@ -166,6 +182,7 @@ private:
     QProgressBar* const pbOverall;
     QLabel* const lblTimeLeft;
     QPushButton* const btnCancel;
+    QScrollArea* const RowsArea;  // the rows of the files in hand
     QTimer* const Timer;
     QTimer* const ProgressTimer;
 };

@@ -1,5 +1,9 @@
 #include "ui/Startup.h"
 
+#include "ui/AboutBox.h"
+#include "ui/ArtWork.h"
+
+#include <QApplication>
 #include <QCoreApplication>
 
 bool DisplayAvailable(const QProcessEnvironment& environment, const QStringList& arguments)
@@ -21,4 +25,11 @@ QString NoDisplayMessage()
            QCoreApplication::translate("Startup",
                                        "no display to show the window on (neither DISPLAY nor WAYLAND_DISPLAY "
                                        "is set); use corvantis-cli to convert files from a terminal");
+}
+
+void SetUpApplication()
+{
+    QGuiApplication::setDesktopFileName(QStringLiteral("corvantis"));
+    QCoreApplication::setApplicationVersion(ProgramVersion());
+    QApplication::setWindowIcon(ApplicationIcon());
 }

@@ -1,5 +1,6 @@
 #pragma once
-// Checks made before the window toolkit starts.
+// Checks made before the window toolkit starts, and what the program tells
+// it once it has started.
 
 #include <QProcessEnvironment>
 #include <QStringList>
@@ -11,3 +12,8 @@ bool DisplayAvailable(const QProcessEnvironment& environment, const QStringList&
 
 // The one line printed when there is no display.
 QString NoDisplayMessage();
+
+// Names the program to the desktop (its desktop file, for the taskbar and
+// the notifications), gives it its version and its icon. No application
+// display name is set: Qt would append it to every window title.
+void SetUpApplication();

@@ -2,7 +2,6 @@
 // Every command-line argument names a file or a folder to list. SIGTERM,
 // SIGINT and SIGHUP end the program as Cancel and closing the window would.
 
-#include "ui/ArtWork.h"
 #include "ui/MainForm.h"
 #include "ui/Startup.h"
 #include "ui/TerminationSignals.h"
@@ -35,10 +34,7 @@ int main(int argc, char* argv[])
     }
 
     QApplication app(argc, argv);
-    QGuiApplication::setApplicationDisplayName(QStringLiteral("Corvantis"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("corvantis"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(CORVANTIS_VERSION));
-    QApplication::setWindowIcon(ApplicationIcon());
+    SetUpApplication();
     InstallTranslations(app);
 
     // From here on a signal that asks us to end waits for the event loop.

@@ -214,6 +214,7 @@ struct TShownMessage {
     QStringList Buttons;  // captions, in the order of the box's buttons
     QString DefaultButton;
     QString EscapeButton;
+    int ButtonIcons = 0;  // buttons that show an icon beside their caption
 };
 
 // While one lives, it looks at the active modal window every few
@@ -258,8 +259,10 @@ private:
     static TShownMessage Describe(const QMessageBox& box)
     {
         TShownMessage shown{box.windowTitle(), box.text(), box.detailedText(), box.icon(), {}, {}, {}};
-        for (QAbstractButton* const button : box.buttons())
+        for (QAbstractButton* const button : box.buttons()) {
             shown.Buttons += button->text();
+            shown.ButtonIcons += button->icon().isNull() ? 0 : 1;
+        }
         if (box.defaultButton())
             shown.DefaultButton = box.defaultButton()->text();
         if (box.escapeButton())

@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QProxyStyle>
 #include <QBoxLayout>
 #include <QFontMetrics>
 #include <QPushButton>
@@ -158,8 +159,10 @@ void ConvertCommandTest::summaries()
         QCOMPARE(shown.DefaultButton, defaultButton);
     if (!escapeButton.isEmpty())
         QCOMPARE(shown.EscapeButton, escapeButton);
-    if (outcome == boAllConverted)
-        QCOMPARE(shown.Title, "Information");
+    // The titles as written, and the buttons in words alone, even where the
+    // style gives standard buttons icons (main() sees to that).
+    QCOMPARE(shown.Title, outcome == boAllConverted ? "Information" : "Corvantis");
+    QCOMPARE(shown.ButtonIcons, 0);
     QCOMPARE(shown.Details, details.join(u'\n').replace("%root%", Root()));
     QVERIFY(opened.Urls.isEmpty());
 }
@@ -470,6 +473,18 @@ void ConvertCommandTest::realBatchWithABrokenFile()
     QVERIFY(QFileInfo(Root() + "broken.ogg").isFile());  // nothing is deleted
 }
 
+// A style that gives the standard buttons of dialogs their icons.
+class TButtonIconStyle : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override
+    {
+        if (hint == SH_DialogButtonBox_ButtonsHaveIcons)
+            return 1;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
 // QTEST_MAIN, and "--make-media FOLDER" for the test run (see TestMedia.h).
 int main(int argc, char* argv[])
 {
@@ -477,6 +492,8 @@ int main(int argc, char* argv[])
         return *status;
     QApplication app(argc, argv);
     app.setAttribute(Qt::AA_Use96Dpi, true);
+    // Standard buttons with icons, as some desktops' styles have them.
+    app.setStyle(new TButtonIconStyle);
     ConvertCommandTest test;
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);

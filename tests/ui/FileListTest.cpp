@@ -1,8 +1,9 @@
 // The file list of the main window: which files are taken and how they look,
 // names that differ only in letter case, folders, drops, the keys, the
-// selection with its commands, the hints over the empty list, and what a
-// batch leaves on its items: the image and tooltip of a failed file; folders
-// added with their sub-folders, and the structure a batch keeps for them.
+// selection with its commands, the hints over the empty list, the full
+// names in the tooltips, and what a batch leaves on its items: the image and
+// the reason of a failed file; folders added with their sub-folders, and the
+// structure a batch keeps for them.
 
 #include "ui/ElidedLabel.h"
 #include "ui/FileListItems.h"
@@ -196,6 +197,9 @@ void FileListTest::acceptsSupportedNamesWithTheirImage()
     QCOMPARE(GetItemFileName(item), fileName);
     QCOMPARE(int(ItemImage(item)), image);
     QVERIFY(!item.icon(flcName).isNull());
+    // However narrow the columns, the whole name is at hand over the row.
+    QCOMPARE(item.toolTip(flcName), fileName);
+    QCOMPARE(item.toolTip(flcLocation), fileName);
 }
 
 // Where the file system tells letter cases apart (Linux), names that differ
@@ -525,14 +529,15 @@ void FileListTest::removingTheLastItemShowsTheHints()
 
 // What a batch leaves on an item of the window's list, depending on how an
 // earlier batch left it and how its conversion ends now: a failed file shows
-// the failed image and its reason as the tooltip of its row; one stopped by
-// Cancel keeps the image and tooltip it had; a converted one leaves the list.
+// the failed image, and under its full name its reason, as the tooltip of its
+// row; one stopped by Cancel keeps the image and tooltip it had; a converted
+// one leaves the list.
 void FileListTest::batchLeavesItsMarks_data()
 {
     QTest::addColumn<bool>("failedBefore");  // "old reason" from an earlier batch
     QTest::addColumn<QString>("now");        // converted, failed or cancelled
     QTest::addColumn<int>("image");          // -1: the item left the list
-    QTest::addColumn<QString>("tooltip");
+    QTest::addColumn<QString>("reason");     // in the tooltip, under the full name
 
     QTest::newRow("converted") << false << "converted" << -1 << "";
     QTest::newRow("failed") << false << "failed" << int(liFailed) << "song.wav is broken.";
@@ -547,7 +552,7 @@ void FileListTest::batchLeavesItsMarks()
     QFETCH(bool, failedBefore);
     QFETCH(QString, now);
     QFETCH(int, image);
-    QFETCH(QString, tooltip);
+    QFETCH(QString, reason);
 
     const QString song = MakeFile("song.wav");
     TMainForm form({song});
@@ -575,6 +580,7 @@ void FileListTest::batchLeavesItsMarks()
     QCOMPARE(files.topLevelItemCount(), 1);
     const QTreeWidgetItem& item = *files.topLevelItem(0);
     QCOMPARE(int(ItemImage(item)), image);
+    const QString tooltip = reason.isEmpty() ? song : song + u'\n' + reason;
     QCOMPARE(item.toolTip(flcName), tooltip);
     QCOMPARE(item.toolTip(flcLocation), tooltip);
     QCOMPARE(item.icon(flcName).cacheKey(), form.Images().Icon(TListImage(image)).cacheKey());

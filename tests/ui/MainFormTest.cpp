@@ -1,14 +1,15 @@
 // The main window: its state on a first start, how it reads and writes its
 // settings, the output-folder controls and the folder its text names, the
 // buttons that open the settings dialog, the folder chooser and the about
-// box, the number of files a batch converts at once, and its layout with a
-// large font.
+// box, the number of files a batch converts at once, and its size and place
+// on a small screen with a large font.
 
 #include "batch/ParallelRun.h"
 #include "ui/AboutBox.h"
 #include "ui/FileListItems.h"
 #include "ui/MainForm.h"
 #include "ui/MainSettings.h"
+#include "ui/WindowPlacement.h"
 #include "ui/BatchTestSupport.h"
 #include "ui/UiTestSupport.h"
 
@@ -97,7 +98,9 @@ private slots:
     void aboutText_data();
     void aboutText();
     void aboutBoxShowsTheCompiledVersion();
-    void layoutHoldsWithALargeFont();
+    void placeOnScreen_data();
+    void placeOnScreen();
+    void fitsASmallScreenWithALargeFont();
 
 private:
     void WriteSettingsFile(const QString& lines) const;
@@ -282,7 +285,7 @@ void MainFormTest::convertShowsTheFolderItUses()
         const QTreeWidgetItem& item = *form.FileList().topLevelItem(0);
         if (message == "Cannot convert the files.") {
             QCOMPARE(driver.Messages.front().Details, gone + QStringLiteral(" — The file does not exist."));
-            QCOMPARE(item.toolTip(flcName), QStringLiteral("The file does not exist."));
+            QCOMPARE(item.toolTip(flcName), gone + QStringLiteral("\nThe file does not exist."));
             QCOMPARE(ItemImage(item), liFailed);
         } else {
             QCOMPARE(ItemImage(item), liAudio);
@@ -318,15 +321,19 @@ void MainFormTest::browseOpensAtAnExistingFolderOnly()
     WriteSettingsFile(QStringLiteral("SameFolder=0\nOutputFolder=") + folder);
     const TMainForm form;
     QString openedAt;
+    QString prompt;
     bool foldersOnly = false;
     const TDialogWatcher watcher([&](QDialog& dialog) {
         if (auto* const files = qobject_cast<QFileDialog*>(&dialog)) {
             openedAt = files->directory().absolutePath();
             foldersOnly = files->fileMode() == QFileDialog::Directory;
+            prompt = files->labelText(QFileDialog::FileName);
         }
     });
     Control<QToolButton>(form, "btnBrowse")->click();
-    QCOMPARE(watcher.Titles, QStringList{"Output folder:"});
+    // "Output folder:" is the prompt; the title is the dialog's own.
+    QCOMPARE(prompt, QStringLiteral("Output folder:"));
+    QCOMPARE(watcher.Titles, QStringList{"Find Directory"});
     QVERIFY(foldersOnly);
     QCOMPARE(openedAt == folder, exists);
     // Cancelled: the text stays.
@@ -449,20 +456,43 @@ void MainFormTest::aboutBoxShowsTheCompiledVersion()
 // ---------------------------------------------------------------------------
 // Layout.
 
-// With a large font every control keeps the room its text needs, none
-// overlaps another, and the window keeps its size.
-void MainFormTest::layoutHoldsWithALargeFont()
+// A window of `wanted` size goes where its frame lies centred on the free
+// area of the screen, shrunk to fit there but never below its minimum size.
+void MainFormTest::placeOnScreen_data()
 {
-    const QFont before = QApplication::font();
-    QFont large = before;
-    large.setPointSizeF(before.pointSizeF() * 1.8);
-    QApplication::setFont(large);
-    TMainForm form({QStringLiteral("/music/a rather long name for a song.mp3")});
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
-    QApplication::setFont(before);
+    QTest::addColumn<QSize>("wanted");
+    QTest::addColumn<QSize>("minimum");
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<QRect>("place");  // the window's own area, without the frame
+    const QMargins frame(4, 20, 4, 4);
 
-    QCOMPARE(form.minimumSize(), form.maximumSize());
+    QTest::newRow("fits, centred") << QSize(400, 300) << QSize(200, 100) << QRect(0, 0, 1280, 800)
+                                   << QRect(440, 258, 400, 300);
+    QTest::newRow("too high: as high as the area") << QSize(400, 900) << QSize(200, 100) << QRect(0, 0, 1280, 800)
+                                                   << QRect(440, 20, 400, 776);
+    QTest::newRow("too wide and high") << QSize(2000, 900) << QSize(200, 100) << QRect(0, 0, 1280, 800)
+                                       << QRect(4, 20, 1272, 776);
+    QTest::newRow("below a panel") << QSize(400, 900) << QSize(200, 100) << QRect(0, 32, 1280, 768)
+                                   << QRect(440, 52, 400, 744);
+    QTest::newRow("second screen") << QSize(400, 300) << QSize(200, 100) << QRect(1280, 0, 1024, 768)
+                                   << QRect(1592, 242, 400, 300);
+    QTest::newRow("minimum larger than the area: title bar in sight")
+        << QSize(400, 900) << QSize(300, 850) << QRect(0, 32, 1280, 768) << QRect(440, 52, 400, 850);
+}
+
+void MainFormTest::placeOnScreen()
+{
+    QFETCH(QSize, wanted);
+    QFETCH(QSize, minimum);
+    QFETCH(QRect, available);
+    QFETCH(QRect, place);
+    QCOMPARE(PlaceOnScreen(wanted, minimum, QMargins(4, 20, 4, 4), available), place);
+}
+
+// Every control lies in the window with at least the room its text needs,
+// none over another.
+static void CheckControlsFit(const TMainForm& form)
+{
     const char* const names[] = {"pnlBanner",   "lblFilesToConvert", "lstFilesToConvert", "btnAddFiles",
                                  "btnAddFolder", "chkIncludeSubFolders", "btnRemove",       "btnAdvanced",
                                  "btnAbout",    "gbOutputFolder",    "btnConvert"};
@@ -472,6 +502,7 @@ void MainFormTest::layoutHoldsWithALargeFont()
         const QRect place(control->mapTo(&form, QPoint(0, 0)), control->size());
         QVERIFY2(form.rect().contains(place), name);
         QVERIFY2(control->width() >= control->minimumSizeHint().width(), name);
+        QVERIFY2(control->height() >= control->minimumSizeHint().height(), name);
         for (const QRect& other : places)
             QVERIFY2(!other.intersects(place), name);
         places += place;
@@ -481,6 +512,42 @@ void MainFormTest::layoutHoldsWithALargeFont()
         QVERIFY2(control->width() >= control->minimumSizeHint().width(), name);
         QVERIFY2(control->parentWidget()->rect().contains(control->geometry()), name);
     }
+}
+
+// With twice the usual font (as QT_FONT_DPI=192 gives), the window made as
+// small as it goes still fits a 1280×800 screen with its frame; it starts
+// wholly on the screen; and at its smallest and larger every control keeps
+// its room while the list takes whatever is added.
+void MainFormTest::fitsASmallScreenWithALargeFont()
+{
+    const QFont before = QApplication::font();
+    QFont large = before;
+    large.setPointSizeF(before.pointSizeF() * 2);
+    QApplication::setFont(large);
+    TMainForm form({QStringLiteral("/music/a rather long name for a song.mp3")});
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QApplication::setFont(before);
+
+    const QSize smallest = form.minimumSize().grownBy(LikelyFrame(form.fontMetrics().height()));
+    QVERIFY2(smallest.width() <= 1280 && smallest.height() <= 800,
+             qPrintable(QStringLiteral("%1×%2").arg(smallest.width()).arg(smallest.height())));
+    QVERIFY(form.screen()->availableGeometry().contains(form.frameGeometry()));
+    QVERIFY(form.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+
+    const QTreeWidget& list = form.FileList();
+    form.resize(form.minimumSize());
+    QTRY_COMPARE(form.size(), form.minimumSize());
+    CheckControlsFit(form);
+    const QSize listAtSmallest = list.size();
+    const QSize buttonAtSmallest = Control<QPushButton>(form, "btnConvert")->size();
+
+    const QSize added(300, 200);
+    form.resize(form.minimumSize() + added);
+    QTRY_COMPARE(form.size(), form.minimumSize() + added);
+    CheckControlsFit(form);
+    QCOMPARE(list.size(), listAtSmallest + added);
+    QCOMPARE(Control<QPushButton>(form, "btnConvert")->size(), buttonAtSmallest);
 }
 
 QTEST_MAIN(MainFormTest)

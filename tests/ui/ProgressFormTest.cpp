@@ -2,18 +2,24 @@
 // caption, what happens to converted, failed and cancelled items, the reasons
 // and folders collected, the figures of the bars, cancelling, errors that
 // stop the batch, and a title bar without buttons; and with several files at
-// once: a row for each, the list and the overall bar right whatever order
-// they finish in, and a cancel or an error that stops them all.
+// once: a row for each (scrolling when the screen has no room for them all),
+// the list and the overall bar right whatever order they finish in, and a
+// cancel or an error that stops them all.
 
+#include "batch/ParallelRun.h"
 #include "ui/ElidedLabel.h"
 #include "common/PathNames.h"
 #include "ui/Progress.h"
+#include "ui/WindowPlacement.h"
 #include "ui/BatchTestSupport.h"
 #include "ui/UiTestSupport.h"
 
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include <QSet>
 
@@ -37,6 +43,8 @@ private slots:
     void errorEndsTheBatch_data();
     void errorEndsTheBatch();
     void longNameDoesNotWidenTheWindow();
+    void elidingKeepsTheRest_data();
+    void elidingKeepsTheRest();
     void titleBarOffersNoButtons();
     void windowComesBackFromOtherStates_data();
     void windowComesBackFromOtherStates();
@@ -44,6 +52,7 @@ private slots:
     void severalAtOnce_data();
     void severalAtOnce();
     void oneRowForEachFileWhenFewerThanJobs();
+    void manyRowsScrollWithinTheScreen();
     void stopWithSeveralRunning_data();
     void stopWithSeveralRunning();
     void newestReportIsShown();
@@ -388,14 +397,57 @@ void ProgressFormTest::longNameDoesNotWidenTheWindow()
     TProgressForm longForm(longList, converter.Func(), true, QString());
     longForm.open();
 
+    // The name gives way to the counter, and the tool tip names the file in full.
     const auto* const label = Control<TElidedLabel>(longForm, "lblCurFile");
     QCOMPARE(label->FullText(), longName + QStringLiteral(" (1 of 1):"));
-    QVERIFY(label->text().endsWith(QChar(0x2026)));
+    QVERIFY(label->text().endsWith(QStringLiteral(" (1 of 1):")));
+    QVERIFY(label->text().contains(QChar(0x2026)));
+    QVERIFY(label->fontMetrics().horizontalAdvance(label->text()) <= label->contentsRect().width());
+    QCOMPARE(label->toolTip(), Root() + longName);
+    QCOMPARE(Control<TElidedLabel>(shortForm, "lblCurFile")->toolTip(), Root() + "a.wav");
     QCOMPARE(longForm.width(), shortForm.width());
 
     converter.Resume();
     converter.Resume();
     QTRY_VERIFY(!shortForm.isVisible() && !longForm.isVisible());
+}
+
+// A text that does not fit loses the middle of the part that may be cut (a
+// file name), never the rest (its counter); without such a part, its end.
+void ProgressFormTest::elidingKeepsTheRest_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("elidable");
+    QTest::addColumn<int>("width");  // in widths of "x"; 0: only the rest, less than it needs
+    QTest::addColumn<QString>("kept");  // what the result ends with
+    QTest::addColumn<bool>("cut");
+
+    QTest::newRow("fits") << "song.wav (2 of 5):" << "song.wav" << 40 << "song.wav (2 of 5):" << false;
+    QTest::newRow("long name") << QString(200, u'n') + ".wav (12 of 340):" << QString(200, u'n') + ".wav" << 40
+                               << ".wav (12 of 340):" << true;
+    QTest::newRow("name that also stands in the counter") << "10 (10 of 10):" << "10" << 0 << " (10 of 10):" << true;
+    QTest::newRow("no room for the name") << QString(50, u'n') + " (3 of 12):" << QString(50, u'n') << 0
+                                          << " (3 of 12):" << true;
+    QTest::newRow("no part to cut") << QString(200, u'n') << "" << 40 << QString(QChar(0x2026)) << true;
+    QTest::newRow("part not in the text") << QString(200, u'n') << "other" << 40 << QString(QChar(0x2026)) << true;
+}
+
+void ProgressFormTest::elidingKeepsTheRest()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, elidable);
+    QFETCH(int, width);
+    QFETCH(QString, kept);
+    QFETCH(bool, cut);
+    const QFontMetrics metrics(QApplication::font());
+    const int pixels = width * metrics.horizontalAdvance(u'x');
+
+    const QString shown = ElideWithin(metrics, text, elidable, pixels);
+
+    QVERIFY2(shown.endsWith(kept), qPrintable(shown));
+    QCOMPARE(shown.contains(QChar(0x2026)), cut);
+    if (width > 0)
+        QVERIFY(metrics.horizontalAdvance(shown) <= pixels);
 }
 
 // Title and Cancel only: the window manager is offered no button to close,
@@ -563,6 +615,33 @@ void ProgressFormTest::severalAtOnce()
 // As the last files end, the rows they leave are emptied and the window
 // keeps its size; a batch of fewer files than conversions at once has a row
 // for each file.
+// More rows than the screen has room for: the window stays on the screen
+// with its frame and keeps Cancel in sight; the rows scroll.
+void ProgressFormTest::manyRowsScrollWithinTheScreen()
+{
+    QStringList names;
+    for (int i = 1; i <= KMaxJobs; ++i)
+        names += QStringLiteral("%1.wav").arg(i);
+    TTestBatchList list(InRoot(names));
+    TStandInConverter converter;
+    for (const QString& name : names)
+        converter.Plan(name, {TStandInConverter::ceSucceed, {TStandInConverter::Hold()}});
+    TProgressForm form(list, converter.Func(), true, QString(), nullptr, KMaxJobs);
+    form.open();
+    QTRY_VERIFY(converter.Held(names.constLast()));
+
+    const QRect available = form.screen()->availableGeometry();
+    const QMargins frame = LikelyFrame(form.fontMetrics().height());
+    QVERIFY(form.height() + frame.top() + frame.bottom() <= available.height());
+    const auto* const cancel = Control<QPushButton>(form, "btnCancel");
+    QVERIFY(form.rect().contains(QRect(cancel->mapTo(&form, QPoint(0, 0)), cancel->size())));
+    QVERIFY(Control<QScrollArea>(form, "RowsArea")->verticalScrollBar()->maximum() > 0);
+
+    for (const QString& name : names)
+        converter.Release(name);
+    QTRY_VERIFY(!form.isVisible());
+}
+
 void ProgressFormTest::oneRowForEachFileWhenFewerThanJobs()
 {
     TTestBatchList list(InRoot({"one.wav", "two.wav"}));

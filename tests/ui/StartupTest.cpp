@@ -1,8 +1,11 @@
 // Start-up of the program: without a display it says so in one line and
-// points to corvantis-cli, instead of failing inside the window toolkit.
+// points to corvantis-cli, instead of failing inside the window toolkit; with
+// one, what it tells the toolkit about itself.
 
+#include "ui/AboutBox.h"
 #include "ui/Startup.h"
 
+#include <QApplication>
 #include <QProcess>
 #include <QtTest>
 
@@ -13,6 +16,7 @@ private slots:
     void displayAvailable_data();
     void displayAvailable();
     void programWithoutDisplaySaysSo();
+    void applicationNamesItselfButNotInTitles();
 };
 
 void StartupTest::displayAvailable_data()
@@ -55,6 +59,18 @@ void StartupTest::programWithoutDisplaySaysSo()
     QCOMPARE(message.count('\n'), 1);
     QVERIFY(message.endsWith('\n'));
     QVERIFY(message.contains("corvantis-cli"));
+}
+
+// The desktop finds the program by its desktop file. No display name is set:
+// Qt would append it to every window title on X11 and Wayland ("Converting —
+// Corvantis"), and without one it stands for the application's own name.
+void StartupTest::applicationNamesItselfButNotInTitles()
+{
+    SetUpApplication();
+    QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("corvantis"));
+    QCOMPARE(QCoreApplication::applicationVersion(), ProgramVersion());
+    QCOMPARE(QGuiApplication::applicationDisplayName(), QCoreApplication::applicationName());
+    QVERIFY(!QApplication::windowIcon().isNull());
 }
 
 QTEST_MAIN(StartupTest)

@@ -359,7 +359,7 @@ void TerminationTest::batchWithTheEngineStopsAndTheWindowCloses()
         QCOMPARE(window.FileList().topLevelItemCount(), 1);
         const QTreeWidgetItem& item = *window.FileList().topLevelItem(0);
         QCOMPARE(ItemImage(item), liAudio);
-        QCOMPARE(item.toolTip(flcName), QString());
+        QCOMPARE(item.toolTip(flcName), source);  // the name alone: no reason of a failure
     }
     QVERIFY(QFileInfo(FSettings.SettingsFile()).isFile());
 }
