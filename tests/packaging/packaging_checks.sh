@@ -163,12 +163,13 @@ check_package()
     local source_dir=$1 version=$2 build_dir=$3 scratch=$4
     rm -rf "$scratch"
     mkdir -p "$scratch"
-    if ! cpack --config "$build_dir/CPackConfig.cmake" -B "$scratch" >"$scratch/cpack.log" 2>&1; then
+    if ! "${CPACK:-cpack}" --config "$build_dir/CPackConfig.cmake" -B "$scratch" >"$scratch/cpack.log" 2>&1; then
         cat "$scratch/cpack.log" >&2
         fail "cpack"
         return
     fi
-    local deb=$scratch/corvantis_${version}_$(dpkg --print-architecture).deb
+    local deb
+    deb=$scratch/corvantis_${version}_$(dpkg --print-architecture).deb
     [[ -f $deb ]] || { fail "no package $deb"; ls "$scratch" >&2; return; }
 
     local field value
