@@ -5,7 +5,7 @@ BUILD_DIR ?= build
 JOBS      ?= $(shell nproc 2>/dev/null || echo 2)
 ARGS      ?=
 
-.PHONY: all deps configure build run test sanitize fuzz bench update-translations clean
+.PHONY: all deps configure build run test package sanitize fuzz bench update-translations clean
 
 all: build
 
@@ -27,6 +27,11 @@ run: build
 
 test: build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
+
+# The Debian package, $(BUILD_DIR)/corvantis_<version>_<arch>.deb, made by CPack;
+# install it with 'apt install ./$(BUILD_DIR)/corvantis_<version>_<arch>.deb'.
+package: build
+	cmake --build $(BUILD_DIR) --target package
 
 # The whole test suite built and run under AddressSanitizer and
 # UndefinedBehaviorSanitizer, in build-sanitize/.
