@@ -490,6 +490,10 @@ sind fehlgeschlagen (oder es gab nichts umzuwandeln), 2 falscher Aufruf,
         <source>Cannot create the output folder.</source>
         <translation>Der Ausgabeordner kann nicht angelegt werden.</translation>
     </message>
+    <message>
+        <source>Converted: %1. Failed: %2.</source>
+        <translation>Umgewandelt: %1. Fehlgeschlagen: %2.</translation>
+    </message>
 </context>
 <context>
     <name>TMP3EncodingSettingsForm</name>
