@@ -11,6 +11,7 @@
 #include "audio/LibraryStartup.h"
 #include "support/TestMedia.h"
 #include "ui/BatchTestSupport.h"
+#include "ui/OpenedUrls.h"
 #include "ui/UiTestSupport.h"
 
 #include <QApplication>
@@ -28,18 +29,6 @@ static const TMediaSet KMedia(QStringLiteral("ConvertCommandTest"), [] {
     const QStringList tone{"-f", "lavfi", "-i", "sine=frequency=440:duration=1"};
     return std::vector<TMediaRecipe>{{"one.wav", tone}, {"two.flac", tone}};
 });
-
-// Takes the place of the desktop's file manager for the folders that are opened.
-class TOpenedUrls : public QObject {
-    Q_OBJECT
-public:
-    TOpenedUrls() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "Open"); }
-    ~TOpenedUrls() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
-    QList<QUrl> Urls;
-
-public slots:
-    void Open(const QUrl& url) { Urls += url; }
-};
 
 class ConvertCommandTest : public QObject {
     Q_OBJECT

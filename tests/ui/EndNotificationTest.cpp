@@ -7,6 +7,7 @@
 #include "ui/ConvertCommand.h"
 #include "ui/EndNotification.h"
 #include "ui/BatchTestSupport.h"
+#include "ui/OpenedUrls.h"
 #include "ui/UiTestSupport.h"
 
 #include <QDBusConnection>
@@ -20,18 +21,6 @@
 #include <memory>
 
 using namespace std::chrono_literals;
-
-// Takes the place of the desktop's file manager for the folders that are opened.
-class TOpenedUrls : public QObject {
-    Q_OBJECT
-public:
-    TOpenedUrls() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "Open"); }
-    ~TOpenedUrls() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
-    QList<QUrl> Urls;
-
-public slots:
-    void Open(const QUrl& url) { Urls += url; }
-};
 
 // A notification service of our own on a connection of its own: it records
 // each Notify call and answers with the next id; the test makes it send
