@@ -432,6 +432,7 @@ TEST_F(CoverArtTest, BrokenPicturesAreLeftOutAndTheFileConverts)
 {
     const QByteArray notAnImage("this is no picture at all");
     const QByteArray cutPng = Front().left(6);
+    const QByteArray huge = Front() + QByteArray(16 * 1024 * 1024, '\0');  // an image, but over 16 MB
     struct TCase {
         const char* Name;
         std::function<bool(const QString&)> Break;
@@ -440,6 +441,7 @@ TEST_F(CoverArtTest, BrokenPicturesAreLeftOutAndTheFileConverts)
     const std::vector<TCase> cases{
         {"words as the picture", [&](const QString& p) { return WriteFlac(p, notAnImage, notAnImage); }},
         {"a cut image", [&](const QString& p) { return WriteFlac(p, cutPng, cutPng); }},
+        {"a picture over 16 MB", [&](const QString& p) { return WriteFlac(p, huge, huge); }},
         {"base64 that does not decode", [&](const QString& p) {
              TagLib::Ogg::Vorbis::File file(Name(p));
              file.tag()->addField("METADATA_BLOCK_PICTURE", "@@not base64@@");
