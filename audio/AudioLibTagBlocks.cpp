@@ -102,7 +102,28 @@ private:
     int FCount = 0;
 };
 
-void AddXiphFields(const TagLib::Ogg::XiphComment* comment, TListWriter& list)
+void AddPicture(std::vector<TRawPicture>& pictures, std::uint32_t type, const TagLib::String& mime,
+                const TagLib::ByteVector& data)
+{
+    if (data.isEmpty() || data.size() > KMaxPictureBytes)
+        return;
+    pictures.push_back({type, mime.to8Bit(true), std::string(data.data(), data.size())});
+}
+
+void AddFlacPictures(const TagLib::List<TagLib::FLAC::Picture*>& list, std::vector<TRawPicture>& pictures)
+{
+    for (const TagLib::FLAC::Picture* picture : list)
+        AddPicture(pictures, static_cast<std::uint32_t>(picture->type()), picture->mimeType(), picture->data());
+}
+
+void AddAsfPicture(const TagLib::ASF::Picture& picture, std::vector<TRawPicture>& pictures)
+{
+    if (picture.isValid())
+        AddPicture(pictures, static_cast<std::uint32_t>(picture.type()), picture.mimeType(), picture.picture());
+}
+
+// The Vorbis comment's fields and pictures.
+void AddXiph(TagLib::Ogg::XiphComment* comment, TTagListRead& read, TListWriter& list)
 {
     if (!comment)
         return;
@@ -110,43 +131,49 @@ void AddXiphFields(const TagLib::Ogg::XiphComment* comment, TListWriter& list)
     for (auto field = fields.begin(); field != fields.end(); ++field)
         for (const TagLib::String& value : field->second)
             list.Add(field->first, value);
+    AddFlacPictures(comment->pictureList(), read.Pictures);
 }
 
-std::string XiphList(const char* name, TTagListKind kind)
+template <typename TOggFile>
+void ReadOgg(const char* name, TTagListRead& read, TListWriter& list)
 {
+    TOggFile file(name, false);
+    if (file.isValid())
+        AddXiph(file.tag(), read, list);
+}
+
+TTagListRead ReadXiph(const char* name, TTagListKind kind)
+{
+    TTagListRead read;
     TListWriter list;
     switch (kind) {
-    case TTagListKind::OggVorbis: {
-        TagLib::Ogg::Vorbis::File file(name, false);
-        if (file.isValid())
-            AddXiphFields(file.tag(), list);
+    case TTagListKind::OggVorbis:
+        ReadOgg<TagLib::Ogg::Vorbis::File>(name, read, list);
         break;
-    }
-    case TTagListKind::OggOpus: {
-        TagLib::Ogg::Opus::File file(name, false);
-        if (file.isValid())
-            AddXiphFields(file.tag(), list);
+    case TTagListKind::OggOpus:
+        ReadOgg<TagLib::Ogg::Opus::File>(name, read, list);
         break;
-    }
+    case TTagListKind::OggFlac:
+        ReadOgg<TagLib::Ogg::FLAC::File>(name, read, list);
+        break;
     case TTagListKind::Flac: {
         TagLib::FLAC::File file(name, false);
-        if (file.isValid() && file.hasXiphComment())
-            AddXiphFields(file.xiphComment(false), list);
-        break;
-    }
-    case TTagListKind::OggFlac: {
-        TagLib::Ogg::FLAC::File file(name, false);
-        if (file.isValid() && file.hasXiphComment())
-            AddXiphFields(file.tag(), list);
+        if (!file.isValid())
+            break;
+        AddFlacPictures(file.pictureList(), read.Pictures);
+        // Some writers keep the pictures as comments instead.
+        if (file.hasXiphComment())
+            AddXiph(file.xiphComment(false), read, list);
         break;
     }
     default:
         break;
     }
-    return list.Finish();
+    read.List = list.Finish();
+    return read;
 }
 
-std::string Mp4List(const char* name)
+TTagListRead ReadMp4(const char* name)
 {
     // The iTunes atoms and the plain names they are given; 0xA9 is the "©" of the atom names.
     static const struct {
@@ -163,6 +190,12 @@ std::string Mp4List(const char* name)
     if (!file.isValid() || !file.tag())
         return {};
     const TagLib::MP4::ItemMap& items = file.tag()->itemMap();
+    TTagListRead read;
+    // Cover art atoms carry no picture type: they are the front cover.
+    const auto covers = items.find("covr");
+    if (covers != items.end())
+        for (const TagLib::MP4::CoverArt& cover : covers->second.toCoverArtList())
+            AddPicture(read.Pictures, 3, TagLib::String(), cover.data());
     for (const auto& atom : atoms) {
         const auto item = items.find(TagLib::String(atom.Atom, TagLib::String::Latin1));
         if (item == items.end())
@@ -189,12 +222,14 @@ std::string Mp4List(const char* name)
         for (const TagLib::String& value : item->second.toStringList())
             list.Add(key.substr(static_cast<unsigned>(colon + 1)), value);
     }
-    return list.Finish();
+    read.List = list.Finish();
+    return read;
 }
 
-std::string AsfList(const char* name)
+TTagListRead ReadAsf(const char* name)
 {
     TListWriter list(true);
+    TTagListRead read;
     TagLib::ASF::File file(name, false);
     const TagLib::ASF::Tag* tag = file.isValid() ? file.tag() : nullptr;
     if (!tag)
@@ -229,71 +264,43 @@ std::string AsfList(const char* name)
             case TagLib::ASF::Attribute::QWordType:
                 list.Add(entry->first, TagLib::String(std::to_string(attribute.toULongLong())));
                 break;
+            case TagLib::ASF::Attribute::BytesType:
+                if (entry->first == "WM/Picture")
+                    AddAsfPicture(attribute.toPicture(), read.Pictures);
+                break;
             default:
-                break;  // bytes and GUIDs (pictures and the like) are no text
+                break;  // GUIDs are no text
             }
         }
     }
-    return list.Finish();
-}
-
-void AddPicture(std::vector<TRawPicture>& pictures, std::uint32_t type, const TagLib::String& mime,
-                const TagLib::ByteVector& data)
-{
-    if (data.isEmpty() || data.size() > KMaxPictureBytes)
-        return;
-    pictures.push_back({type, mime.to8Bit(true), std::string(data.data(), data.size())});
-}
-
-void AddFlacPictures(const TagLib::List<TagLib::FLAC::Picture*>& list, std::vector<TRawPicture>& pictures)
-{
-    for (const TagLib::FLAC::Picture* picture : list)
-        AddPicture(pictures, static_cast<std::uint32_t>(picture->type()), picture->mimeType(), picture->data());
-}
-
-template <typename TOggFile>
-void AddOggPictures(const char* name, std::vector<TRawPicture>& pictures)
-{
-    TOggFile file(name, false);
-    if (file.isValid() && file.tag())
-        AddFlacPictures(file.tag()->pictureList(), pictures);
-}
-
-void AddMp4Pictures(const char* name, std::vector<TRawPicture>& pictures)
-{
-    TagLib::MP4::File file(name, false);
-    if (!file.isValid() || !file.tag())
-        return;
-    const TagLib::MP4::ItemMap& items = file.tag()->itemMap();
-    const auto covers = items.find("covr");
-    if (covers == items.end())
-        return;
-    // Cover art atoms carry no picture type: they are the front cover.
-    for (const TagLib::MP4::CoverArt& cover : covers->second.toCoverArtList())
-        AddPicture(pictures, 3, TagLib::String(), cover.data());
-}
-
-void AddAsfPictures(const char* name, std::vector<TRawPicture>& pictures)
-{
-    TagLib::ASF::File file(name, false);
-    const TagLib::ASF::Tag* tag = file.isValid() ? file.tag() : nullptr;
-    if (!tag)
-        return;
-    const TagLib::ASF::AttributeListMap& attributes = tag->attributeListMap();
-    const auto entry = attributes.find("WM/Picture");
-    if (entry == attributes.end())
-        return;
-    for (const TagLib::ASF::Attribute& attribute : entry->second) {
-        const TagLib::ASF::Picture picture = attribute.toPicture();
-        if (picture.isValid())
-            AddPicture(pictures, static_cast<std::uint32_t>(picture.type()), picture.mimeType(), picture.picture());
-    }
+    read.List = list.Finish();
+    return read;
 }
 
 void AppendBigEndian32(std::string& block, std::uint32_t value)
 {
     for (int shift = 24; shift >= 0; shift -= 8)
         block += static_cast<char>((value >> shift) & 0xFF);
+}
+
+// The BASS_TAG_* kind under which a TagLib tag list is given; 0 for none.
+DWORD ListTagKind(TTagListKind kind)
+{
+    switch (kind) {
+    case TTagListKind::OggVorbis:
+    case TTagListKind::OggOpus:
+    case TTagListKind::Flac:
+    case TTagListKind::OggFlac:
+        return BASS_TAG_OGG;
+    case TTagListKind::Mp4:
+        return BASS_TAG_MP4;
+    case TTagListKind::Asf:
+        return BASS_TAG_WMA;
+    case TTagListKind::Container:
+    case TTagListKind::None:
+        break;
+    }
+    return 0;
 }
 
 class TSilentListener : public TagLib::DebugListener {
@@ -329,7 +336,7 @@ std::string ReadId3v2Block(TFileWindow& file)
     return file.ReadBytes(0, std::min<std::int64_t>(10 + size + (footer ? 10 : 0), KMaxTagBlockBytes));
 }
 
-std::string ReadTagList(const QString& file, TTagListKind kind)
+TTagListRead ReadTagList(const QString& file, TTagListKind kind)
 {
     const QByteArray name = QFile::encodeName(file);
     switch (kind) {
@@ -337,53 +344,16 @@ std::string ReadTagList(const QString& file, TTagListKind kind)
     case TTagListKind::OggOpus:
     case TTagListKind::Flac:
     case TTagListKind::OggFlac:
-        return XiphList(name.constData(), kind);
+        return ReadXiph(name.constData(), kind);
     case TTagListKind::Mp4:
-        return Mp4List(name.constData());
+        return ReadMp4(name.constData());
     case TTagListKind::Asf:
-        return AsfList(name.constData());
+        return ReadAsf(name.constData());
     case TTagListKind::Container:
     case TTagListKind::None:
         break;
     }
     return {};
-}
-
-std::string ReadPictureList(const QString& file, TTagListKind kind)
-{
-    const QByteArray name = QFile::encodeName(file);
-    std::vector<TRawPicture> pictures;
-    switch (kind) {
-    case TTagListKind::OggVorbis:
-        AddOggPictures<TagLib::Ogg::Vorbis::File>(name.constData(), pictures);
-        break;
-    case TTagListKind::OggOpus:
-        AddOggPictures<TagLib::Ogg::Opus::File>(name.constData(), pictures);
-        break;
-    case TTagListKind::OggFlac:
-        AddOggPictures<TagLib::Ogg::FLAC::File>(name.constData(), pictures);
-        break;
-    case TTagListKind::Flac: {
-        TagLib::FLAC::File flac(name.constData(), false);
-        if (flac.isValid()) {
-            AddFlacPictures(flac.pictureList(), pictures);
-            // Some writers keep the pictures as comments instead.
-            if (flac.hasXiphComment())
-                AddFlacPictures(flac.xiphComment(false)->pictureList(), pictures);
-        }
-        break;
-    }
-    case TTagListKind::Mp4:
-        AddMp4Pictures(name.constData(), pictures);
-        break;
-    case TTagListKind::Asf:
-        AddAsfPictures(name.constData(), pictures);
-        break;
-    case TTagListKind::Container:
-    case TTagListKind::None:
-        break;
-    }
-    return PictureListBlock(pictures);
 }
 
 std::string PictureListBlock(const std::vector<TRawPicture>& pictures)
@@ -407,45 +377,44 @@ std::string PictureListBlock(const std::vector<TRawPicture>& pictures)
 }
 
 TTagBlocks::TTagBlocks(const QString& file, QWORD offset, QWORD length, const TSourceInfo& info)
-    : FFile(file), FOffset(offset), FLength(length), FList(info.TagList), FContainerTags(info.ContainerTags),
-      FContainerPictures(info.ContainerPictures)
+    : FFile(file), FOffset(offset), FLength(length), FList(info.TagList)
 {
+    // FFmpeg read the container's tags and pictures when it opened the file.
+    if (FList == TTagListKind::Container) {
+        FBlocks[BASS_TAG_CONTAINER] = info.ContainerTags;
+        FBlocks[BASS_TAG_PICTURES] = PictureListBlock(info.ContainerPictures);
+    }
 }
 
 TTagBlock TTagBlocks::Get(DWORD kind)
 {
     std::lock_guard<std::mutex> lock(FLock);
     auto block = FBlocks.find(kind);
-    if (block == FBlocks.end())
-        block = FBlocks.emplace(kind, Load(kind)).first;
+    if (block == FBlocks.end()) {
+        Load(kind);
+        block = FBlocks.find(kind);
+    }
     if (block->second.empty())
         return {};
     return {block->second.data(), block->second.size()};
 }
 
-std::string TTagBlocks::Load(DWORD kind)
+void TTagBlocks::Load(DWORD kind)
 {
+    std::string& block = FBlocks[kind];
     if (kind == BASS_TAG_ID3 || kind == BASS_TAG_ID3V2) {
         TFileWindow file(FFile, FOffset, FLength);
-        if (!file.IsOpen())
-            return {};
-        return kind == BASS_TAG_ID3 ? ReadId3v1Block(file) : ReadId3v2Block(file);
+        if (file.IsOpen())
+            block = kind == BASS_TAG_ID3 ? ReadId3v1Block(file) : ReadId3v2Block(file);
+        return;
     }
-    if (FList == TTagListKind::Container) {
-        if (kind == BASS_TAG_CONTAINER)
-            return FContainerTags;
-        return kind == BASS_TAG_PICTURES ? PictureListBlock(FContainerPictures) : std::string();
-    }
-    // TagLib reads whole files only.
-    if (FOffset != 0 || FLength != 0)
-        return {};
-    if (kind == BASS_TAG_PICTURES)
-        return ReadPictureList(FFile, FList);
-    const bool fits = (kind == BASS_TAG_OGG && (FList == TTagListKind::OggVorbis || FList == TTagListKind::OggOpus ||
-                                                FList == TTagListKind::Flac || FList == TTagListKind::OggFlac)) ||
-                      (kind == BASS_TAG_MP4 && FList == TTagListKind::Mp4) ||
-                      (kind == BASS_TAG_WMA && FList == TTagListKind::Asf);
-    return fits ? ReadTagList(FFile, FList) : std::string();
+    // TagLib reads whole files only; one reading gives the list and its pictures.
+    const DWORD listKind = ListTagKind(FList);
+    if (FOffset != 0 || FLength != 0 || listKind == 0 || (kind != listKind && kind != BASS_TAG_PICTURES))
+        return;
+    TTagListRead read = ReadTagList(FFile, FList);
+    FBlocks[listKind] = std::move(read.List);
+    FBlocks[BASS_TAG_PICTURES] = PictureListBlock(read.Pictures);
 }
 
 void SilenceTagLib()

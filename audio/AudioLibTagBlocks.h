@@ -30,12 +30,14 @@ std::string ReadId3v1Block(TFileWindow& file);
 // no more than its first KMaxTagBlockBytes. Empty when there is none.
 std::string ReadId3v2Block(TFileWindow& file);
 
-// The name=value texts of the file's tag list, each ended by a zero byte,
-// then an empty text; empty when the list has no entry.
-std::string ReadTagList(const QString& file, TTagListKind kind);
-
-// The pictures of the file's tag list as a BASS_TAG_PICTURES block.
-std::string ReadPictureList(const QString& file, TTagListKind kind);
+// What one reading of the file's tag list gives: its name=value texts, each
+// ended by a zero byte, then an empty text (empty when the list has no
+// entry), and its pictures.
+struct TTagListRead {
+    std::string List;
+    std::vector<TRawPicture> Pictures;
+};
+TTagListRead ReadTagList(const QString& file, TTagListKind kind);
 
 // A BASS_TAG_PICTURES block of pictures.
 std::string PictureListBlock(const std::vector<TRawPicture>& pictures);
@@ -48,15 +50,15 @@ public:
     TTagBlock Get(DWORD kind);
 
 private:
-    std::string Load(DWORD kind);
+    // Reads a block of `kind` into FBlocks, and with it whatever the same
+    // reading gives (a tag list's pictures).
+    void Load(DWORD kind);
 
     std::mutex FLock;
     QString FFile;
     QWORD FOffset;
     QWORD FLength;
     TTagListKind FList;
-    std::string FContainerTags;
-    std::vector<TRawPicture> FContainerPictures;
     std::map<DWORD, std::string> FBlocks;  // read ones; empty: absent
 };
 

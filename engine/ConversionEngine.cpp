@@ -167,10 +167,15 @@ struct TPipelineStreams {
 // The most channels that the downmix takes; more cannot reach the encoder.
 constexpr DWORD KMaxSourceChannels = 8;
 
-// The whole file takes its final name: Destination, or the next free
-// numbered name when that was taken meanwhile.
-bool CommitPartFile(TPartFile& part, const QString& Destination, TConversionReport& Report)
+// The whole file's tag is completed, then the file takes its final name:
+// Destination, or the next free numbered name when that was taken meanwhile.
+bool FinishPartFile(TPartFile& part, const QString& Destination, const TTagExtras& extras, bool addId3v1,
+                    TConversionReport& Report)
 {
+    if (const auto problem = CompleteMp3Tag(part.Path(), extras, addId3v1)) {
+        Report.FailureReason = *problem;
+        return false;
+    }
     if (const auto written = part.Commit(Destination, Report.FailureReason)) {
         Report.WrittenFile = *written;
         return true;
@@ -282,10 +287,8 @@ bool TConversionEngine::ConvertWithBass(const QString& Source, const QString& De
         Report = {FailureReason::Cancelled(), true, QString()};
     else if (!finished || encoderStopped)
         Report.FailureReason = ToolFailureReason(QStringLiteral("lame"), BASS_Encode_GetErrorText(encoder), part.Path());
-    else if (const auto problem = CompleteMp3Tag(part.Path(), extras))
-        Report.FailureReason = *problem;
     else
-        return CommitPartFile(part, Destination, Report);
+        return FinishPartFile(part, Destination, extras, false, Report);
     return false;
 }
 
@@ -314,14 +317,10 @@ bool TConversionEngine::ConvertWithFFmpeg(const QString& Source, const QString& 
             cancelled = cancel;
         };
     QString output;
-    if (RunFFmpeg(exePath, Source, part.Path(), FFmpegOptions(FMode, FBitrate, FQuality), output, watched)) {
-        // ffmpeg carries the container's tags; the rest is added as on the lame route.
-        if (const auto problem = CompleteMp3Tag(part.Path(), ReadTagExtras(Source), true)) {
-            Report.FailureReason = *problem;
-            return false;
-        }
-        return CommitPartFile(part, Destination, Report);
-    }
+    // ffmpeg carries the container's tags; the rest is added as on the lame
+    // route, with an ID3v1 tag as lame writes one.
+    if (RunFFmpeg(exePath, Source, part.Path(), FFmpegOptions(FMode, FBitrate, FQuality), output, watched))
+        return FinishPartFile(part, Destination, ReadTagExtras(Source), true, Report);
     if (cancelled)
         Report = {FailureReason::Cancelled(), true, QString()};
     else

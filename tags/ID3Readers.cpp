@@ -423,11 +423,9 @@ bool ParseID3v2Block(const char* data, std::size_t size, TTags& tags)
 {
     tags = TTags{};
     TWalkState state;
-    const bool accepted = ForEachID3v2Frame(data, size, [&](const TID3v2Frame& frame) {
+    // A rejected block visits no frame: the record stays empty.
+    return ForEachID3v2Frame(data, size, [&](const TID3v2Frame& frame) {
         if (const auto slot = FindSlot(LayoutFor(frame.Version).Ids, frame.Id))
             ReadKnownFrame(*slot, frame.Data, frame.Size, frame.FormatFlags, frame.Version, tags, state);
     });
-    if (!accepted)
-        tags = TTags{};
-    return accepted;
 }

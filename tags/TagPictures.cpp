@@ -261,14 +261,14 @@ std::vector<TPicture> ParseID3v2Pictures(const char* data, std::size_t size)
     return pictures;
 }
 
-std::optional<TPicture> ChooseCover(const std::vector<TPicture>& pictures)
+std::optional<TPicture> ChooseCover(std::vector<TPicture> pictures)
 {
-    for (const TPicture& picture : pictures)
+    for (TPicture& picture : pictures)
         if (picture.Type == KPictureFrontCover)
-            return picture;
+            return std::move(picture);
     if (pictures.empty())
         return std::nullopt;
-    return pictures.front();
+    return std::move(pictures.front());
 }
 
 std::optional<TPicture> ReadCoverPicture(DWORD channel)
@@ -278,7 +278,7 @@ std::optional<TPicture> ReadCoverPicture(DWORD channel)
     const TTagBlock list = BASS_ChannelGetTagBlock(channel, BASS_TAG_PICTURES);
     for (TPicture& picture : ParsePictureList(list.Data, list.Size))
         pictures.push_back(std::move(picture));
-    return ChooseCover(pictures);
+    return ChooseCover(std::move(pictures));
 }
 
 QString PictureTypeName(std::uint32_t type)

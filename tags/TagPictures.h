@@ -52,7 +52,7 @@ std::vector<TPicture> ParsePictureList(const char* data, std::size_t size);
 std::vector<TPicture> ParseID3v2Pictures(const char* data, std::size_t size);
 
 // The first front cover, else the first picture; nothing for none.
-std::optional<TPicture> ChooseCover(const std::vector<TPicture>& pictures);
+std::optional<TPicture> ChooseCover(std::vector<TPicture> pictures);
 
 // The cover of an open stream, from its ID3v2 tag and its tag list.
 std::optional<TPicture> ReadCoverPicture(DWORD channel);
