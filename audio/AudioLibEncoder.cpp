@@ -102,7 +102,7 @@ TEncoder::~TEncoder()
 }
 
 std::unique_ptr<TEncoder> TEncoder::Start(const QStringList& commandLine, const std::string& header,
-                                         const QStringList& environment)
+                                         const QStringList& environment, int outputFd)
 {
     if (commandLine.isEmpty() || commandLine.first().isEmpty())
         return nullptr;
@@ -110,6 +110,7 @@ std::unique_ptr<TEncoder> TEncoder::Start(const QStringList& commandLine, const 
     stdio.In = TStdio::Pipe;
     stdio.Out = TStdio::Null;
     stdio.Err = TStdio::Capture;
+    stdio.Output = outputFd;
     std::unique_ptr<TChildProcess> child = TChildProcess::Start(commandLine.first(), commandLine.mid(1), stdio, environment);
     if (!child || child->StdinFd() < 0)
         return nullptr;

@@ -30,9 +30,10 @@ class TEncoder {
 public:
     // Starts commandLine[0] (a full program name) with the rest as its
     // arguments and the "NAME=value" entries of `environment` set, and writes
-    // `header` to it. Null when it cannot be started.
+    // `header` to it. `outputFd` (if not -1) is handed to the child as the
+    // file it writes (see ChildOutputPath). Null when it cannot be started.
     static std::unique_ptr<TEncoder> Start(const QStringList& commandLine, const std::string& header,
-                                           const QStringList& environment);
+                                           const QStringList& environment, int outputFd = -1);
 
     TEncoder(const TEncoder&) = delete;
     TEncoder& operator=(const TEncoder&) = delete;

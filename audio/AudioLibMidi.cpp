@@ -341,8 +341,13 @@ std::unique_ptr<TSource> OpenMidi(const QString& file, const std::string& soundF
         return nullptr;
     const QByteArray data = in.readAll();
     double seconds = 0;
-    if (!MidiFileDuration(data, seconds) || seconds > KMaxSeconds)
+    if (!MidiFileDuration(data, seconds))
         return nullptr;
+    if (seconds > KMaxSeconds) {
+        error = {BASS_ERROR_NOTAVAIL, QCoreApplication::translate("AudioLibrary",
+                                                                  "it would play for more than six hours")};
+        return nullptr;
+    }
     // FluidSynth sets up shared tables when its first synthesizer is made:
     // streams are made one at a time (they then render independently).
     static std::mutex creation;

@@ -451,13 +451,14 @@ bool BASS_ChannelGetFault(DWORD handle, TStreamFault* fault)
 }
 
 HENCODE BASS_Encode_Start(DWORD handle, const QStringList& commandLine, DWORD, void*, void*,
-                          const QStringList& environment)
+                          const QStringList& environment, int outputFd)
 {
     const std::shared_ptr<TChannel> channel = Library().Find(handle);
     if (!channel || commandLine.isEmpty())
         return 0;
     std::shared_ptr<TEncoder> encoder =
-        TEncoder::Start(commandLine, MakeWaveHeader(channel->Rate, channel->Channels, channel->Float), environment);
+        TEncoder::Start(commandLine, MakeWaveHeader(channel->Rate, channel->Channels, channel->Float), environment,
+                        outputFd);
     if (!encoder)
         return 0;
     {

@@ -172,10 +172,12 @@ bool BASS_ChannelGetFault(DWORD handle, TStreamFault* fault);
 
 // Starts the encoder: `commandLine` is the argument list of the child process,
 // its program (a full name) first; `environment` holds "NAME=value" entries
-// set for it on top of ours. The child reads a wave header and then every
-// byte pulled through the channel on its standard input. 0 on failure.
+// set for it on top of ours; `outputFd`, a descriptor it gets to write its
+// file into (named ChildOutputPath() on its command line). The child reads a
+// wave header and then every byte pulled through the channel on its standard
+// input. 0 on failure.
 HENCODE BASS_Encode_Start(DWORD handle, const QStringList& commandLine, DWORD flags, void* proc, void* user,
-                          const QStringList& environment = {});
+                          const QStringList& environment = {}, int outputFd = -1);
 // 0 once the child has ended or stopped reading.
 DWORD BASS_Encode_IsActive(DWORD handle);
 // While feeding the encoder waits for its child to take more input, or

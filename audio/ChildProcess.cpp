@@ -19,33 +19,18 @@
 
 extern char** environ;
 
-UniqueFd& UniqueFd::operator=(UniqueFd&& other) noexcept
-{
-    if (this != &other) {
-        Reset();
-        FFd = other.Release();
-    }
-    return *this;
-}
-
-int UniqueFd::Release()
-{
-    const int fd = FFd;
-    FFd = -1;
-    return fd;
-}
-
-void UniqueFd::Reset()
-{
-    if (FFd >= 0)
-        ::close(FFd);
-    FFd = -1;
-}
-
-void IgnoreBrokenPipeSignal()
+void IgnoreWriteSignals()
 {
     static std::once_flag once;
-    std::call_once(once, [] { std::signal(SIGPIPE, SIG_IGN); });
+    std::call_once(once, [] {
+        std::signal(SIGPIPE, SIG_IGN);
+        std::signal(SIGXFSZ, SIG_IGN);
+    });
+}
+
+QString ChildOutputPath()
+{
+    return QStringLiteral("/dev/fd/%1").arg(KChildOutputFd);
 }
 
 namespace {
@@ -92,16 +77,17 @@ int ChildEndOf(TStdio kind, bool childReads, Pipe& pipe)
 // terminal reaches only us and we decide what happens to it), default signal
 // handling, and SIGKILL when we die, however we die. An exec that fails
 // writes its errno to `status`.
-[[noreturn]] void BecomeChild(const int (&streams)[3], pid_t parent, int status, const char* path,
+[[noreturn]] void BecomeChild(const int (&streams)[4], pid_t parent, int status, const char* path,
                               char* const* argv, char* const* envp)
 {
-    // Out of the way of 0, 1 and 2 first: one of them may be free in our
+    // Out of the way of 0 to 3 first: one of them may be free in our
     // process and hold a stream meant for another.
-    int moved[3];
-    for (int target = 0; target < 3; ++target)
-        if ((moved[target] = ::fcntl(streams[target], F_DUPFD_CLOEXEC, 3)) < 0)
+    const int count = streams[KChildOutputFd] >= 0 ? 4 : 3;
+    int moved[4];
+    for (int target = 0; target < count; ++target)
+        if ((moved[target] = ::fcntl(streams[target], F_DUPFD_CLOEXEC, 4)) < 0)
             ::_exit(127);
-    for (int target = 0; target < 3; ++target)
+    for (int target = 0; target < count; ++target)
         if (::dup2(moved[target], target) < 0)
             ::_exit(127);
     ::setpgid(0, 0);
@@ -110,7 +96,7 @@ int ChildEndOf(TStdio kind, bool childReads, Pipe& pipe)
         ::_exit(127);  // we died before the signal was asked for
     struct sigaction standard {};
     standard.sa_handler = SIG_DFL;
-    for (const int signal : {SIGPIPE, SIGINT, SIGTERM, SIGHUP})
+    for (const int signal : {SIGPIPE, SIGINT, SIGTERM, SIGHUP, SIGXFSZ})
         ::sigaction(signal, &standard, nullptr);
     sigset_t none;
     sigemptyset(&none);
@@ -168,7 +154,7 @@ std::vector<char*> PointersTo(std::vector<QByteArray>& texts)
 std::unique_ptr<TChildProcess> TChildProcess::Start(const QString& program, const QStringList& arguments,
                                                      const TChildStdio& stdio, const QStringList& environment)
 {
-    IgnoreBrokenPipeSignal();
+    IgnoreWriteSignals();
 
     const QByteArray path = QFile::encodeName(program);
     std::vector<QByteArray> encoded;
@@ -183,8 +169,8 @@ std::unique_ptr<TChildProcess> TChildProcess::Start(const QString& program, cons
     // child may not allocate.
 
     Pipe in, out, err;
-    const int streams[3] = {ChildEndOf(stdio.In, true, in), ChildEndOf(stdio.Out, false, out),
-                            ChildEndOf(stdio.Err, false, err)};
+    const int streams[4] = {ChildEndOf(stdio.In, true, in), ChildEndOf(stdio.Out, false, out),
+                            ChildEndOf(stdio.Err, false, err), stdio.Output};
     if (streams[0] < 0 || streams[1] < 0 || streams[2] < 0)
         return nullptr;
     Pipe status;

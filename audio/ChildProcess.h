@@ -4,32 +4,14 @@
 // its output) kept in an anonymous file that we read once it has ended.
 // The owner ends and reaps the child when it goes: no process outlives it.
 
+#include "common/UniqueFd.h"
+
 #include <QString>
 #include <QStringList>
 
 #include <chrono>
 #include <functional>
 #include <memory>
-
-// Owns one file descriptor and closes it.
-class UniqueFd {
-public:
-    UniqueFd() = default;
-    explicit UniqueFd(int fd) : FFd(fd) {}
-    UniqueFd(UniqueFd&& other) noexcept : FFd(other.Release()) {}
-    UniqueFd& operator=(UniqueFd&& other) noexcept;
-    UniqueFd(const UniqueFd&) = delete;
-    UniqueFd& operator=(const UniqueFd&) = delete;
-    ~UniqueFd() { Reset(); }
-
-    int Get() const { return FFd; }
-    bool IsValid() const { return FFd >= 0; }
-    int Release();
-    void Reset();
-
-private:
-    int FFd = -1;
-};
 
 // Capture: the child writes into an anonymous file of ours (it never blocks
 // on it); CapturedText() reads its end.
@@ -39,7 +21,16 @@ struct TChildStdio {
     TStdio In = TStdio::Null;
     TStdio Out = TStdio::Null;
     TStdio Err = TStdio::Null;
+    // A descriptor of ours that the child gets as its descriptor
+    // KChildOutputFd, to write a file that has no name of its own yet (it
+    // opens it as ChildOutputPath()). -1: none.
+    int Output = -1;
 };
+
+// The number of the descriptor that TChildStdio::Output becomes in the child,
+// and the name under which the child opens it.
+inline constexpr int KChildOutputFd = 3;
+QString ChildOutputPath();
 
 class TChildProcess {
 public:
@@ -120,6 +111,7 @@ private:
 // The last line of the text that is not blank, without its line end.
 QString LastLine(const QByteArray& text);
 
-// Makes writes to a pipe whose reader has gone fail with EPIPE instead of
-// ending our process. Called before any child is started; idempotent.
-void IgnoreBrokenPipeSignal();
+// Makes writes to a pipe whose reader has gone fail with EPIPE, and writes
+// beyond the file-size limit fail with EFBIG, instead of ending our process.
+// Called before any child is started and before output is written; idempotent.
+void IgnoreWriteSignals();

@@ -3,7 +3,10 @@
 #include "common/VeltraneCommon.h"
 #include "audio/AudioLibrary.h"
 #include "engine/AudrelDownmix.h"
+#include "audio/ChildProcess.h"
 #include "engine/AudrelLAME.h"
+#include "engine/WaveHeader.h"
+#include "engine/WrittenMp3Check.h"
 #include "engine/FailureReasons.h"
 #include "engine/FFmpeg.h"
 #include "engine/PartFile.h"
@@ -19,7 +22,6 @@
 #include <fcntl.h>
 #include <optional>
 #include <sys/stat.h>
-#include <sys/statvfs.h>
 #include <unistd.h>
 
 bool IsVideoFile(const QString& fileName)
@@ -92,16 +94,42 @@ QStringList EncoderArguments(const QString& lame, const TLameCommandLine& comman
 // block a reader for ever), or cannot be read.
 std::optional<QString> SourceProblem(const QString& source)
 {
-    const QFileInfo info(source);
-    if (!info.exists())
-        return FailureReason::SourceMissing();
     struct stat status {};
-    if (::stat(QFile::encodeName(source).constData(), &status) == 0 && !S_ISREG(status.st_mode))
+    if (::stat(QFile::encodeName(source).constData(), &status) != 0) {
+        // A loop of links, or a name too long, is there but cannot be reached.
+        if (errno == ENOENT || errno == ENOTDIR)
+            return FailureReason::SourceMissing();
+        return FailureReason::SourceUnreadable(qt_error_string(errno));
+    }
+    if (!S_ISREG(status.st_mode))
         return FailureReason::NotARegularFile();
     QFile file(source);
     if (!file.open(QIODevice::ReadOnly))
         return FailureReason::SourceUnreadable(file.errorString());
     return std::nullopt;
+}
+
+// The sample rates that are sound: below 1 kHz nobody hears anything but
+// clicks, above 768 kHz no recorder writes.
+constexpr std::int64_t KLowestRate = 1000;
+constexpr std::int64_t KHighestRate = 768000;
+
+std::optional<QString> RateProblem(std::int64_t rate)
+{
+    if (rate < KLowestRate || rate > KHighestRate)
+        return FailureReason::NotAudibleRate(rate);
+    return std::nullopt;
+}
+
+// Why a wave file that did not open is no sound: its header claims a sample
+// rate that is none.
+std::optional<QString> RateProblem(const QString& source)
+{
+    QFile file(source);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const std::optional<std::uint32_t> rate = WaveSampleRate(file.read(4096));
+    return rate ? RateProblem(*rate) : std::nullopt;
 }
 
 // Why a decoding stream could not be made on a source that exists.
@@ -114,25 +142,37 @@ QString OpenFailureReason(const QString& source)
     case BASS_ERROR_NOTAVAIL:
         return FailureReason::CannotDecode(BASS_ErrorGetText());
     default:
-        return FailureReason::NotAudio();
+        return RateProblem(source).value_or(FailureReason::NotAudio());
     }
 }
 
-// True when the file system of `file` has no room left (a tool that failed
-// while writing ran out of it).
-bool NoSpaceLeftFor(const QString& file)
+// The errno behind a tool's last line when it says that its output could
+// not be written, 0 when it says something else. ffmpeg names the system's
+// error (always in English); lame only says that writing failed, which,
+// once the folder takes writes again, was a disk full for a moment (another
+// conversion's file that freed its space).
+int OutputErrorIn(const QString& line)
 {
-    struct statvfs status {};
-    const QByteArray folder = QFile::encodeName(QFileInfo(file).absolutePath());
-    return ::statvfs(folder.constData(), &status) == 0 && status.f_bavail == 0;
+    static const std::array<std::pair<int, const char*>, 5> errors{{{ENOSPC, "No space left on device"},
+                                                                    {EDQUOT, "Disk quota exceeded"},
+                                                                    {EFBIG, "File too large"},
+                                                                    {EROFS, "Read-only file system"},
+                                                                    {EIO, "Input/output error"}}};
+    for (const auto& [error, text] : errors)
+        if (line.contains(QLatin1String(text)))
+            return error;
+    return line.startsWith(QLatin1String("Error writing")) ? ENOSPC : 0;
 }
 
-// Why a tool that wrote `destination` failed: a full disk in the system's
-// words, else the tool's own last error line.
-QString ToolFailureReason(const QString& tool, const QString& line, const QString& destination)
+// Why a tool that wrote `part` failed: the output's own trouble in the file
+// system's words (the folder is gone, read-only or full), else the tool's
+// own last error line.
+QString ToolFailureReason(const QString& tool, const QString& line, const TPartFile& part)
 {
-    if (NoSpaceLeftFor(destination))
-        return FailureReason::OutputFolderNotWritable(qt_error_string(ENOSPC));
+    if (const auto problem = part.WriteProblem())
+        return *problem;
+    if (const int error = OutputErrorIn(line))
+        return FailureReason::OutputFolderNotWritable(qt_error_string(error));
     return FailureReason::ToolFailed(tool, line);
 }
 
@@ -166,14 +206,30 @@ struct TPipelineStreams {
 
 // The most channels that the downmix takes; more cannot reach the encoder.
 constexpr DWORD KMaxSourceChannels = 8;
+// Why a decoded stream of this format cannot become an MP3 file.
+std::optional<QString> FormatProblem(const BASS_CHANNELINFO& info)
+{
+    if (info.chans == 0)
+        return FailureReason::NoSound();
+    if (info.chans > KMaxSourceChannels)
+        return FailureReason::TooManyChannels(int(info.chans));
+    return RateProblem(info.freq);
+}
 
 // The whole file's tag is completed, then the file takes its final name:
 // Destination, or the next free numbered name when that was taken meanwhile.
 bool FinishPartFile(TPartFile& part, const QString& Destination, const TTagExtras& extras, bool addId3v1,
                     TConversionReport& Report)
 {
-    if (const auto problem = CompleteMp3Tag(part.Path(), extras, addId3v1)) {
-        Report.FailureReason = *problem;
+    if (!part.Reopen()) {
+        Report.FailureReason = part.WriteProblem().value_or(FailureReason::OutputIncomplete());
+        return false;
+    }
+    auto problem = CompleteMp3Tag(part.Fd(), extras, addId3v1);
+    if (!problem)
+        problem = CheckWrittenMp3(part.Fd());
+    if (problem) {
+        Report.FailureReason = part.WriteProblem().value_or(*problem);
         return false;
     }
     if (const auto written = part.Commit(Destination, Report.FailureReason)) {
@@ -208,8 +264,8 @@ bool TConversionEngine::ConvertWithBass(const QString& Source, const QString& De
     streams.EncodingChannel = streams.Source;
     BASS_CHANNELINFO info;
     BASS_ChannelGetInfo(streams.Source, &info);
-    if (info.chans > KMaxSourceChannels) {
-        Report.FailureReason = FailureReason::TooManyChannels(int(info.chans));
+    if (const auto problem = FormatProblem(info)) {
+        Report.FailureReason = *problem;
         return false;
     }
 
@@ -224,7 +280,7 @@ bool TConversionEngine::ConvertWithBass(const QString& Source, const QString& De
         return false;
     }
     const TLameCommandLine commandLine =
-        BuildLameCommandLine(part.Path(), mode, value, FBestAlgorithms, hasTags ? &tags : nullptr);
+        BuildLameCommandLine(ChildOutputPath(), mode, value, FBestAlgorithms, hasTags ? &tags : nullptr);
     const QStringList arguments = EncoderArguments(lame, commandLine);
 
     CreateDownmixStream(streams.Source, streams.EncodingChannel, streams.Downmix);
@@ -232,7 +288,7 @@ bool TConversionEngine::ConvertWithBass(const QString& Source, const QString& De
     const HENCODE encoder =
         BASS_Encode_Start(streams.EncodingChannel, arguments,
                           BASS_ENCODE_RF64 | BASS_ENCODE_WFEXT | BASS_ENCODE_AUTOFREE | BASS_UNICODE, nullptr,
-                          nullptr, commandLine.Environment);
+                          nullptr, commandLine.Environment, part.Fd());
     if (!encoder) {
         Report.FailureReason = FailureReason::ToolFailed(QStringLiteral("lame"), QString());
         return false;
@@ -286,7 +342,7 @@ bool TConversionEngine::ConvertWithBass(const QString& Source, const QString& De
     if (cancel && !finished)
         Report = {FailureReason::Cancelled(), true, QString()};
     else if (!finished || encoderStopped)
-        Report.FailureReason = ToolFailureReason(QStringLiteral("lame"), BASS_Encode_GetErrorText(encoder), part.Path());
+        Report.FailureReason = ToolFailureReason(QStringLiteral("lame"), BASS_Encode_GetErrorText(encoder), part);
     else
         return FinishPartFile(part, Destination, extras, false, Report);
     return false;
@@ -319,11 +375,12 @@ bool TConversionEngine::ConvertWithFFmpeg(const QString& Source, const QString& 
     QString output;
     // ffmpeg carries the container's tags; the rest is added as on the lame
     // route, with an ID3v1 tag as lame writes one.
-    if (RunFFmpeg(exePath, Source, part.Path(), FFmpegOptions(FMode, FBitrate, FQuality), output, watched))
+    if (RunFFmpeg(exePath, Source, ChildOutputPath(), FFmpegOptions(FMode, FBitrate, FQuality), output, watched,
+                  part.Fd()))
         return FinishPartFile(part, Destination, ReadTagExtras(Source), true, Report);
     if (cancelled)
         Report = {FailureReason::Cancelled(), true, QString()};
     else
-        Report.FailureReason = ToolFailureReason(QStringLiteral("ffmpeg"), FFmpegErrorLine(output), part.Path());
+        Report.FailureReason = ToolFailureReason(QStringLiteral("ffmpeg"), FFmpegErrorLine(output), part);
     return false;
 }

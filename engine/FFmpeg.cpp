@@ -125,10 +125,11 @@ bool WaitForEnd(TChildProcess& child, const TReport& report)
 }  // namespace
 
 bool RunFFmpeg(const QString& ExePath, const QString& Source, const QString& Destination,
-               const QStringList& Options, QString& Output, const TProgressProc& ProgressProc)
+               const QStringList& Options, QString& Output, const TProgressProc& ProgressProc, int outputFd)
 {
     TChildStdio stdio;
     stdio.Err = TStdio::Pipe;
+    stdio.Output = outputFd;
     const auto child = TChildProcess::Start(ExePath, FFmpegArguments(Source, Destination, Options), stdio);
     if (!child)
         return false;

@@ -31,8 +31,10 @@ QString FFmpegCommandLine(const QString& Source, const QString& Destination, con
 // input's length, in milliseconds, so it never goes back. That way a cancel
 // is seen even while ffmpeg is silent, and it ends the program at once.
 // True when the program ended with status 0 and nobody cancelled.
+// `outputFd` (if not -1) is handed to ffmpeg as the file it writes; the
+// Destination is then ChildOutputPath().
 bool RunFFmpeg(const QString& ExePath, const QString& Source, const QString& Destination,
-               const QStringList& Options, QString& Output, const TProgressProc& ProgressProc);
+               const QStringList& Options, QString& Output, const TProgressProc& ProgressProc, int outputFd = -1);
 
 // The last line of ffmpeg's output that is neither blank nor a progress
 // line: its own word on why it failed.

@@ -87,6 +87,26 @@ QString OutputFolderNotWritable(const QString& systemText)
     return Sentence(TReasonTexts::tr("The output folder cannot be written: %1."), systemText);
 }
 
+QString OutputIncomplete()
+{
+    return TReasonTexts::tr("The MP3 file was not written whole.");
+}
+
+QString OutputFolderGone()
+{
+    return TReasonTexts::tr("The output folder no longer exists.");
+}
+
+QString NotAudibleRate(std::int64_t rate)
+{
+    return TReasonTexts::tr("It has a sample rate of %1 Hz, which is not audio.").arg(rate);
+}
+
+QString NoSound()
+{
+    return TReasonTexts::tr("It has no sound.");
+}
+
 QString ToolFailed(const QString& tool, const QString& line)
 {
     if (line.trimmed().isEmpty())

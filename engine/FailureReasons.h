@@ -23,6 +23,14 @@ QString TooManyChannels(int channels);
 // `tool`: "lame" or "ffmpeg".
 QString ToolMissing(const QString& tool);
 QString OutputFolderNotWritable(const QString& systemText);
+// The MP3 file's frames end before the file does, or fall short of its count.
+QString OutputIncomplete();
+// The folder that was being written to was removed meanwhile.
+QString OutputFolderGone();
+// A sample rate that no one can hear and lame cannot take.
+QString NotAudibleRate(std::int64_t rate);
+// No audio stream, or one without channels.
+QString NoSound();
 // The tool's own last error line; may be empty.
 QString ToolFailed(const QString& tool, const QString& line);
 QString Cancelled();

@@ -1,108 +1,306 @@
 #include "engine/PartFile.h"
 
+#include "audio/ChildProcess.h"
 #include "common/FileNames.h"
 #include "common/PathNames.h"
 #include "engine/FailureReasons.h"
 
 #include <QFile>
+#include <QRandomGenerator>
 
+#include <array>
 #include <cerrno>
-#include <cstdio>
+#include <csignal>
+#include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
+#include <memory>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 namespace {
 
 // Numbers tried before giving up on a folder that keeps filling up.
 constexpr std::int32_t KMaxTries = 10000;
+// The private folders: ".corvantis-<pid>-<six letters or digits>".
+constexpr char KPrivatePrefix[] = ".corvantis-";
 
 QByteArray Encoded(const QString& name)
 {
     return QFile::encodeName(name);
 }
 
-// The hidden name for try `number`: ".song.mp3.part", ".song.mp3 (2).part"…
-// It begins with a dot, so no numbered destination name can be one.
-QString HiddenName(const QString& destination, std::int32_t number)
+// True when `error` of an O_TMPFILE open means that the file system has no
+// unnamed files (older kernels say EISDIR).
+bool NoUnnamedFiles(int error)
 {
-    return NumberedFileName(ExtractFilePath(destination) + u'.' + ExtractFileName(destination) + QStringLiteral(".part"),
-                            number);
+    return error == EOPNOTSUPP || error == EISDIR || error == EINVAL || error == ENOSYS;
+}
+
+QByteArray PrivateFolderName()
+{
+    static constexpr char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    QByteArray name = KPrivatePrefix + QByteArray::number(::getpid()) + '-';
+    for (int i = 0; i < 6; ++i)
+        name += letters[QRandomGenerator::global()->bounded(int(sizeof letters - 1))];
+    return name;
+}
+
+bool FolderRemoved(int folder)
+{
+    struct stat status {};
+    return ::fstat(folder, &status) == 0 && status.st_nlink == 0;
 }
 
 enum class TMove { Done, Taken, Failed };
 
-// Moves `from` to `to` unless something stands at `to`. File systems that
-// cannot rename without replacing get a hard link instead, and those without
-// links a name claimed first with an exclusive create.
-TMove MoveWithoutReplacing(const QByteArray& from, const QByteArray& to)
+TMove MoveResult(bool done)
 {
-    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
+    if (done)
+        return TMove::Done;
+    return errno == EEXIST ? TMove::Taken : TMove::Failed;
+}
+
+// Links the unnamed file `file` into `folder` as `name`; a link never
+// replaces what stands there.
+TMove LinkUnnamed(int file, int folder, const QByteArray& name)
+{
+    const QByteArray self = "/proc/self/fd/" + QByteArray::number(file);
+    if (::linkat(AT_FDCWD, self.constData(), folder, name.constData(), AT_SYMLINK_FOLLOW) == 0)
         return TMove::Done;
     if (errno == EEXIST)
         return TMove::Taken;
-    if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP)
+    const int error = errno;
+    if (FolderRemoved(folder)) {
+        errno = error;
         return TMove::Failed;
-    if (::link(from.constData(), to.constData()) == 0) {
-        ::unlink(from.constData());
+    }
+    // Without /proc: the same by the descriptor itself.
+    return MoveResult(::linkat(file, "", folder, name.constData(), AT_EMPTY_PATH) == 0);
+}
+
+// Moves `from` in folder `source` to `to` in `target` unless something stands
+// there. File systems that cannot rename without replacing get a hard link
+// instead, and those without links a name claimed first with an exclusive create.
+TMove MoveWithoutReplacing(int source, const QByteArray& from, int target, const QByteArray& to)
+{
+    if (::renameat2(source, from.constData(), target, to.constData(), RENAME_NOREPLACE) == 0)
+        return TMove::Done;
+    if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP)
+        return MoveResult(false);
+    if (::linkat(source, from.constData(), target, to.constData(), 0) == 0) {
+        ::unlinkat(source, from.constData(), 0);
         return TMove::Done;
     }
-    if (errno == EEXIST)
-        return TMove::Taken;
     if (errno != EPERM && errno != EOPNOTSUPP)
-        return TMove::Failed;
-    const int claim = ::open(to.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (claim < 0)
-        return errno == EEXIST ? TMove::Taken : TMove::Failed;
-    ::close(claim);
+        return MoveResult(false);
+    const UniqueFd claim(::openat(target, to.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+    if (!claim.IsValid())
+        return MoveResult(false);
     // Replaces only the empty file claimed just now.
-    if (::rename(from.constData(), to.constData()) == 0)
+    if (::renameat(source, from.constData(), target, to.constData()) == 0)
         return TMove::Done;
     const int error = errno;
-    ::unlink(to.constData());
+    ::unlinkat(target, to.constData(), 0);
     errno = error;
     return TMove::Failed;
 }
 
+using TDirectory = std::unique_ptr<DIR, int (*)(DIR*)>;
+
+// The entries of the folder `folder` (a descriptor of ours, which stays ours).
+TDirectory OpenEntries(int folder)
+{
+    const int fd = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    DIR* entries = fd >= 0 ? ::fdopendir(fd) : nullptr;
+    if (fd >= 0 && !entries)
+        ::close(fd);
+    return TDirectory(entries, &::closedir);
+}
+
+// The process id in a private folder's name; 0 when it is not one.
+pid_t OwnerOf(const char* name)
+{
+    const QByteArray text(name);
+    if (!text.startsWith(KPrivatePrefix))
+        return 0;
+    const QByteArray rest = text.mid(int(sizeof KPrivatePrefix - 1));
+    bool ok = false;
+    const long pid = rest.left(rest.indexOf('-')).toLong(&ok);
+    return ok && pid > 0 && rest.indexOf('-') > 0 ? pid_t(pid) : 0;
+}
+
+bool ProcessExists(pid_t pid)
+{
+    return ::kill(pid, 0) == 0 || errno == EPERM;
+}
+
+// Removes the files in `folder` and then the folder `name` itself, once it
+// is closed (some file systems keep a folder that is open).
+void RemoveFolder(int parent, const char* name, UniqueFd folder)
+{
+    if (const TDirectory entries = OpenEntries(folder.Get())) {
+        while (const dirent* entry = ::readdir(entries.get()))
+            if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
+                ::unlinkat(folder.Get(), entry->d_name, 0);
+    }
+    folder.Reset();
+    ::unlinkat(parent, name, AT_REMOVEDIR);
+}
+
 }  // namespace
+
+void RemoveStalePartFolders(int folder)
+{
+    const TDirectory entries = OpenEntries(folder);
+    if (!entries)
+        return;
+    while (const dirent* entry = ::readdir(entries.get())) {
+        const pid_t owner = OwnerOf(entry->d_name);
+        struct stat status {};
+        if (owner == 0 || ::fstatat(folder, entry->d_name, &status, AT_SYMLINK_NOFOLLOW) != 0 ||
+            !S_ISDIR(status.st_mode) || status.st_uid != ::geteuid())
+            continue;
+        UniqueFd stale(::openat(folder, entry->d_name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        // Its owner holds the lock while it works; a lock we get is kept
+        // while the folder empties, so that two cleaners never meet.
+        if (!stale.IsValid() || ::flock(stale.Get(), LOCK_EX | LOCK_NB) != 0 || ProcessExists(owner))
+            continue;
+        RemoveFolder(folder, entry->d_name, std::move(stale));
+    }
+}
 
 TPartFile::~TPartFile()
 {
-    if (!FPath.isEmpty())
-        ::unlink(Encoded(FPath).constData());
+    Drop();
+}
+
+void TPartFile::Drop()
+{
+    // Closed first: some file systems keep an open file that loses its name
+    // as a hidden one, and an open folder.
+    FFile.Reset();
+    if (FPrivate.IsValid()) {
+        if (!FCommitted)
+            ::unlinkat(FPrivate.Get(), FName.constData(), 0);
+        FPrivate.Reset();
+        ::unlinkat(FFolder.Get(), FPrivateName.constData(), AT_REMOVEDIR);
+    }
 }
 
 std::optional<QString> TPartFile::Create(const QString& destination)
 {
-    for (std::int32_t number = 1; number <= KMaxTries; ++number) {
-        const QString candidate = HiddenName(destination, number);
-        const int fd = ::open(Encoded(candidate).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0) {
-            ::close(fd);
-            FPath = candidate;
-            return std::nullopt;
-        }
-        if (errno != EEXIST)
+    IgnoreWriteSignals();  // a file that may not grow fails its write, it does not end us
+    const QString folder = ExtractFilePath(destination);
+    FFolder = UniqueFd(::open(folder.isEmpty() ? "." : Encoded(folder).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    if (!FFolder.IsValid())
+        return errno == ENOENT ? FailureReason::OutputFolderGone()
+                               : FailureReason::OutputFolderNotWritable(qt_error_string(errno));
+    FFile = UniqueFd(::openat(FFolder.Get(), ".", O_TMPFILE | O_RDWR | O_CLOEXEC, 0666));
+    if (FFile.IsValid())
+        return std::nullopt;
+    if (!NoUnnamedFiles(errno))
+        return FailureReason::OutputFolderNotWritable(qt_error_string(errno));
+    FName = Encoded(ExtractFileName(destination));
+    return CreateInPrivateFolder();
+}
+
+std::optional<QString> TPartFile::CreateInPrivateFolder()
+{
+    RemoveStalePartFolders(FFolder.Get());
+    for (std::int32_t tries = 0; FPrivateName.isEmpty(); ++tries) {
+        const QByteArray name = PrivateFolderName();
+        if (::mkdirat(FFolder.Get(), name.constData(), 0700) == 0)
+            FPrivateName = name;
+        else if (errno != EEXIST || tries == KMaxTries)
             return FailureReason::OutputFolderNotWritable(qt_error_string(errno));
     }
-    return FailureReason::OutputFolderNotWritable(qt_error_string(EEXIST));
+    FPrivate = UniqueFd(::openat(FFolder.Get(), FPrivateName.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (FPrivate.IsValid() && ::flock(FPrivate.Get(), LOCK_EX) == 0)
+        FFile = UniqueFd(::openat(FPrivate.Get(), FName.constData(),
+                                  O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+    if (FFile.IsValid())
+        return std::nullopt;
+    const int error = errno;
+    if (!FPrivate.IsValid())
+        ::unlinkat(FFolder.Get(), FPrivateName.constData(), AT_REMOVEDIR);
+    Drop();
+    return FailureReason::OutputFolderNotWritable(qt_error_string(error));
+}
+
+bool TPartFile::Reopen()
+{
+    if (!FPrivate.IsValid())
+        return FFile.IsValid();
+    UniqueFd again(::openat(FPrivate.Get(), FName.constData(), O_RDWR | O_NOFOLLOW | O_CLOEXEC));
+    if (!again.IsValid())
+        return false;
+    FFile = std::move(again);
+    return true;
 }
 
 std::optional<QString> TPartFile::Commit(const QString& destination, QString& reason)
 {
-    const QByteArray from = Encoded(FPath);
     for (std::int32_t number = 1; number <= KMaxTries; ++number) {
         const QString candidate = NumberedFileName(destination, number);
-        switch (MoveWithoutReplacing(from, Encoded(candidate))) {
+        const QByteArray name = Encoded(ExtractFileName(candidate));
+        const TMove move = FPrivate.IsValid() ? MoveWithoutReplacing(FPrivate.Get(), FName, FFolder.Get(), name)
+                                              : LinkUnnamed(FFile.Get(), FFolder.Get(), name);
+        switch (move) {
         case TMove::Done:
-            FPath.clear();
+            FCommitted = true;
+            Drop();
             return candidate;
         case TMove::Taken:
             continue;
         case TMove::Failed:
-            reason = FailureReason::OutputFolderNotWritable(qt_error_string(errno));
+            reason = FolderRemoved(FFolder.Get()) ? FailureReason::OutputFolderGone()
+                                                  : FailureReason::OutputFolderNotWritable(qt_error_string(errno));
             return std::nullopt;
         }
     }
     reason = FailureReason::OutputFolderNotWritable(qt_error_string(EEXIST));
+    return std::nullopt;
+}
+
+namespace {
+
+// Writes zeros behind the end of the file, where a tool that failed would
+// have gone on, and takes them off again: the errno of the write, 0 when
+// it went through.
+int ProbeWrite(int file)
+{
+    struct stat status {};
+    if (::fstat(file, &status) != 0)
+        return errno;
+    static const std::array<char, 64 * 1024> zeros{};
+    int error = 0;
+    for (std::size_t done = 0; done < zeros.size() && error == 0;) {
+        const ssize_t written = ::pwrite(file, zeros.data() + done, zeros.size() - done, status.st_size + off_t(done));
+        if (written > 0)
+            done += std::size_t(written);
+        else if (written == 0)
+            error = ENOSPC;
+        else if (errno != EINTR)
+            error = errno;
+    }
+    while (::ftruncate(file, status.st_size) != 0 && errno == EINTR) {
+    }
+    return error;
+}
+
+}  // namespace
+
+std::optional<QString> TPartFile::WriteProblem() const
+{
+    if (!FFolder.IsValid() || FolderRemoved(FFolder.Get()))
+        return FailureReason::OutputFolderGone();
+    struct statvfs fileSystem {};
+    if (::fstatvfs(FFile.Get(), &fileSystem) == 0 && (fileSystem.f_flag & ST_RDONLY))
+        return FailureReason::OutputFolderNotWritable(qt_error_string(EROFS));
+    if (const int error = ProbeWrite(FFile.Get()))
+        return FailureReason::OutputFolderNotWritable(qt_error_string(error));
     return std::nullopt;
 }

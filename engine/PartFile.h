@@ -1,9 +1,18 @@
 #pragma once
-// The MP3 file in the making: a hidden file of its own beside the destination
-// (".song.mp3.part"), which takes its final name only when it is whole, and
-// then without replacing anything. Until then no file under a final name
-// exists, and a failed or cancelled conversion leaves nothing behind.
+// The MP3 file in the making. Where the file system allows it, the file has
+// no name at all until it is whole (an O_TMPFILE file in the destination
+// folder): a killed program leaves nothing, and there is no name that another
+// user could swap for a link. The tools write it through a descriptor they
+// inherit, and it takes its final name with a link that never replaces
+// anything. Where the file system has no unnamed files (vfat, exfat, some
+// network file systems) the file is made inside a private folder of ours in
+// the destination folder (".corvantis-<pid>-XXXXXX", mode 0700, locked while
+// it is used); such folders left by a program that died are removed by the
+// next conversion into that folder.
 
+#include "common/UniqueFd.h"
+
+#include <QByteArray>
 #include <QString>
 
 #include <optional>
@@ -13,21 +22,43 @@ public:
     TPartFile() = default;
     TPartFile(const TPartFile&) = delete;
     TPartFile& operator=(const TPartFile&) = delete;
-    // Removes the hidden file unless it has taken its final name.
+    // Drops the file unless it has taken its final name.
     ~TPartFile();
 
-    // Makes the hidden file for `destination` in its folder (a name that no
-    // other conversion holds). The reason when the folder cannot be written.
+    // Makes the file for `destination` in its folder. The reason when the
+    // folder cannot be written.
     std::optional<QString> Create(const QString& destination);
 
-    // The hidden file's full name, for the tool that writes it.
-    const QString& Path() const { return FPath; }
+    // The file, open for reading and writing; hand it to the tool that writes it.
+    int Fd() const { return FFile.Get(); }
+
+    // Takes the file up again after a tool wrote it through a descriptor of
+    // its own: some file systems without unnamed files (FUSE ones) do not
+    // keep two descriptors of one file in step. False when it cannot.
+    bool Reopen();
 
     // Gives the file the name `destination`, or when that is taken by now
-    // the next free numbered one ("song (2).mp3"), atomically and never
-    // replacing anything. The name it took, or the reason it could not.
+    // the next free numbered one ("song (2).mp3"), never replacing anything.
+    // The name it took, or the reason it could not.
     std::optional<QString> Commit(const QString& destination, QString& reason);
 
+    // Why writing the file went wrong, in the file system's words, as far as
+    // the file and its folder tell: the folder is gone, the file system is
+    // read-only or full, or the file may not grow. None when writing works.
+    std::optional<QString> WriteProblem() const;
+
 private:
-    QString FPath;  // empty once committed or removed
+    std::optional<QString> CreateInPrivateFolder();
+    void Drop();
+
+    UniqueFd FFolder;        // the destination folder
+    UniqueFd FFile;          // the file in the making
+    UniqueFd FPrivate;       // our locked private folder, where there are no unnamed files
+    QByteArray FPrivateName; // its name in the destination folder
+    QByteArray FName;        // the file's name in the private folder
+    bool FCommitted = false;
 };
+
+// Removes the private folders that programs which no longer run left in
+// `folder` (owned by us, unlocked, of a process that no longer exists).
+void RemoveStalePartFolders(int folder);

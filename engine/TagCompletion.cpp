@@ -1,5 +1,8 @@
 #include "engine/TagCompletion.h"
 
+#include "engine/DescriptorStream.h"
+#include "engine/FailureReasons.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -12,6 +15,7 @@
 #include <textidentificationframe.h>
 
 #include <array>
+#include <cerrno>
 
 namespace {
 
@@ -115,11 +119,17 @@ TTagExtras ReadTagExtras(const QString& source)
     return extras;
 }
 
-std::optional<QString> CompleteMp3Tag(const QString& mp3, const TTagExtras& extras, bool addId3v1)
+std::optional<QString> CompleteMp3Tag(int mp3, const TTagExtras& extras, bool addId3v1)
 {
-    const auto failed = [] { return QCoreApplication::translate("FailureReason", "The tags of the MP3 file could not be completed."); };
-    TagLib::MPEG::File file(QFile::encodeName(mp3).constData(), false);
-    if (!file.isValid())
+    TDescriptorStream stream(mp3);
+    const auto failed = [&stream] {
+        // A write that failed is the file system's to explain.
+        if (stream.Error() != 0 && stream.Error() != EIO)
+            return FailureReason::OutputFolderNotWritable(qt_error_string(stream.Error()));
+        return QCoreApplication::translate("FailureReason", "The tags of the MP3 file could not be completed.");
+    };
+    TagLib::MPEG::File file(&stream, TagLib::ID3v2::FrameFactory::instance(), false);
+    if (!file.isValid() || stream.Error() != 0)
         return failed();
     if (!file.hasID3v2Tag() && !HasExtras(extras))
         return std::nullopt;
@@ -133,7 +143,8 @@ std::optional<QString> CompleteMp3Tag(const QString& mp3, const TTagExtras& extr
     // Only the tags are rewritten; the audio frames stay as the encoder wrote them.
     const bool duplicate = addId3v1 && !file.hasID3v1Tag();
     if (!file.save(TagLib::MPEG::File::AllTags, TagLib::File::StripNone, TagLib::ID3v2::v3,
-                   duplicate ? TagLib::File::Duplicate : TagLib::File::DoNotDuplicate))
+                   duplicate ? TagLib::File::Duplicate : TagLib::File::DoNotDuplicate) ||
+        stream.Error() != 0)
         return failed();
     return std::nullopt;
 }

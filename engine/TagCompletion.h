@@ -38,5 +38,6 @@ TTagExtras ReadTagExtras(const QString& source);
 // the cover (APIC) and the comment (COMM) added where the tag lacks them. lame's comment frame
 // (UTF-16 without a byte-order mark) then carries one, so that every reader
 // accepts it. A file without tags and without extras is left as it is. The
-// reason when the file cannot be read or written.
-std::optional<QString> CompleteMp3Tag(const QString& mp3, const TTagExtras& extras = {}, bool addId3v1 = false);
+// file is reached through `mp3`, a descriptor open for reading and writing
+// (never by a name). The reason when it cannot be read or written.
+std::optional<QString> CompleteMp3Tag(int mp3, const TTagExtras& extras = {}, bool addId3v1 = false);

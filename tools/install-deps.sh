@@ -13,6 +13,7 @@ libtag1-dev
 libgtest-dev libgmock-dev
 lame ffmpeg
 xvfb xauth dbus time
+fusefat dosfstools
 dpkg-dev desktop-file-utils appstream man-db bash-completion
 clang libclang-rt-14-dev
 "

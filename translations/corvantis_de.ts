@@ -25,6 +25,10 @@
         <source>not a regular file</source>
         <translation>keine gewöhnliche Datei</translation>
     </message>
+    <message>
+        <source>it would play for more than six hours</source>
+        <translation>es würde länger als sechs Stunden spielen</translation>
+    </message>
 </context>
 <context>
     <name>CliOptions</name>
@@ -360,6 +364,22 @@ sind fehlgeschlagen (oder es gab nichts umzuwandeln), 2 falscher Aufruf,
     <message>
         <source>The tags of the MP3 file could not be completed.</source>
         <translation>Die Tags der MP3-Datei konnten nicht vervollständigt werden.</translation>
+    </message>
+    <message>
+        <source>The MP3 file was not written whole.</source>
+        <translation>Die MP3-Datei wurde nicht vollständig geschrieben.</translation>
+    </message>
+    <message>
+        <source>The output folder no longer exists.</source>
+        <translation>Der Ausgabeordner existiert nicht mehr.</translation>
+    </message>
+    <message>
+        <source>It has a sample rate of %1 Hz, which is not audio.</source>
+        <translation>Die Datei hat eine Abtastrate von %1 Hz; das ist kein hörbarer Klang.</translation>
+    </message>
+    <message>
+        <source>It has no sound.</source>
+        <translation>Die Datei enthält keinen Ton.</translation>
     </message>
 </context>
 <context>

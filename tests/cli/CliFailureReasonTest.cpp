@@ -64,6 +64,28 @@ const TMediaSet KMedia(QStringLiteral("CliFailureReasonTest"), [] {
     };
 });
 
+// A wave file with the sample rate in its header changed to `rate`.
+QByteArray WithSampleRate(QByteArray wave, std::uint32_t rate)
+{
+    for (int i = 0; i < 4; ++i)
+        wave[24 + i] = static_cast<char>((rate >> (8 * i)) & 0xFF);
+    return wave;
+}
+
+// A MIDI file of one note that lasts `seconds` (96 ticks a quarter at 120
+// beats a minute: 192 ticks a second).
+QByteArray MidiLasting(std::uint32_t seconds)
+{
+    QByteArray length;
+    for (std::uint32_t ticks = seconds * 192; ticks != 0 || length.isEmpty(); ticks >>= 7)
+        length.prepend(static_cast<char>((ticks & 0x7F) | (length.isEmpty() ? 0 : 0x80)));
+    const QByteArray track = QByteArray("\x00\x90\x3c\x40", 4) + length + QByteArray("\x80\x3c\x40\x00\xff\x2f\x00", 7);
+    QByteArray file("MThd\0\0\0\x06\0\0\0\x01\0\x60MTrk", 18);
+    for (int shift = 24; shift >= 0; shift -= 8)
+        file += static_cast<char>((track.size() >> shift) & 0xFF);
+    return file + track;
+}
+
 }  // namespace
 
 class CliFailureReasonTest : public TMediaSuite<KMedia> {
@@ -114,6 +136,29 @@ TEST_F(CliFailureReasonTest, EachFailureSaysWhy)
                                           QStringLiteral(": ") + QString::fromLatin1(c.expected) + u'$');
         EXPECT_TRUE(expected.match(line).hasMatch()) << line.toStdString();
     }
+}
+
+TEST_F(CliFailureReasonTest, SourcesThatAreNoSoundOrCannotBeReachedSaySo)
+{
+    const QByteArray tone = ReadFile(Source("tone.wav"));
+    const auto own = [&](const char* name) { return Own.filePath(QString::fromLatin1(name)); };
+    ASSERT_TRUE(WriteFile(own("one-hz.wav"), WithSampleRate(tone, 1)));
+    ASSERT_TRUE(WriteFile(own("four-ghz.wav"), WithSampleRate(tone, 4000000000u)));
+    ASSERT_TRUE(WriteFile(own("ten-hours.mid"), MidiLasting(10 * 3600)));
+    ASSERT_TRUE(QFile::link(own("loop-b.wav"), own("loop-a.wav")));
+    ASSERT_TRUE(QFile::link(own("loop-a.wav"), own("loop-b.wav")));
+    const struct {
+        const char* source;
+        const char* expected;
+    } cases[] = {
+        {"one-hz.wav", "It has a sample rate of 1 Hz, which is not audio."},
+        {"four-ghz.wav", "It has a sample rate of 4000000000 Hz, which is not audio."},
+        {"ten-hours.mid", "It cannot be decoded: it would play for more than six hours."},
+        {"loop-a.wav", "The file cannot be read: Too many levels of symbolic links."},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(LineFor(own(c.source), Out.path()),
+                  QStringLiteral("failed: ") + own(c.source) + QStringLiteral(": ") + QString::fromLatin1(c.expected));
 }
 
 TEST_F(CliFailureReasonTest, FewBadFramesAndAnEarlyEndStillConvert)

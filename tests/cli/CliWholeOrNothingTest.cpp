@@ -13,6 +13,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRandomGenerator>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -43,16 +45,102 @@ QString ProcessName(long pid)
     return comm.open(QIODevice::ReadOnly) ? QString::fromUtf8(comm.readAll().trimmed()) : QString();
 }
 
+// The child of `parent` that runs `program`, once it does (a child is
+// briefly a copy of its parent); 0 when none came within 5 s.
+long WaitForChild(long parent, const QString& program)
+{
+    for (int i = 0; i < 250; ++i) {
+        for (const long child : ChildProcessesOf(parent))
+            if (ProcessName(child) == program)
+                return child;
+        QThread::msleep(20);
+    }
+    return 0;
+}
+
 const TMediaSet KMedia(QStringLiteral("CliWholeOrNothingTest"), [] {
-    return std::vector<TMediaRecipe>{{QStringLiteral("short.wav"), Tone(0.5)}, {QStringLiteral("long.wav"), Tone(120)}};
+    return std::vector<TMediaRecipe>{{QStringLiteral("short.wav"), Tone(0.5)},
+                                     {QStringLiteral("medium.wav"), Tone(20)},
+                                     {QStringLiteral("long.wav"), Tone(120)},
+                                     {QStringLiteral("cover.jpg"),
+                                      {QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                                       QStringLiteral("color=blue:size=20x10"), QStringLiteral("-frames:v"),
+                                       QStringLiteral("1")}}};
 });
+
+// An MP3 file that decodes without a complaint to `seconds` of sound.
+void ExpectWholeMp3(const QString& path, double seconds)
+{
+    QString complaints;
+    EXPECT_TRUE(RunProgram(QStringLiteral("ffmpeg"), {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-i"),
+                                                      path, QStringLiteral("-f"), QStringLiteral("null"), QStringLiteral("-")},
+                           &complaints));
+    EXPECT_EQ(complaints.trimmed(), QString()) << path.toStdString();
+    EXPECT_NEAR(ProbeMedia(path).Duration, seconds, 0.1) << path.toStdString();
+}
+
+bool IsPrivateFolder(const QString& folder, const QString& name)
+{
+    return name.startsWith(QStringLiteral(".corvantis-")) && QFileInfo(QDir(folder).filePath(name)).isDir();
+}
+
+// A process that has ended: its id names no process any more.
+long EndedProcess()
+{
+    QProcess process;
+    process.start(QStringLiteral("true"), QStringList());
+    process.waitForStarted();
+    const long pid = static_cast<long>(process.processId());
+    process.waitForFinished();
+    return pid;
+}
 
 }  // namespace
 
 class CliWholeOrNothingTest : public TMediaSuite<KMedia> {
 protected:
     static QString Short() { return Media->Path("short.wav"); }
+    static QString Medium() { return Media->Path("medium.wav"); }
     static QString Long() { return Media->Path("long.wav"); }
+
+    // Runs of a two-job batch into `out`, each killed at a moment of its
+    // own, then what they left: nothing but whole MP3 files and (where
+    // `privateFolders`) folders of theirs that the next run removes.
+    void KillRunsAtRandomMoments(const QString& out, bool privateFolders)
+    {
+        QStringList sources;
+        for (int i = 0; i < 4; ++i) {
+            sources += Work.filePath(QStringLiteral("track%1.wav").arg(i));
+            ASSERT_TRUE(QFile::copy(Medium(), sources.last()));
+        }
+        const QStringList arguments = QStringList{QStringLiteral("-j"), QStringLiteral("2"), QStringLiteral("--cbr"),
+                                                  QStringLiteral("128"), QStringLiteral("-o"), out} + sources;
+        const auto seed = QRandomGenerator::global()->generate();
+        QRandomGenerator random(seed);
+        QSet<QString> checked;  // a file that has its name is never written again
+        for (int run = 0; run < 8; ++run) {
+            QProcess process;
+            process.start(QStringLiteral(CORVANTIS_CLI_PATH), arguments);
+            ASSERT_TRUE(process.waitForStarted());
+            QThread::msleep(random.bounded(30, 3000));
+            ::kill(static_cast<pid_t>(process.processId()), SIGKILL);
+            ASSERT_TRUE(process.waitForFinished(20000));
+            for (const QString& name : Entries(out)) {
+                if ((privateFolders && IsPrivateFolder(out, name)) || checked.contains(name))
+                    continue;
+                checked.insert(name);
+                EXPECT_TRUE(name.endsWith(QStringLiteral(".mp3")) && !name.startsWith(u'.'))
+                    << name.toStdString() << " (seed " << seed << ")";
+                ExpectWholeMp3(QDir(out).filePath(name), 20.0);
+            }
+        }
+        const CliRun last = RunCli(arguments);
+        EXPECT_EQ(last.exitCode, 0) << last.out.toStdString();
+        for (const QString& name : Entries(out)) {
+            EXPECT_FALSE(name.startsWith(u'.')) << name.toStdString() << " is left after the next run";
+            ExpectWholeMp3(QDir(out).filePath(name), 20.0);
+        }
+    }
 
     QTemporaryDir Work;
 };
@@ -69,15 +157,12 @@ TEST_F(CliWholeOrNothingTest, CancelAndAFullDiskLeaveTheFolderAsItWas)
     EXPECT_TRUE(run.out.contains(QStringLiteral("No space left on device"))) << run.out.toStdString();
     EXPECT_EQ(Entries(full.Path()), QStringList{QStringLiteral("kept.txt")});
 
-    // Ctrl+C part-way.
+    // Ctrl+C part-way: the file in the making has no name at all.
     QProcess process;
     process.start(QStringLiteral(CORVANTIS_CLI_PATH), {QStringLiteral("-o"), Work.path(), Long()});
     ASSERT_TRUE(process.waitForStarted());
-    const auto making = [&] { return !Entries(Work.path()).isEmpty(); };
-    for (int i = 0; i < 200 && !making(); ++i)
-        QThread::msleep(20);
-    ASSERT_TRUE(making()) << "the file in the making shows";
-    EXPECT_TRUE(Entries(Work.path()).first().startsWith(u'.')) << "under a hidden name of its own";
+    ASSERT_NE(WaitForChild(static_cast<long>(process.processId()), QStringLiteral("lame")), 0);
+    EXPECT_EQ(Entries(Work.path()), QStringList()) << "nothing shows while the file is made";
     ::kill(static_cast<pid_t>(process.processId()), SIGINT);
     ASSERT_TRUE(process.waitForFinished(20000));
     EXPECT_EQ(process.exitCode(), 130);
@@ -90,14 +175,7 @@ TEST_F(CliWholeOrNothingTest, AKilledRunLeavesNoEncoderRunning)
     process.start(QStringLiteral(CORVANTIS_CLI_PATH), {QStringLiteral("-o"), Work.path(), Long()});
     ASSERT_TRUE(process.waitForStarted());
     const long cli = static_cast<long>(process.processId());
-    // The encoder, once it runs as lame (a child is briefly a copy of us).
-    long lame = 0;
-    for (int i = 0; i < 250 && lame == 0; ++i) {
-        QThread::msleep(20);
-        for (const long child : ChildProcessesOf(cli))
-            if (ProcessName(child) == QStringLiteral("lame"))
-                lame = child;
-    }
+    const long lame = WaitForChild(cli, QStringLiteral("lame"));
     ASSERT_NE(lame, 0);
     ::kill(static_cast<pid_t>(cli), SIGKILL);
     ASSERT_TRUE(process.waitForFinished(10000));
@@ -199,4 +277,93 @@ TEST_F(CliWholeOrNothingTest, ALibraryKeepsItsFolderStructure)
     const QString flat = Work.filePath(QStringLiteral("Flat"));
     EXPECT_EQ(RunCli({QStringLiteral("-o"), flat, music}).exitCode, 0);
     EXPECT_EQ(Entries(flat), QStringList{QStringLiteral("top.mp3")});
+}
+
+TEST_F(CliWholeOrNothingTest, KilledRunsLeaveOnlyWholeMp3Files)
+{
+    KillRunsAtRandomMoments(Work.filePath(QStringLiteral("out")), false);
+}
+
+TEST_F(CliWholeOrNothingTest, KilledRunsLeaveOnlyWholeMp3FilesWithoutUnnamedFiles)
+{
+    const TFatMount fat;
+    if (!fat.IsMounted())
+        GTEST_SKIP() << "a FAT file system cannot be mounted here";
+    KillRunsAtRandomMoments(fat.Path(), true);
+}
+
+TEST_F(CliWholeOrNothingTest, APrivateFolderGoesOnlyWithItsProcess)
+{
+    const TFatMount fat;
+    if (!fat.IsMounted())
+        GTEST_SKIP() << "a FAT file system cannot be mounted here";
+    QProcess living;
+    living.start(QStringLiteral("sleep"), {QStringLiteral("60")});
+    ASSERT_TRUE(living.waitForStarted());
+    const QString dead = QStringLiteral(".corvantis-%1-abcdef").arg(EndedProcess());
+    const QString alive = QStringLiteral(".corvantis-%1-ghijkl").arg(living.processId());
+    for (const QString& folder : {dead, alive}) {
+        ASSERT_TRUE(QDir(fat.Path()).mkdir(folder));
+        ASSERT_TRUE(WriteFile(fat.Path() + u'/' + folder + QStringLiteral("/song.mp3"), "half a song"));
+    }
+    ASSERT_TRUE(WriteFile(fat.Path() + QStringLiteral("/.corvantis-notes"), "not a folder of ours"));
+
+    EXPECT_EQ(RunCli({QStringLiteral("-o"), fat.Path(), Short()}).exitCode, 0);
+    QStringList kept{QStringLiteral(".corvantis-notes"), alive, QStringLiteral("short.mp3")};
+    kept.sort();
+    EXPECT_EQ(Entries(fat.Path()), kept);
+    living.kill();
+    living.waitForFinished();
+}
+
+TEST_F(CliWholeOrNothingTest, AFullDiskWhileTheTagIsWrittenFailsTheFile)
+{
+    // The cover beside the source is far larger than the MP3 file: lame's
+    // file fits, the tag with the cover does not.
+    const QString folder = Work.filePath(QStringLiteral("album"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    ASSERT_TRUE(QFile::copy(Short(), folder + QStringLiteral("/song.wav")));
+    ASSERT_TRUE(WriteFile(folder + QStringLiteral("/cover.jpg"),
+                          ReadFile(Media->Path("cover.jpg")) + QByteArray(2 * 1024 * 1024, '\0')));
+    const TScratchMount small(QStringLiteral("size=1m"));
+    if (!small.IsMounted())
+        GTEST_SKIP() << "mounting a tmpfs needs root";
+    const struct {
+        QString program;
+        QStringList arguments;
+        QString out;
+        const char* reason;
+    } cases[] = {
+        {QStringLiteral(CORVANTIS_CLI_PATH), {}, small.Path(), "No space left on device"},
+        // A file-size limit that the tag crosses.
+        {QStringLiteral("prlimit"), {QStringLiteral("--fsize=1000000"), QStringLiteral(CORVANTIS_CLI_PATH)},
+         Work.filePath(QStringLiteral("limited")), "File too large"},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(QDir().mkpath(c.out));
+        QString said;
+        EXPECT_FALSE(RunProgram(c.program, c.arguments + QStringList{QStringLiteral("-o"), c.out,
+                                                                     folder + QStringLiteral("/song.wav")},
+                                &said));
+        EXPECT_TRUE(said.contains(QStringLiteral("failed: ") + folder + QStringLiteral("/song.wav: The output folder "
+                                                                                      "cannot be written: ") +
+                                  QLatin1String(c.reason)))
+            << said.toStdString();
+        EXPECT_EQ(Entries(c.out), QStringList()) << c.reason;
+    }
+}
+
+TEST_F(CliWholeOrNothingTest, AnOutputFolderRemovedMeanwhileIsNamedAsTheCause)
+{
+    const QString out = Work.filePath(QStringLiteral("out"));
+    ASSERT_TRUE(QDir().mkpath(out));
+    QProcess process;
+    process.start(QStringLiteral(CORVANTIS_CLI_PATH), {QStringLiteral("-o"), out, Long()});
+    ASSERT_TRUE(process.waitForStarted());
+    ASSERT_NE(WaitForChild(static_cast<long>(process.processId()), QStringLiteral("lame")), 0);
+    ASSERT_TRUE(QDir(out).removeRecursively());
+    ASSERT_TRUE(process.waitForFinished(120000));
+    EXPECT_EQ(process.exitCode(), 1);
+    EXPECT_TRUE(QString::fromLocal8Bit(process.readAllStandardOutput())
+                    .contains(QStringLiteral("long.wav: The output folder no longer exists.")));
 }

@@ -82,12 +82,6 @@ const TMediaSet KMedia(QStringLiteral("CoverArtTest"), [] {
     };
 });
 
-QByteArray ReadFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 TagLib::ByteVector Bytes(const QByteArray& bytes)
 {
     return TagLib::ByteVector(bytes.constData(), static_cast<unsigned>(bytes.size()));

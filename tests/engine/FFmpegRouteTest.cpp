@@ -141,11 +141,15 @@ TEST_F(FFmpegRouteTest, FailuresReturnFalse)
 
 TEST_F(FFmpegRouteTest, ToolInTheProgramFolderComesFirst)
 {
-    // A stand-in "ffmpeg" in the program's folder that only says how it was called.
+    // A stand-in "ffmpeg" in the program's folder that says how it was called
+    // and writes a ready MP3 file where it is told to.
+    ASSERT_TRUE(MakeMedia(Output("ready.mp3"), {QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                                                QStringLiteral("sine=duration=1")}));
     const QString fake = Out.filePath(QStringLiteral("ffmpeg"));
     QFile script(fake);
     ASSERT_TRUE(script.open(QIODevice::WriteOnly));
     script.write("#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$(dirname \"$0\")/args.txt\"\n"
+                 "for a; do last=$a; done; cat \"$(dirname \"$0\")/ready.mp3\" > \"$last\"\n"
                  "echo \"Input #0, matroska,webm, from 'x.mkv':\" >&2\n"
                  "echo '  Duration: 00:00:10.00, start: 0.000000, bitrate: 1 kb/s' >&2\n"
                  "echo 'size=       1kB time=00:00:05.00 bitrate=   1.6kbits/s speed=  10x    ' >&2\nexit 0\n");
@@ -164,11 +168,10 @@ TEST_F(FFmpegRouteTest, ToolInTheProgramFolderComesFirst)
     EXPECT_EQ(QString::fromUtf8(args.readAll()),
               QStringList({QStringLiteral("-y"), QStringLiteral("-i"), source, QStringLiteral("-vn"),
                            QStringLiteral("-aq"), QStringLiteral("3"), QStringLiteral("-f"), QStringLiteral("mp3"),
-                           Output(".o.mp3.part")})
+                           QStringLiteral("/dev/fd/3")})
                       .join(u'\n') + u'\n')
-        << "ffmpeg writes a hidden file of its own";
-    EXPECT_TRUE(QFileInfo::exists(Output("o.mp3"))) << "which takes its name once ffmpeg has ended well";
-    EXPECT_FALSE(QFileInfo::exists(Output(".o.mp3.part")));
+        << "ffmpeg writes a file of ours that has no name yet";
+    EXPECT_NEAR(ProbeMedia(Output("o.mp3")).Duration, 1.0, 0.1) << "which takes its name once ffmpeg has ended well";
     ASSERT_FALSE(positions.empty());
     EXPECT_EQ(positions.back(), 5000);
 }

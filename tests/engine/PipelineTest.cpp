@@ -65,12 +65,6 @@ QStringList Bare()
     return Words("-map_metadata -1 -fflags +bitexact -flags:a +bitexact");
 }
 
-QByteArray ReadFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 // A source of the format test. `Slack`: how far, in sample frames, the
 // decoder's length of the source may lie from the tone's length (a codec
 // frame or two for the lossy formats), and its stated length from that.

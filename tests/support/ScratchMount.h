@@ -23,3 +23,21 @@ private:
     QTemporaryDir FFolder;
     bool FMounted = false;
 };
+
+// A small FAT file system (an image of its own, mounted through FUSE while
+// the object lives): no unnamed files, no links, no owners.
+class TFatMount {
+public:
+    TFatMount();
+    ~TFatMount();
+    TFatMount(const TFatMount&) = delete;
+    TFatMount& operator=(const TFatMount&) = delete;
+
+    // False where it cannot be made (no mkfs.vfat, fusefat or /dev/fuse).
+    bool IsMounted() const { return FMounted; }
+    QString Path() const { return FFolder.filePath(QStringLiteral("fat")); }
+
+private:
+    QTemporaryDir FFolder;
+    bool FMounted = false;
+};

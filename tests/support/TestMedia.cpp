@@ -213,6 +213,12 @@ bool WriteFile(const QString& path, const QByteArray& bytes, bool executable)
     return !executable || file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
+QByteArray ReadFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 // ---------------------------------------------------------------------------
 
 namespace {

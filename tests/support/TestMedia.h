@@ -57,6 +57,8 @@ QByteArray TinyMidi();
 // Writes the bytes to a new file (with `executable`, one its owner may run);
 // true when all were written.
 bool WriteFile(const QString& path, const QByteArray& bytes, bool executable = false);
+// The file's bytes; empty when it cannot be read.
+QByteArray ReadFile(const QString& path);
 
 // Processes whose parent is `pid` right now.
 std::vector<long> ChildProcessesOf(long pid);

@@ -1,0 +1,12 @@
+#pragma once
+// The last look at an MP3 file before it takes its name: on the disk, and
+// whole.
+
+#include <QString>
+
+#include <optional>
+
+// Flushes the file `mp3` (a descriptor) to the disk and checks that it holds
+// whole frames from its tag to its end, as many as its Info frame counts.
+// The reason when it does not.
+std::optional<QString> CheckWrittenMp3(int mp3);
