@@ -74,10 +74,25 @@ picture_seeds() {
     head -c 4096 "$media/cover.mp3" >"$seeds/FuzzPictures/apic.id3"
 }
 
+# Short files of the kinds users convert most, with a little damage in a
+# copy of each, for the decoder's damage accounting.
+decoder_seeds() {
+    out=$seeds/FuzzDecoder
+    mkdir -p "$out"
+    for kind in wav flac mp3 ogg m4a; do
+        ffmpeg -hide_banner -loglevel error -y -f lavfi -i sine=duration=0.3 -ac 2 "$out/tone.$kind"
+        cp "$out/tone.$kind" "$out/damaged.$kind"
+        size=$(stat -c %s "$out/damaged.$kind")
+        printf 'damage damage damage damage' |
+            dd of="$out/damaged.$kind" bs=1 seek=$((size / 2)) conv=notrunc status=none
+    done
+}
+
 mkdir -p "$media" build-fuzz/corpus
 if command -v ffmpeg >/dev/null 2>&1; then
     ffmpeg_output_seeds
     tag_seeds
+    decoder_seeds
 else
     echo "ffmpeg not found: the ffmpeg and tag targets start without seeds"
 fi
