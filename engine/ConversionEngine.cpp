@@ -1,5 +1,7 @@
 #include "engine/ConversionEngine.h"
 
+#include "common/FileNameBytes.h"
+#include "common/FileSystem.h"
 #include "common/VeltraneCommon.h"
 #include "audio/AudioLibrary.h"
 #include "engine/AudrelDownmix.h"
@@ -92,15 +94,16 @@ QStringList EncoderArguments(const QString& lame, const TLameCommandLine& comman
 // block a reader for ever), or cannot be read.
 std::optional<QString> SourceProblem(const QString& source)
 {
-    const QFileInfo info(source);
-    if (!info.exists())
-        return FailureReason::SourceMissing();
     struct stat status {};
-    if (::stat(QFile::encodeName(source).constData(), &status) == 0 && !S_ISREG(status.st_mode))
+    if (const int error = StatName(source, status))
+        return error == ENOENT || error == ENOTDIR ? FailureReason::SourceMissing()
+                                                   : FailureReason::SourceUnreadable(qt_error_string(error));
+    if (!S_ISREG(status.st_mode))
         return FailureReason::NotARegularFile();
-    QFile file(source);
-    if (!file.open(QIODevice::ReadOnly))
-        return FailureReason::SourceUnreadable(file.errorString());
+    QFile file;
+    QString error;
+    if (!OpenForReading(file, source, &error))
+        return FailureReason::SourceUnreadable(error);
     return std::nullopt;
 }
 
@@ -109,8 +112,8 @@ QString OpenFailureReason(const QString& source)
 {
     switch (BASS_ErrorGetCode()) {
     case BASS_ERROR_FILEOPEN:
-        return QFileInfo::exists(source) ? FailureReason::SourceUnreadable(BASS_ErrorGetText())
-                                         : FailureReason::SourceMissing();
+        return NameExists(source) ? FailureReason::SourceUnreadable(BASS_ErrorGetText())
+                                  : FailureReason::SourceMissing();
     case BASS_ERROR_NOTAVAIL:
         return FailureReason::CannotDecode(BASS_ErrorGetText());
     default:
@@ -123,7 +126,7 @@ QString OpenFailureReason(const QString& source)
 bool NoSpaceLeftFor(const QString& file)
 {
     struct statvfs status {};
-    const QByteArray folder = QFile::encodeName(QFileInfo(file).absolutePath());
+    const QByteArray folder = FileNameBytes(QFileInfo(file).absolutePath());
     return ::statvfs(folder.constData(), &status) == 0 && status.f_bavail == 0;
 }
 

@@ -1,10 +1,9 @@
 #include "engine/PartFile.h"
 
+#include "common/FileNameBytes.h"
 #include "common/FileNames.h"
 #include "common/PathNames.h"
 #include "engine/FailureReasons.h"
-
-#include <QFile>
 
 #include <cerrno>
 #include <cstdio>
@@ -18,7 +17,7 @@ constexpr std::int32_t KMaxTries = 10000;
 
 QByteArray Encoded(const QString& name)
 {
-    return QFile::encodeName(name);
+    return FileNameBytes(name);
 }
 
 // The hidden name for try `number`: ".song.mp3.part", ".song.mp3 (2).part"…

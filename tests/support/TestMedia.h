@@ -58,6 +58,10 @@ QByteArray TinyMidi();
 // true when all were written.
 bool WriteFile(const QString& path, const QByteArray& bytes, bool executable = false);
 
+// Removes the folder with everything below it, names that are not UTF-8 and
+// trees deeper than a path may be included (QTemporaryDir leaves those).
+bool RemoveTree(const QString& folder);
+
 // Processes whose parent is `pid` right now.
 std::vector<long> ChildProcessesOf(long pid);
 
