@@ -5,6 +5,8 @@
 #include "common/PathNames.h"
 #include "engine/FailureReasons.h"
 
+#include <QFile>
+
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>

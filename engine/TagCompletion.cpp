@@ -5,7 +5,9 @@
 #include "common/PathNames.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <attachedpictureframe.h>
 #include <commentsframe.h>
