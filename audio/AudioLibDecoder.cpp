@@ -1,8 +1,7 @@
 #include "audio/AudioLibDecoder.h"
 
 #include "audio/AudioLibFile.h"
-
-#include <QFile>
+#include "common/FileNameBytes.h"
 
 #include <algorithm>
 #include <cstdarg>
@@ -357,7 +356,7 @@ bool TDecoder::OpenInput(const QString& file)
     av_dict_set(&options, "formatprobesize", KFormatProbeSize, 0);
     av_dict_set(&options, "analyzeduration", KAnalyzeDuration, 0);
     // The name only serves the probing (its extension); the data come through FIo.
-    const QByteArray name = file.toUtf8();
+    const QByteArray name = FileNameBytes(file);
     const int result = avformat_open_input(&format, name.constData(), nullptr, &options);
     av_dict_free(&options);
     FFormat.reset(format);  // on failure the call has freed it and left null

@@ -1,15 +1,15 @@
 #include "audio/AudioLibFile.h"
 
+#include "common/FileSystem.h"
+
 #include <algorithm>
 
 namespace AudioLib {
 
-TFileWindow::TFileWindow(const QString& file, std::uint64_t offset, std::uint64_t length) : FFile(file)
+TFileWindow::TFileWindow(const QString& file, std::uint64_t offset, std::uint64_t length)
 {
-    if (!FFile.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
-        FErrorText = FFile.errorString();
+    if (!OpenForReading(FFile, file, &FErrorText, QIODevice::Unbuffered))
         return;
-    }
     const std::int64_t fileSize = FFile.size();
     if (fileSize < 0 || offset > static_cast<std::uint64_t>(fileSize))
         return;

@@ -4,6 +4,7 @@
 #include <QFile>
 
 #include "audio/FluidSynthLibrary.h"
+#include "common/FileSystem.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -282,8 +283,8 @@ private:
 
 bool HasMidiSignature(const QString& file)
 {
-    QFile in(file);
-    return in.open(QIODevice::ReadOnly) && in.read(4) == "MThd";
+    QFile in;
+    return OpenForReading(in, file) && in.read(4) == "MThd";
 }
 
 bool MidiFileDuration(const QByteArray& data, double& seconds)
@@ -327,9 +328,10 @@ bool MidiFileDuration(const QByteArray& data, double& seconds)
 std::unique_ptr<TSource> OpenMidi(const QString& file, const std::string& soundFont, bool floatSamples,
                                   TOpenError& error)
 {
-    QFile in(file);
-    if (!in.open(QIODevice::ReadOnly)) {
-        error = {BASS_ERROR_FILEOPEN, in.errorString()};
+    QFile in;
+    QString openError;
+    if (!OpenForReading(in, file, &openError)) {
+        error = {BASS_ERROR_FILEOPEN, openError};
         return nullptr;
     }
     if (!FluidSynth()) {

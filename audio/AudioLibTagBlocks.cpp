@@ -1,8 +1,7 @@
 #include "audio/AudioLibTagBlocks.h"
 
 #include "audio/AudioLibFile.h"
-
-#include <QFile>
+#include "common/FileNameBytes.h"
 
 #include <asffile.h>
 #include <flacfile.h>
@@ -338,7 +337,7 @@ std::string ReadId3v2Block(TFileWindow& file)
 
 TTagListRead ReadTagList(const QString& file, TTagListKind kind)
 {
-    const QByteArray name = QFile::encodeName(file);
+    const QByteArray name = FileNameBytes(file);
     switch (kind) {
     case TTagListKind::OggVorbis:
     case TTagListKind::OggOpus:

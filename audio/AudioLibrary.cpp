@@ -5,9 +5,9 @@
 #include "audio/AudioLibMidi.h"
 #include "audio/AudioLibSource.h"
 #include "audio/AudioLibTagBlocks.h"
+#include "common/FileNameBytes.h"
 
 #include <QCoreApplication>
-#include <QFile>
 
 #include <atomic>
 #include <cstring>
@@ -214,7 +214,7 @@ void Release(const std::shared_ptr<TChannel>& channel)
 bool IsRegularFile(const QString& file)
 {
     struct stat status {};
-    return ::stat(QFile::encodeName(file).constData(), &status) == 0 && S_ISREG(status.st_mode);
+    return ::stat(FileNameBytes(file).constData(), &status) == 0 && S_ISREG(status.st_mode);
 }
 
 // Turns `count` 16-bit samples at the start of `from` into floats at `to`,

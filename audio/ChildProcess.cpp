@@ -1,6 +1,6 @@
 #include "audio/ChildProcess.h"
 
-#include <QFile>
+#include "common/FileNameBytes.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -156,12 +156,12 @@ std::unique_ptr<TChildProcess> TChildProcess::Start(const QString& program, cons
 {
     IgnoreWriteSignals();
 
-    const QByteArray path = QFile::encodeName(program);
+    const QByteArray path = FileNameBytes(program);
     std::vector<QByteArray> encoded;
     encoded.reserve(arguments.size() + 1);
     encoded.push_back(path);
     for (const QString& argument : arguments)
-        encoded.push_back(QFile::encodeName(argument));
+        encoded.push_back(FileNameBytes(argument));
     const std::vector<char*> argv = PointersTo(encoded);
     std::vector<QByteArray> environmentEntries = ChildEnvironment(environment);
     const std::vector<char*> envp = PointersTo(environmentEntries);

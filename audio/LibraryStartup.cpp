@@ -1,5 +1,6 @@
 #include "audio/LibraryStartup.h"
 
+#include "common/FileNameBytes.h"
 #include "common/PathNames.h"
 #include "audio/AudioLibrary.h"
 
@@ -9,7 +10,7 @@ TAudioLibrarySession::TAudioLibrarySession(const QString& appPath)
     // cannot be opened. Every format is built in, so there is no add-on to load.
     BASS_SetConfig(BASS_CONFIG_UPDATEPERIOD, 0);
     BASS_Init(0, 44100, 0, nullptr, nullptr);
-    const QByteArray soundFont = (IncludeTrailingPathDelimiter(appPath) + QStringLiteral("midi.sf2")).toUtf8();
+    const QByteArray soundFont = FileNameBytes(IncludeTrailingPathDelimiter(appPath) + QStringLiteral("midi.sf2"));
     BASS_SetConfigPtr(BASS_CONFIG_MIDI_DEFFONT, soundFont.constData());
 }
 

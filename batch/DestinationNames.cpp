@@ -1,8 +1,7 @@
 #include "batch/DestinationNames.h"
 
+#include "common/FileSystem.h"
 #include "common/PathNames.h"
-
-#include <QFileInfo>
 
 QString ChangeFileExtToMp3(const QString& fileName)
 {
@@ -12,8 +11,8 @@ QString ChangeFileExtToMp3(const QString& fileName)
 
 std::int64_t GetFileSizeByName(const QString& Path)
 {
-    const QFileInfo info(Path);
-    return info.isFile() ? info.size() : 0;
+    struct stat status {};
+    return StatName(Path, status) == 0 && S_ISREG(status.st_mode) ? std::int64_t(status.st_size) : 0;
 }
 
 QString DestinationFileName(const QString& source, bool sameFolder, const QString& outputFolder,

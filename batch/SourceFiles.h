@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
 #include <vector>
 
 // Every extension that the converter takes, as ';'-separated masks.
@@ -16,12 +17,6 @@ inline const QString SupportedFileMasks = QStringLiteral(
 // True when the whole name (folder included) matches SupportedFileMasks.
 bool IsSupportedFile(const QString& fileName);
 
-// The files that lie directly in the folder (links followed), without
-// sub-folders and without hidden files, sorted by name. Each name is the
-// folder with its delimiter followed by the file name. Empty when the folder
-// cannot be read.
-QStringList ListFolderFiles(const QString& folder);
-
 // A file found in a folder tree, with the folder it lies in relative to the
 // tree's top ("" for the top itself, "Artist/Album" further down).
 struct TFolderFile {
@@ -29,8 +24,34 @@ struct TFolderFile {
     QString SubFolder;
 };
 
+// A folder that could not be read, and why ("The folder cannot be read:
+// Permission denied.").
+struct TUnreadableFolder {
+    QString Folder;
+    QString Reason;
+};
+
+// What a folder gave. Names are read as bytes (common/FileNameBytes.h): a
+// name that is not UTF-8 is listed all the same. A file whose full name is
+// longer than a path may be is listed too; reading it then says why not.
+struct TFolderListing {
+    std::vector<TFolderFile> Files;
+    std::vector<TUnreadableFolder> Unreadable;
+    bool Stopped = false;  // `stop` ended the reading: what was found so far
+};
+
+// Never set: for callers that do not stop a listing.
+inline const std::atomic<bool> KNeverStop{false};
+
+// The files that lie directly in the folder (links followed), without
+// sub-folders and without hidden files, sorted by name. Each name is the
+// folder with its delimiter followed by the file name. A folder that cannot
+// be read is named in Unreadable.
+TFolderListing ListFolderFiles(const QString& folder, const std::atomic<bool>& stop = KNeverStop);
+
 // The files of the folder and of every folder beneath it: hidden files and
 // folders are passed over, and links to folders are not followed (no loops);
 // links to files are taken. Each folder's files come first, sorted by name,
-// then its sub-folders in name order. Folders that cannot be read give nothing.
-std::vector<TFolderFile> ListFolderTree(const QString& folder);
+// then its sub-folders in name order. Folders that cannot be read are named
+// in Unreadable. Once `stop` is set no further folder is read.
+TFolderListing ListFolderTree(const QString& folder, const std::atomic<bool>& stop = KNeverStop);

@@ -5,14 +5,15 @@
 #include "batch/ProgressMath.h"
 #include "batch/SourceFiles.h"
 #include "batch/TimeLeft.h"
+#include "common/FileSystem.h"
 #include "common/PathNames.h"
+#include "common/TerminalText.h"
 #include "common/VeltraneCommon.h"
 #include "engine/ConversionEngine.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFileInfo>
 #include <QSet>
 
 #include <algorithm>
@@ -28,7 +29,17 @@ struct TCliRunTexts {
 
 }  // namespace
 
-TCollectedSources CollectSourceFiles(const QStringList& paths, bool recursive)
+namespace {
+
+// The name as the lines of the batch show it.
+QString Shown(const QString& name)
+{
+    return TerminalSafeText(QDir::toNativeSeparators(name));
+}
+
+}  // namespace
+
+TCollectedSources CollectSourceFiles(const QStringList& paths, bool recursive, const std::atomic<bool>& stop)
 {
     TCollectedSources result;
     QSet<QString> listed;
@@ -41,26 +52,25 @@ TCollectedSources CollectSourceFiles(const QStringList& paths, bool recursive)
         }
     };
     for (const QString& path : paths) {
-        const QString absolute = QFileInfo(path).absoluteFilePath();
-        if (QFileInfo(absolute).isDir()) {
+        if (stop) {
+            result.Stopped = true;
+            break;
+        }
+        const QString absolute = AbsoluteFileName(path);
+        if (IsExistingFolder(absolute)) {
             const qsizetype before = result.Files.size();
-            if (recursive) {
-                for (const TFolderFile& found : ListFolderTree(absolute))
-                    if (IsSupportedFile(found.File))
-                        add(found.File, found.SubFolder);
-            } else {
-                for (const QString& file : ListFolderFiles(absolute))
-                    if (IsSupportedFile(file))
-                        add(file, QString());
-            }
-            if (result.Files.size() == before)
-                result.Warnings +=
-                    TCliRunTexts::tr("%1: no supported files in this folder").arg(QDir::toNativeSeparators(path));
+            const TFolderListing listing = recursive ? ListFolderTree(absolute, stop) : ListFolderFiles(absolute, stop);
+            for (const TFolderFile& found : listing.Files)
+                if (IsSupportedFile(found.File))
+                    add(found.File, found.SubFolder);
+            result.Unreadable.insert(result.Unreadable.end(), listing.Unreadable.begin(), listing.Unreadable.end());
+            result.Stopped = listing.Stopped;
+            if (result.Files.size() == before && listing.Unreadable.empty() && !listing.Stopped)
+                result.Warnings += TCliRunTexts::tr("%1: no supported files in this folder").arg(Shown(path));
         } else if (IsSupportedFile(absolute)) {
             add(absolute, QString());
         } else {
-            result.Warnings +=
-                TCliRunTexts::tr("%1: passed over, not a supported file type").arg(QDir::toNativeSeparators(path));
+            result.Warnings += TCliRunTexts::tr("%1: passed over, not a supported file type").arg(Shown(path));
         }
     }
     return result;
@@ -196,16 +206,20 @@ private:
     int FShownLines = 0;
 };
 
+// The line of a file that failed, or of a folder that could not be read.
+QString FailedLine(const QString& name, const QString& reason)
+{
+    return TCliRunTexts::tr("failed: %1: %2").arg(Shown(name), TerminalSafeText(reason)) + u'\n';
+}
+
 // The line that a finished conversion prints (none after a cancel).
 QString FinishedLine(const QString& source, bool converted, const TConversionReport& outcome)
 {
     if (converted)
-        return TCliRunTexts::tr("converted: %1 -> %2")
-                   .arg(QDir::toNativeSeparators(source), QDir::toNativeSeparators(outcome.WrittenFile)) +
-               u'\n';
+        return TCliRunTexts::tr("converted: %1 -> %2").arg(Shown(source), Shown(outcome.WrittenFile)) + u'\n';
     if (outcome.Cancelled)
         return {};
-    return TCliRunTexts::tr("failed: %1: %2").arg(QDir::toNativeSeparators(source), outcome.FailureReason) + u'\n';
+    return FailedLine(source, outcome.FailureReason);
 }
 
 int Summarize(const TCliOutput& output, int total, int converted, int failed, bool interrupted)
@@ -231,36 +245,39 @@ int RunCliBatch(const TConversionEngine& engine, const TCliOptions& options, con
 {
     for (const QString& warning : sources.Warnings)
         Print(output.Err, QStringLiteral("corvantis-cli: %1\n").arg(warning));
-    if (sources.Files.isEmpty()) {
+    if (sources.Files.isEmpty() && sources.Unreadable.empty()) {
         Print(output.Err, QStringLiteral("corvantis-cli: ") + TCliRunTexts::tr("nothing to convert") + u'\n');
         return cliSomeFailed;
     }
 
     const bool sameFolder = options.OutputFolder.isEmpty();
-    const QString outputFolder = sameFolder ? QString() : QDir(options.OutputFolder).absolutePath();
-    if (!sameFolder && !QDir().mkpath(outputFolder)) {
+    const QString outputFolder = sameFolder ? QString() : AbsoluteFileName(options.OutputFolder);
+    if (!sameFolder && !MakeFolderPath(outputFolder)) {
         Print(output.Err, QStringLiteral("corvantis-cli: ") +
-                              TCliRunTexts::tr("cannot create the output folder %1")
-                                  .arg(QDir::toNativeSeparators(outputFolder)) +
+                              TCliRunTexts::tr("cannot create the output folder %1").arg(Shown(outputFolder)) +
                               u'\n');
         return cliSomeFailed;
     }
+
+    // What could not be read fails before anything is converted.
+    for (const TUnreadableFolder& folder : sources.Unreadable)
+        Print(output.Out, FailedLine(folder.Folder, folder.Reason));
 
     std::int64_t totalSize = 0;
     for (const QString& file : sources.Files)
         totalSize += GetFileSizeByName(file);
 
-    const int total = int(sources.Files.size());
-    TBatchDisplay display(output, total, totalSize);
+    const int files = int(sources.Files.size());
+    TBatchDisplay display(output, files, totalSize);
     std::atomic<int> converted{0};
-    std::atomic<int> failed{0};
+    std::atomic<int> failed{int(sources.Unreadable.size())};
     const auto convertOne = [&](int index) {
         const QString& source = sources.Files[index];
         const QString subFolder = sources.SubFolders.value(index);
         if (!subFolder.isEmpty())
-            QDir().mkpath(IncludeTrailingPathDelimiter(outputFolder) + subFolder);
+            MakeFolderPath(IncludeTrailingPathDelimiter(outputFolder) + subFolder);  // or the engine says why not
         const QString destination = DestinationFileName(source, sameFolder, outputFolder, subFolder);
-        display.Started(index, ExtractFileName(source), GetFileSizeByName(source));
+        display.Started(index, Shown(ExtractFileName(source)), GetFileSizeByName(source));
         const TProgressProc report = [&](std::int64_t position, std::int64_t size, bool& cancel) {
             display.Progress(index, position, size);
             cancel = interrupted;
@@ -273,7 +290,7 @@ int RunCliBatch(const TConversionEngine& engine, const TCliOptions& options, con
             ++failed;
         display.Finished(index, FinishedLine(source, ok, outcome));
     };
-    RunInParallel(total, jobs, convertOne, interrupted);
+    RunInParallel(files, jobs, convertOne, interrupted);
     display.Close();
-    return Summarize(output, total, converted, failed, interrupted);
+    return Summarize(output, files + int(sources.Unreadable.size()), converted, failed, interrupted);
 }

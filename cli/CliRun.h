@@ -2,6 +2,7 @@
 // The batch of corvantis-cli: collects the sources, converts several at once
 // and reports on a terminal or into a pipe.
 
+#include "batch/SourceFiles.h"
 #include "cli/CliOptions.h"
 
 #include <QString>
@@ -15,15 +16,20 @@ class TConversionEngine;
 struct TCollectedSources {
     QStringList Files;       // absolute names, in order, each once
     QStringList SubFolders;  // for each file: its folder below the folder named ("" at the top)
-    QStringList Warnings;    // what was passed over, and why
+    QStringList Warnings;    // what was passed over, and why (names shown terminal-safe)
+    std::vector<TUnreadableFolder> Unreadable;  // folders that could not be read: they fail
+    bool Stopped = false;    // `stop` ended the collecting
 };
 
 // The supported files named by `paths`: a file as it is, a folder as its own
 // files, each once (names that differ only in letter case are two files
-// where the file system tells them apart).
+// where the file system tells them apart). Names are bytes: one that is not
+// UTF-8 is taken (common/FileNameBytes.h).
 // With `recursive` a folder stands for the supported files of its whole tree
-// (hidden ones and links to folders passed over).
-TCollectedSources CollectSourceFiles(const QStringList& paths, bool recursive = false);
+// (hidden ones and links to folders passed over). Once `stop` is set nothing
+// more is read.
+TCollectedSources CollectSourceFiles(const QStringList& paths, bool recursive = false,
+                                     const std::atomic<bool>& stop = KNeverStop);
 
 enum TCliExitCode { cliAllConverted = 0, cliSomeFailed = 1, cliBadUsage = 2, cliCancelled = 130 };
 
@@ -36,6 +42,8 @@ struct TCliOutput {
 
 // Converts every collected source with `engine`, up to `jobs` at once;
 // `interrupted` becomes true on Ctrl+C. With an output folder each file
-// goes into its sub-folder below it. Returns the exit code.
+// goes into its sub-folder below it. A folder that could not be read counts
+// as a failed file. Every name and reason is printed terminal-safe, so that
+// a pipe gets one line per file. Returns the exit code.
 int RunCliBatch(const TConversionEngine& engine, const TCliOptions& options, const TCollectedSources& sources,
                 const std::atomic<bool>& interrupted, const TCliOutput& output, int jobs = 1);

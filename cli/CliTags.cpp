@@ -1,5 +1,6 @@
 #include "cli/CliTags.h"
 
+#include "cli/CliRun.h"
 #include "engine/ConversionEngine.h"
 #include "engine/TagCompletion.h"
 
@@ -36,53 +37,6 @@ QString ChannelTypeName(DWORD ctype)
     return TCliTagsTexts::tr("other");
 }
 
-namespace {
-
-// Characters that would move the cursor, change colours or titles, break
-// the line or turn the text's direction on a terminal.
-bool SteersTerminal(char16_t c)
-{
-    const bool control = c < 0x20 || (c >= 0x7F && c <= 0x9F);
-    const bool lineBreak = c == 0x2028 || c == 0x2029;
-    const bool direction = c == 0x061C || c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E) ||
-                           (c >= 0x2066 && c <= 0x2069);
-    return control || lineBreak || direction;
-}
-
-QString EscapeOf(char16_t c)
-{
-    switch (c) {
-    case u'\\':
-        return QStringLiteral("\\\\");
-    case u'\t':
-        return QStringLiteral("\\t");
-    case u'\n':
-        return QStringLiteral("\\n");
-    case u'\r':
-        return QStringLiteral("\\r");
-    default:
-        break;
-    }
-    const int digits = c < 0x80 ? 2 : 4;
-    return (c < 0x80 ? QStringLiteral("\\x") : QStringLiteral("\\u")) +
-           QStringLiteral("%1").arg(static_cast<uint>(c), digits, 16, QLatin1Char('0'));
-}
-
-}  // namespace
-
-QString TerminalSafeText(const QString& text)
-{
-    QString safe;
-    safe.reserve(text.size());
-    for (const QChar c : text) {
-        if (c == u'\\' || SteersTerminal(c.unicode()))
-            safe += EscapeOf(c.unicode());
-        else
-            safe += c;
-    }
-    return safe;
-}
-
 QStringList DescribeTags(const TTags& tags)
 {
     QStringList lines;
@@ -117,7 +71,7 @@ QString DescribePicture(const TPicture& picture)
                              : QString();
     //: The picture's type, its MIME type, "width x height, " (or nothing), its size.
     return TCliTagsTexts::tr("Picture: %1, %2, %3%4 bytes")
-        .arg(PictureTypeName(picture.Type), picture.Mime, size)
+        .arg(PictureTypeName(picture.Type), TerminalSafeText(picture.Mime), size)
         .arg(picture.Data.size());
 }
 
@@ -179,15 +133,20 @@ bool ShowTagsOfFile(const QString& file, std::FILE* out)
 
 }  // namespace
 
-int ShowTags(const QStringList& files, std::FILE* out, std::FILE* err)
+int ShowTags(const QStringList& files, std::FILE* out, std::FILE* err, const std::atomic<bool>& interrupted)
 {
     if (files.isEmpty()) {
         Print(err, QStringLiteral("corvantis-cli: ") + TCliTagsTexts::tr("no supported files given") + u'\n');
         return 1;
     }
     bool allRead = true;
-    for (const QString& file : files)
+    for (const QString& file : files) {
+        if (interrupted)
+            break;
         allRead = ShowTagsOfFile(file, out) && allRead;
+    }
     std::fflush(out);
-    return allRead ? 0 : 1;
+    if (interrupted)
+        return cliCancelled;
+    return allRead ? cliAllConverted : cliSomeFailed;
 }

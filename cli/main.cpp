@@ -7,10 +7,15 @@
 #include "batch/ParallelRun.h"
 #include "engine/ConversionEngine.h"
 #include "audio/LibraryStartup.h"
+#include "common/FileNameBytes.h"
+#include "common/SettingsFile.h"
+#include "common/TerminalText.h"
 #include "common/Translations.h"
 
 #include <QCoreApplication>
 #include <QSettings>
+
+#include <memory>
 
 #include <atomic>
 #include <csignal>
@@ -21,7 +26,7 @@
 namespace {
 
 // Set by Ctrl+C (SIGINT), SIGTERM or SIGHUP (the terminal went away); read by
-// the progress callback. A signal
+// the reading of folders, --show-tags and the progress callback. A signal
 // handler can reach nothing else, so this one flag lives at file scope.
 std::atomic<bool> gInterrupted{false};
 
@@ -48,19 +53,39 @@ int TerminalWidth()
     return 80;
 }
 
+// The arguments after the program's name as the bytes they are: a file name
+// that is not UTF-8 stays the name of its file (QCoreApplication::arguments
+// would turn its bytes into U+FFFD).
+QStringList RawArguments(int argc, char* argv[])
+{
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments += FileNameFromBytes(argv[i]);
+    return arguments;
+}
+
+void PrintError(const QString& text)
+{
+    std::fprintf(stderr, "corvantis-cli: %s\n", text.toLocal8Bit().constData());
+}
+
 }  // namespace
 
 int main(int argc, char* argv[])
 {
+    // Ctrl+C, SIGTERM and SIGHUP are heard from the first instruction on;
+    // every stage that may take long looks at the flag.
+    InstallInterruptHandlers();
+    const QStringList arguments = RawArguments(argc, argv);
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("corvantis-cli"));
     QCoreApplication::setApplicationVersion(QStringLiteral(CORVANTIS_VERSION));
     InstallTranslations(app);
 
-    const TCliParseResult parsed = ParseCliArguments(QCoreApplication::arguments().mid(1));
+    const TCliParseResult parsed = ParseCliArguments(arguments);
     if (!parsed.Error.isEmpty()) {
-        std::fprintf(stderr, "corvantis-cli: %s\n%s\n", parsed.Error.toLocal8Bit().constData(),
-                     CliTryHelpText().toLocal8Bit().constData());
+        PrintError(TerminalSafeText(parsed.Error));
+        std::fprintf(stderr, "%s\n", CliTryHelpText().toLocal8Bit().constData());
         return cliBadUsage;
     }
     if (parsed.Options.Help) {
@@ -72,23 +97,33 @@ int main(int argc, char* argv[])
         return cliAllConverted;
     }
 
-    InstallInterruptHandlers();
     const TAudioLibrarySession audioLibrary(QCoreApplication::applicationDirPath());
-    const TCollectedSources sources = CollectSourceFiles(parsed.Options.Paths, parsed.Options.Recursive);
+    const TCollectedSources sources =
+        CollectSourceFiles(parsed.Options.Paths, parsed.Options.Recursive, gInterrupted);
+    if (sources.Stopped || gInterrupted)
+        return cliCancelled;
     if (parsed.Options.ShowTags) {
         for (const QString& warning : sources.Warnings)
-            std::fprintf(stderr, "corvantis-cli: %s\n", warning.toLocal8Bit().constData());
-        return ShowTags(sources.Files, stdout, stderr);
+            PrintError(warning);
+        for (const TUnreadableFolder& folder : sources.Unreadable)
+            PrintError(TerminalSafeText(folder.Folder + QStringLiteral(": ") + folder.Reason));
+        const int status = ShowTags(sources.Files, stdout, stderr, gInterrupted);
+        return status == cliAllConverted && !sources.Unreadable.empty() ? cliSomeFailed : status;
     }
 
-    const QSettings settings(QString::fromLatin1(kSettingsOrganization), QString::fromLatin1(kSettingsApplication));
+    QString settingsProblem;
+    const std::unique_ptr<const QSettings> settings = OpenUserSettings(
+        QString::fromLatin1(kSettingsOrganization), QString::fromLatin1(kSettingsApplication), settingsProblem);
+    if (!settingsProblem.isEmpty())
+        PrintError(settingsProblem);
     TConversionEngine engine(QCoreApplication::applicationDirPath());
-    engine.SetEncodingSettings(ApplyCliOverrides(ReadEncodingSettings(settings), parsed.Options));
+    const TEncodingSettings saved = settings ? ReadEncodingSettings(*settings) : TEncodingSettings();
+    engine.SetEncodingSettings(ApplyCliOverrides(saved, parsed.Options));
 
     TCliOutput output;
     output.Terminal = ::isatty(STDOUT_FILENO) != 0;
     output.Width = TerminalWidth();
-    const int jobs = JobsFor(parsed.Options.Jobs != 0 ? parsed.Options.Jobs
-                                                      : ReadSettingsInteger(settings, QStringLiteral("Jobs"), 0));
+    const int savedJobs = settings ? ReadSettingsInteger(*settings, QStringLiteral("Jobs"), 0) : 0;
+    const int jobs = JobsFor(parsed.Options.Jobs != 0 ? parsed.Options.Jobs : savedJobs);
     return RunCliBatch(engine, parsed.Options, sources, gInterrupted, output, jobs);
 }

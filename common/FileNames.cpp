@@ -1,9 +1,8 @@
 #include "common/FileNames.h"
 
+#include "common/FileNameBytes.h"
 #include "common/PathNames.h"
 #include "common/Utf8Text.h"
-
-#include <QFile>
 
 #include <sys/stat.h>
 
@@ -16,7 +15,7 @@ QString InsertFileNumber(const QString& FileName, std::int32_t Number)
 bool IsNameTaken(const QString& fileName)
 {
     struct stat status {};
-    return ::lstat(QFile::encodeName(fileName).constData(), &status) == 0;
+    return ::lstat(FileNameBytes(fileName).constData(), &status) == 0;
 }
 
 namespace {

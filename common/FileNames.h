@@ -8,7 +8,7 @@
 #include <cstdint>
 
 // The longest file-name part the file systems we write to allow, in bytes of
-// its UTF-8 form (NAME_MAX).
+// its form on the disk (NAME_MAX; common/FileNameBytes.h, counted by Utf8Size).
 inline constexpr qsizetype KMaxFileNameBytes = 255;
 
 // " (Number)" inserted before the extension of the file-name part, or at the

@@ -1,5 +1,7 @@
 #include "common/Utf8Text.h"
 
+#include "common/FileNameBytes.h"
+
 namespace {
 
 // The UTF-16 units and UTF-8 bytes of the character at `at`.
@@ -13,6 +15,8 @@ TCharacter CharacterAt(QStringView text, qsizetype at)
     const char16_t c = text[at].unicode();
     if (QChar::isHighSurrogate(c) && at + 1 < text.size() && QChar::isLowSurrogate(text[at + 1].unicode()))
         return {2, 4};
+    if (IsByteEscape(c))
+        return {1, 1};
     return {1, c < 0x80 ? 1 : c < 0x800 ? 2 : 3};
 }
 

@@ -1,9 +1,10 @@
 #include "engine/ConversionEngine.h"
 
+#include "common/FileSystem.h"
 #include "common/VeltraneCommon.h"
 #include "audio/AudioLibrary.h"
-#include "engine/AudrelDownmix.h"
 #include "audio/ChildProcess.h"
+#include "engine/AudrelDownmix.h"
 #include "engine/AudrelLAME.h"
 #include "engine/WaveHeader.h"
 #include "engine/WrittenMp3Check.h"
@@ -95,17 +96,15 @@ QStringList EncoderArguments(const QString& lame, const TLameCommandLine& comman
 std::optional<QString> SourceProblem(const QString& source)
 {
     struct stat status {};
-    if (::stat(QFile::encodeName(source).constData(), &status) != 0) {
-        // A loop of links, or a name too long, is there but cannot be reached.
-        if (errno == ENOENT || errno == ENOTDIR)
-            return FailureReason::SourceMissing();
-        return FailureReason::SourceUnreadable(qt_error_string(errno));
-    }
+    if (const int error = StatName(source, status))
+        return error == ENOENT || error == ENOTDIR ? FailureReason::SourceMissing()
+                                                   : FailureReason::SourceUnreadable(qt_error_string(error));
     if (!S_ISREG(status.st_mode))
         return FailureReason::NotARegularFile();
-    QFile file(source);
-    if (!file.open(QIODevice::ReadOnly))
-        return FailureReason::SourceUnreadable(file.errorString());
+    QFile file;
+    QString error;
+    if (!OpenForReading(file, source, &error))
+        return FailureReason::SourceUnreadable(error);
     return std::nullopt;
 }
 
@@ -125,8 +124,8 @@ std::optional<QString> RateProblem(std::int64_t rate)
 // rate that is none.
 std::optional<QString> RateProblem(const QString& source)
 {
-    QFile file(source);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!OpenForReading(file, source))
         return std::nullopt;
     const std::optional<std::uint32_t> rate = WaveSampleRate(file.read(4096));
     return rate ? RateProblem(*rate) : std::nullopt;
@@ -137,8 +136,8 @@ QString OpenFailureReason(const QString& source)
 {
     switch (BASS_ErrorGetCode()) {
     case BASS_ERROR_FILEOPEN:
-        return QFileInfo::exists(source) ? FailureReason::SourceUnreadable(BASS_ErrorGetText())
-                                         : FailureReason::SourceMissing();
+        return NameExists(source) ? FailureReason::SourceUnreadable(BASS_ErrorGetText())
+                                  : FailureReason::SourceMissing();
     case BASS_ERROR_NOTAVAIL:
         return FailureReason::CannotDecode(BASS_ErrorGetText());
     default:

@@ -1,11 +1,11 @@
 #include "engine/PartFile.h"
 
 #include "audio/ChildProcess.h"
+#include "common/FileNameBytes.h"
 #include "common/FileNames.h"
 #include "common/PathNames.h"
 #include "engine/FailureReasons.h"
 
-#include <QFile>
 #include <QRandomGenerator>
 
 #include <array>
@@ -29,7 +29,7 @@ constexpr char KPrivatePrefix[] = ".corvantis-";
 
 QByteArray Encoded(const QString& name)
 {
-    return QFile::encodeName(name);
+    return FileNameBytes(name);
 }
 
 // True when `error` of an O_TMPFILE open means that the file system has no

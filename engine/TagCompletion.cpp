@@ -2,6 +2,8 @@
 
 #include "engine/DescriptorStream.h"
 #include "engine/FailureReasons.h"
+#include "common/FileSystem.h"
+#include "common/PathNames.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -75,8 +77,8 @@ bool HasExtras(const TTagExtras& extras)
 
 std::optional<TPicture> ReadCoverFile(const QString& path)
 {
-    QFile file(path);
-    if (!QFileInfo(path).isFile() || file.size() > qint64(KMaxPictureBytes) || !file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!IsExistingRegularFile(path) || !OpenForReading(file, path) || file.size() > qint64(KMaxPictureBytes))
         return std::nullopt;
     return MakePicture(file.read(qint64(KMaxPictureBytes) + 1), KPictureFrontCover, QString());
 }
@@ -86,13 +88,14 @@ std::optional<TPicture> ReadCoverFile(const QString& path)
 std::optional<TPicture> FindCoverFile(const QString& source)
 {
     static const std::array<const char*, 4> names{"cover.jpg", "cover.png", "folder.jpg", "front.jpg"};
-    const QDir folder = QFileInfo(source).absoluteDir();
-    const QStringList entries = folder.entryList(QDir::Files | QDir::Hidden | QDir::System);
+    const QString folder = ExtractFilePath(AbsoluteFileName(source));
+    std::vector<TFolderEntry> entries;
+    ReadFolder(folder, entries);
     for (const char* name : names) {
-        for (const QString& entry : entries) {
-            if (entry.compare(QLatin1String(name), Qt::CaseInsensitive) != 0)
+        for (const TFolderEntry& entry : entries) {
+            if (entry.Kind != TEntryKind::File || entry.Name.compare(QLatin1String(name), Qt::CaseInsensitive) != 0)
                 continue;
-            if (auto picture = ReadCoverFile(folder.filePath(entry)))
+            if (auto picture = ReadCoverFile(folder + entry.Name))
                 return picture;
         }
     }

@@ -381,6 +381,10 @@ sind fehlgeschlagen (oder es gab nichts umzuwandeln), 2 falscher Aufruf,
         <source>It has no sound.</source>
         <translation>Die Datei enthält keinen Ton.</translation>
     </message>
+    <message>
+        <source>The folder cannot be read: %1.</source>
+        <translation>Der Ordner kann nicht gelesen werden: %1.</translation>
+    </message>
 </context>
 <context>
     <name>PictureType</name>
@@ -467,6 +471,13 @@ sind fehlgeschlagen (oder es gab nichts umzuwandeln), 2 falscher Aufruf,
     <message>
         <source>Publisher logotype</source>
         <translation>Logo des Verlags</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFile</name>
+    <message>
+        <source>the settings file %1 is not a regular file; it is ignored.</source>
+        <translation>die Einstellungsdatei %1 ist keine gewöhnliche Datei; sie wird übergangen.</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,7 @@
 #include "ui/AboutBox.h"
 #include "ui/EndNotification.h"
 #include "ui/OutputFolderText.h"
+#include "common/FileSystem.h"
 #include "common/VeltraneCommon.h"
 #include "ui/VeltraneCommonWidgets.h"
 #include "engine/ConversionEngine.h"
@@ -11,7 +12,6 @@
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDir>
-#include <QFileInfo>
 #include <QFontMetrics>
 #include <QIcon>
 #include <QMessageBox>
@@ -148,7 +148,7 @@ bool ForceOutputFolder(const QString& folder)
 {
     if (folder.trimmed().isEmpty())
         return false;
-    return QFileInfo(folder).isDir() || QDir().mkpath(folder);
+    return MakeFolderPath(folder);
 }
 
 void SetButtonCaptions(const QFontMetrics& metrics, QAbstractButton* First, QAbstractButton* Second,

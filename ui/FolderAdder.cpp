@@ -29,14 +29,7 @@ public:
 protected:
     void run() override
     {
-        if (FIncludeSubFolders) {
-            FFiles = ListFolderTree(FFolder);
-        } else {
-            const QStringList files = ListFolderFiles(FFolder);
-            FFiles.reserve(static_cast<std::size_t>(files.size()));
-            for (const QString& file : files)
-                FFiles.push_back({file, QString()});
-        }
+        FFiles = (FIncludeSubFolders ? ListFolderTree(FFolder) : ListFolderFiles(FFolder)).Files;
         FFiles.erase(std::remove_if(FFiles.begin(), FFiles.end(),
                                     [](const TFolderFile& found) { return !IsSupportedFile(found.File); }),
                      FFiles.end());

@@ -1,7 +1,10 @@
 #include "ui/MainForm.h"
 
 #include "batch/SourceFiles.h"
+#include "common/FileSystem.h"
+#include "common/FileUrls.h"
 #include "common/PathNames.h"
+#include "common/SettingsFile.h"
 #include "common/VeltraneCommon.h"
 #include "ui/VeltraneCommonWidgets.h"
 #include "ui/AboutBox.h"
@@ -23,7 +26,6 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -47,6 +49,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cstdio>
 #include <memory>
 #include <vector>
 
@@ -65,9 +68,24 @@ QString OpenDialogFilter()
     return TMainForm::tr("All Supported Formats (%1)").arg(masks);
 }
 
-QSettings ProgramSettings()
+// The program's settings; null, with a warning on standard error, when
+// something other than a regular file stands at the settings file's name:
+// reading or writing it could keep the window waiting for ever.
+std::unique_ptr<QSettings> ProgramSettings()
 {
-    return QSettings(QString::fromLatin1(kSettingsOrganization), QString::fromLatin1(kSettingsApplication));
+    QString problem;
+    std::unique_ptr<QSettings> settings = OpenUserSettings(QString::fromLatin1(kSettingsOrganization),
+                                                           QString::fromLatin1(kSettingsApplication), problem);
+    if (!problem.isEmpty())
+        std::fprintf(stderr, "corvantis: %s\n", problem.toLocal8Bit().constData());
+    return settings;
+}
+
+// The first name that a file dialog returned, with the bytes of its name.
+QString FirstSelected(const QFileDialog& dialog)
+{
+    const QList<QUrl> urls = dialog.selectedUrls();
+    return urls.isEmpty() ? QString() : LocalFileName(urls.first());
 }
 
 }  // namespace
@@ -462,7 +480,11 @@ void TMainForm::showEvent(QShowEvent* event)
 
 void TMainForm::LoadSettings()
 {
-    const TWindowSettings values = ReadWindowSettings(ProgramSettings(), GetDefaultOutputFolder());
+    const std::unique_ptr<const QSettings> settings = ProgramSettings();
+    TWindowSettings values;
+    values.OutputFolder = GetDefaultOutputFolder();
+    if (settings)
+        values = ReadWindowSettings(*settings, values.OutputFolder);
     rbSameFolder->setChecked(values.SameFolder);
     rbOtherFolder->setChecked(!values.SameFolder);
     rbOutputFolderClick();
@@ -478,8 +500,8 @@ void TMainForm::SaveSettings()
     values.OutputFolder = edOutputFolder->text();
     values.Encoding = FEngine.EncodingSettings();
     values.Jobs = FJobs;
-    QSettings settings = ProgramSettings();
-    WriteWindowSettings(settings, values);
+    if (const std::unique_ptr<QSettings> settings = ProgramSettings())
+        WriteWindowSettings(*settings, values);
 }
 
 bool TMainForm::SameFolder() const
@@ -509,7 +531,7 @@ void TMainForm::rbOutputFolderClick()
 void TMainForm::btnBrowseClick()
 {
     const QString current = edOutputFolder->text();
-    const QString start = !current.isEmpty() && QFileInfo(current).isDir() ? current : QString();
+    const QString start = !current.isEmpty() && IsExistingFolder(current) ? current : QString();
     // Qt's own dialog, the one that shows a prompt: "Output folder:" names the
     // box of the chosen folder. Its title is the dialog's own.
     QFileDialog dialog(this, QString(), start);
@@ -520,7 +542,7 @@ void TMainForm::btnBrowseClick()
     FitOnScreen(dialog);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    const QString chosen = dialog.selectedFiles().value(0);
+    const QString chosen = FirstSelected(dialog);
     if (!chosen.isEmpty())
         edOutputFolder->setText(QDir::toNativeSeparators(chosen));
 }
@@ -532,9 +554,8 @@ void TMainForm::AddPath(const QString& path)
 {
     if (path.isEmpty())
         return;
-    const QFileInfo info(path);
-    const QString absolute = QDir::toNativeSeparators(info.absoluteFilePath());
-    if (info.isDir())
+    const QString absolute = QDir::toNativeSeparators(AbsoluteFileName(path));
+    if (IsExistingFolder(absolute))
         AddFolderFiles(absolute);
     else
         AddFile(absolute);
@@ -542,7 +563,7 @@ void TMainForm::AddPath(const QString& path)
 
 void TMainForm::AddFolder(const QString& folder, bool includeSubFolders)
 {
-    FFolderAdder->Add(QDir::toNativeSeparators(QFileInfo(folder).absoluteFilePath()), includeSubFolders);
+    FFolderAdder->Add(QDir::toNativeSeparators(AbsoluteFileName(folder)), includeSubFolders);
     UpdateControlsOnListChange();
 }
 
@@ -562,9 +583,9 @@ void TMainForm::AddFile(const QString& fileName)
 void TMainForm::AddFolderFiles(const QString& folder)
 {
     std::vector<TFolderFile> files;
-    for (const QString& fileName : ListFolderFiles(folder))
-        if (IsSupportedFile(fileName))
-            files.push_back({fileName, QString()});
+    for (const TFolderFile& file : ListFolderFiles(folder).Files)
+        if (IsSupportedFile(file.File))
+            files.push_back(file);
     AddListFiles(files.data(), files.size());
 }
 
@@ -645,8 +666,8 @@ void TMainForm::btnAddFilesClick()
     if (dialog.exec() != QDialog::Accepted)
         return;
     FAddFilesFolder = dialog.directory().absolutePath();
-    for (const QString& fileName : dialog.selectedFiles())
-        AddFile(QDir::toNativeSeparators(fileName));
+    for (const QUrl& url : dialog.selectedUrls())
+        AddFile(QDir::toNativeSeparators(LocalFileName(url)));
 }
 
 void TMainForm::btnAddFolderClick()
@@ -657,10 +678,10 @@ void TMainForm::btnAddFolderClick()
     FitOnScreen(dialog);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    const QString chosen = dialog.selectedFiles().value(0);
+    const QString chosen = FirstSelected(dialog);
     if (chosen.isEmpty())
         return;
-    FAddFilesFolder = QFileInfo(chosen).absolutePath();  // its parent, for the next folder beside it
+    FAddFilesFolder = ExtractFilePath(AbsoluteFileName(chosen));  // its parent, for the next folder beside it
     AddFolder(chosen, chkIncludeSubFolders->isChecked());
 }
 
@@ -734,7 +755,7 @@ void TMainForm::lstFilesToConvertContextPopup(const QPoint& position)
 void TMainForm::mniPlayClick()
 {
     if (const QTreeWidgetItem* const item = FirstSelectedItem())
-        QDesktopServices::openUrl(QUrl::fromLocalFile(GetItemFileName(*item)));
+        QDesktopServices::openUrl(LocalFileUrl(GetItemFileName(*item)));
 }
 
 void TMainForm::mniOpenFolderClick()
@@ -794,7 +815,7 @@ void TMainForm::dropEvent(QDropEvent* event)
     event->acceptProposedAction();
     for (const QUrl& url : urls)
         if (url.isLocalFile())
-            AddPath(url.toLocalFile());
+            AddPath(LocalFileName(url));
 }
 
 // ---------------------------------------------------------------------------

@@ -5,6 +5,7 @@
 #include "batch/ParallelRun.h"
 #include "batch/ProgressMath.h"
 #include "batch/TimeLeft.h"
+#include "common/FileSystem.h"
 #include "common/PathNames.h"
 #include "ui/ElidedLabel.h"
 #include "ui/TaskbarProgress.h"
@@ -12,7 +13,6 @@
 
 #include <QBoxLayout>
 #include <QCloseEvent>
-#include <QDir>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QLabel>
@@ -387,7 +387,7 @@ void TProgressForm::StartNextFile(TSlot& slot)
     const QString source = FList.FileName(index);
     const QString subFolder = FList.SubFolder(index);
     if (!FSameFolder && !subFolder.isEmpty())
-        QDir().mkpath(IncludeTrailingPathDelimiter(FOutputFolder) + subFolder);  // or the engine says why not
+        MakeFolderPath(IncludeTrailingPathDelimiter(FOutputFolder) + subFolder);  // or the engine says why not
     slot.Index = index;
     slot.Number = FNextNumber++;
     slot.Destination = DestinationFileName(source, FSameFolder, FOutputFolder, subFolder);

@@ -1,5 +1,7 @@
 #include "ui/VeltraneCommonWidgets.h"
 
+#include "common/FileUrls.h"
+
 #include <QDesktopServices>
 #include <QFontMetrics>
 #include <QPalette>
@@ -8,7 +10,7 @@
 
 void ExploreFolder(const QString& folder)
 {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
+    QDesktopServices::openUrl(LocalFileUrl(folder));
 }
 
 void SetControlEnabled(QWidget* control, bool enabled)

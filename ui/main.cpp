@@ -5,6 +5,7 @@
 #include "ui/MainForm.h"
 #include "ui/Startup.h"
 #include "ui/TerminationSignals.h"
+#include "common/FileNameBytes.h"
 #include "common/Translations.h"
 
 #include <QApplication>
@@ -24,7 +25,7 @@ int main(int argc, char* argv[])
 #endif
     QStringList rawArguments;
     for (int i = 0; i < argc; ++i)
-        rawArguments += QString::fromLocal8Bit(argv[i]);
+        rawArguments += FileNameFromBytes(argv[i]);
     if (!DisplayAvailable(QProcessEnvironment::systemEnvironment(), rawArguments)) {
         // No window toolkit without a display; the message is translated all the same.
         QCoreApplication app(argc, argv);
@@ -39,8 +40,13 @@ int main(int argc, char* argv[])
 
     // From here on a signal that asks us to end waits for the event loop.
     const TTerminationSignals terminationSignals;
-    // Qt has taken its own options (-platform, -style, ...) off the list.
-    TMainForm form(QCoreApplication::arguments().mid(1));
+    // Qt has taken its own options (-platform, -style, ...) off argv. The
+    // names are taken as the bytes they are: QCoreApplication::arguments()
+    // would turn a name that is not UTF-8 into another.
+    QStringList paths;
+    for (int i = 1; i < argc; ++i)
+        paths += FileNameFromBytes(argv[i]);
+    TMainForm form(paths);
     QObject::connect(&terminationSignals, &TTerminationSignals::Received, &form, &TMainForm::CloseForTermination);
     form.show();
     return app.exec();

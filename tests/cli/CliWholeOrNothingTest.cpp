@@ -6,6 +6,7 @@
 #include "support/ScratchMount.h"
 #include "support/MediaSuite.h"
 #include "support/TestMedia.h"
+#include "common/FileNameBytes.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -239,7 +240,7 @@ TEST_F(CliWholeOrNothingTest, NamesThatDifferInCaseAreTwoFiles)
 TEST_F(CliWholeOrNothingTest, APipeFailsAtOnce)
 {
     const QString pipe = Work.filePath(QStringLiteral("x.wav"));
-    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    ASSERT_EQ(::mkfifo(FileNameBytes(pipe).constData(), 0600), 0);
     QElapsedTimer clock;
     clock.start();
     const CliRun run = RunCli({pipe, Short()});

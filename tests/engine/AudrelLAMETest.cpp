@@ -1,6 +1,7 @@
 #include "support/QtPrinters.h"
 #include "engine/AudrelLAME.h"
 #include "engine/ToolLocator.h"
+#include "common/FileNameBytes.h"
 #include "support/TestMedia.h"
 
 #include <QFile>
@@ -353,7 +354,7 @@ TEST(AudrelLAMETest, RealLameWritesTagValuesVerbatim)
     EXPECT_EQ(tag("publisher"), tags.Publisher);
     // ffprobe cannot read the comment frame lame writes (UTF-16 with an empty
     // description that has no byte order mark); TagLib can.
-    const TagLib::FileRef file(QFile::encodeName(mp3).constData());
+    const TagLib::FileRef file(FileNameBytes(mp3).constData());
     ASSERT_FALSE(file.isNull());
     EXPECT_EQ(QString::fromStdString(file.tag()->comment().to8Bit(true)), tags.Comment);
 }

@@ -5,6 +5,7 @@
 #include "support/QtPrinters.h"
 #include "engine/ConversionEngine.h"
 #include "tags/AudrelTags.h"
+#include "common/FileNameBytes.h"
 #include "support/MediaSuite.h"
 #include "support/TestMedia.h"
 
@@ -90,7 +91,7 @@ TagLib::ByteVector Bytes(const QByteArray& bytes)
 TagLib::FileName Name(const QString& path)
 {
     static thread_local QByteArray name;
-    name = QFile::encodeName(path);
+    name = FileNameBytes(path);
     return name.constData();
 }
 

@@ -1,6 +1,7 @@
 #include "support/QtPrinters.h"
 #include "engine/ConversionEngine.h"
 #include "audio/LibraryStartup.h"
+#include "common/FileNameBytes.h"
 #include "support/MediaSuite.h"
 #include "support/TestMedia.h"
 
@@ -582,7 +583,7 @@ void AddTextFrame(TagLib::ID3v2::Tag& tag, const char* id, const QString& text, 
 
 bool WriteId3v2(const QString& path, const TTagValues& v, int version)
 {
-    TagLib::MPEG::File file(QFile::encodeName(path).constData());
+    TagLib::MPEG::File file(FileNameBytes(path).constData());
     TagLib::ID3v2::Tag* tag = file.ID3v2Tag(true);
     const TagLib::String::Type encoding = version == 4 ? TagLib::String::UTF8 : TagLib::String::UTF16;
     AddTextFrame(*tag, "TIT2", v.Title, encoding);
@@ -604,7 +605,7 @@ bool WriteId3v2(const QString& path, const TTagValues& v, int version)
 
 bool WriteId3v1(const QString& path, const TTagValues& v)
 {
-    TagLib::MPEG::File file(QFile::encodeName(path).constData());
+    TagLib::MPEG::File file(FileNameBytes(path).constData());
     TagLib::ID3v1::Tag* tag = file.ID3v1Tag(true);
     tag->setTitle(ToTagLib(v.Title));
     tag->setArtist(ToTagLib(v.Artist));
@@ -635,21 +636,21 @@ void AddXiphFields(TagLib::Ogg::XiphComment& comment, const TTagValues& v, bool 
 
 bool WriteFlac(const QString& path, const TTagValues& v)
 {
-    TagLib::FLAC::File file(QFile::encodeName(path).constData());
+    TagLib::FLAC::File file(FileNameBytes(path).constData());
     AddXiphFields(*file.xiphComment(true), v, true);
     return file.save();
 }
 
 bool WriteVorbis(const QString& path, const TTagValues& v)
 {
-    TagLib::Ogg::Vorbis::File file(QFile::encodeName(path).constData());
+    TagLib::Ogg::Vorbis::File file(FileNameBytes(path).constData());
     AddXiphFields(*file.tag(), v, false);
     return file.save();
 }
 
 bool WriteMp4(const QString& path, const TTagValues& v)
 {
-    TagLib::MP4::File file(QFile::encodeName(path).constData());
+    TagLib::MP4::File file(FileNameBytes(path).constData());
     TagLib::MP4::Tag* tag = file.tag();
     const auto text = [&](const char* atom, const QString& value) {
         tag->setItem(TagLib::String(atom, TagLib::String::Latin1), TagLib::StringList(ToTagLib(value)));
@@ -669,7 +670,7 @@ bool WriteMp4(const QString& path, const TTagValues& v)
 
 bool WriteAsf(const QString& path, const TTagValues& v)
 {
-    TagLib::ASF::File file(QFile::encodeName(path).constData());
+    TagLib::ASF::File file(FileNameBytes(path).constData());
     TagLib::ASF::Tag* tag = file.tag();
     tag->setTitle(ToTagLib(v.Title));
     tag->setArtist(ToTagLib(v.Artist));
@@ -698,7 +699,7 @@ QString FrameText(const TagLib::ID3v2::Tag* tag, const char* id)
 // The MP3's tags as a player sees them: ID3v2 first, then ID3v1.
 TTagValues ReadMp3Tags(const QString& path)
 {
-    TagLib::MPEG::File file(QFile::encodeName(path).constData());
+    TagLib::MPEG::File file(FileNameBytes(path).constData());
     TTagValues v;
     const TagLib::Tag* tag = file.tag();
     if (!tag)
@@ -777,7 +778,7 @@ TEST_F(PipelineTest, TagsArriveVerbatimInTheMp3)
         ExpectSameTags(ReadMp3Tags(destination), c.expected);
 
         // A length stated in the tag is the MP3's own.
-        TagLib::MPEG::File file(QFile::encodeName(destination).constData());
+        TagLib::MPEG::File file(FileNameBytes(destination).constData());
         const QString statedLength = FrameText(file.hasID3v2Tag() ? file.ID3v2Tag() : nullptr, "TLEN");
         if (!statedLength.isEmpty()) {
             EXPECT_NEAR(statedLength.toDouble(), ProbeMedia(destination).Duration * 1000, 100);

@@ -39,6 +39,12 @@ bool RunProgram(const QString& program, const QStringList& arguments, QString* o
     return Run(program, arguments, output, QProcess::MergedChannels);
 }
 
+bool RemoveTree(const QString& folder)
+{
+    // GNU rm reads folders by their bytes and below any depth.
+    return RunProgram(QStringLiteral("rm"), {QStringLiteral("-rf"), QStringLiteral("--"), folder});
+}
+
 bool MakeMedia(const QString& path, const QStringList& inputs)
 {
     QStringList arguments{QStringLiteral("-nostdin"), QStringLiteral("-hide_banner"), QStringLiteral("-loglevel"),

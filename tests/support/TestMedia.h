@@ -60,6 +60,10 @@ bool WriteFile(const QString& path, const QByteArray& bytes, bool executable = f
 // The file's bytes; empty when it cannot be read.
 QByteArray ReadFile(const QString& path);
 
+// Removes the folder with everything below it, names that are not UTF-8 and
+// trees deeper than a path may be included (QTemporaryDir leaves those).
+bool RemoveTree(const QString& folder);
+
 // Processes whose parent is `pid` right now.
 std::vector<long> ChildProcessesOf(long pid);
 

@@ -7,6 +7,8 @@
 
 #include "ui/ElidedLabel.h"
 #include "ui/FileListItems.h"
+#include "common/FileNameBytes.h"
+#include "common/FileUrls.h"
 #include "common/PathNames.h"
 #include "ui/MainForm.h"
 #include "ui/MainFormBatchList.h"
@@ -21,11 +23,16 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
+#include <QProcess>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QUrl>
 
 #include <memory>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 // Takes the place of the desktop for the URLs that the list opens.
 class TOpenedUrls : public QObject {
@@ -34,9 +41,14 @@ public:
     TOpenedUrls() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "Open"); }
     ~TOpenedUrls() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
     QStringList Paths;
+    QList<QUrl> Urls;
 
 public slots:
-    void Open(const QUrl& url) { Paths += url.toLocalFile(); }
+    void Open(const QUrl& url)
+    {
+        Paths += url.toLocalFile();
+        Urls += url;
+    }
 };
 
 class FileListTest : public QObject {
@@ -74,6 +86,8 @@ private slots:
     void addFolderAsksForAFolder();
     void batchKeepsTheFolderStructure_data();
     void batchKeepsTheFolderStructure();
+    void namesThatAreNotUtf8KeepTheirBytes_data();
+    void namesThatAreNotUtf8KeepTheirBytes();
 
 private:
     QString MakeFile(const QString& relativeName) const;
@@ -102,6 +116,8 @@ void FileListTest::init()
 
 void FileListTest::cleanup()
 {
+    // Names that are not UTF-8 are beyond QTemporaryDir; rm reads their bytes.
+    QProcess::execute(QStringLiteral("rm"), {QStringLiteral("-rf"), QStringLiteral("--"), FFiles->path()});
     FFiles.reset();
 }
 
@@ -693,6 +709,63 @@ void FileListTest::batchKeepsTheFolderStructure()
     }
     QVERIFY(!QFileInfo::exists(FFiles->filePath("out/Again")));
     QCOMPARE(form.FileList().topLevelItemCount(), 0);
+}
+
+// A Latin-1 name ("caf\xE9" on the disk) is listed, however it comes, under
+// its own bytes: the list keeps the real name, a folder's file is found by
+// it, and the desktop is asked to play that very file.
+void FileListTest::namesThatAreNotUtf8KeepTheirBytes_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("named") << "named";
+    QTest::newRow("argument") << "argument";
+    QTest::newRow("folder") << "folder";
+    QTest::newRow("folder with its sub-folders") << "tree";
+    QTest::newRow("dropped file") << "drop file";
+    QTest::newRow("dropped folder") << "drop folder";
+}
+
+void FileListTest::namesThatAreNotUtf8KeepTheirBytes()
+{
+    QFETCH(QString, how);
+    const QByteArray folder = FileNameBytes(FFiles->path()) + "/Caf\xE9";
+    const QByteArray file = folder + "/\xE9t\xE9.flac";
+    QCOMPARE(::mkdir(folder.constData(), 0755), 0);
+    const int fd = ::open(file.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+    QVERIFY(fd >= 0);
+    ::close(fd);
+    const QString folderName = FileNameFromBytes(folder);
+    const QString fileName = FileNameFromBytes(file);
+
+    TOpenedUrls opened;
+    TMainForm form(how == "argument" ? QStringList{fileName} : QStringList());
+    if (how == "named") {
+        form.AddPath(fileName);
+    } else if (how == "folder" || how == "tree") {
+        form.AddFolder(folderName, how == "tree");
+        QTRY_VERIFY(!form.AddingFiles());
+    } else if (how.startsWith("drop")) {
+        ShowAndWait(form);
+        const QByteArray dropped = how == "drop file" ? file : folder;
+        QMimeData data;
+        data.setUrls({QUrl::fromEncoded("file://" + dropped.toPercentEncoding("/"), QUrl::StrictMode)});
+        QCOMPARE(LocalFileName(data.urls().value(0)), FileNameFromBytes(dropped));
+        QWidget* const target = form.FileList().viewport();
+        const QPoint middle = target->rect().center();
+        QDragEnterEvent enter(middle, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &enter);
+        QDropEvent drop(middle, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &drop);
+    }
+    QCOMPARE(Listed(form), QStringList{fileName});
+    const QTreeWidgetItem& item = *form.FileList().topLevelItem(0);
+    QCOMPARE(FileNameBytes(GetItemFileName(item)), file);
+    QCOMPARE(FileNameBytes(item.text(flcName)), QByteArray("\xE9t\xE9.flac"));
+
+    Select(form, {0});
+    QTest::keyClick(&form.FileList(), Qt::Key_Return);
+    QCOMPARE(opened.Urls.size(), 1);
+    QCOMPARE(LocalFileName(opened.Urls[0]), fileName);
 }
 
 QTEST_MAIN(FileListTest)

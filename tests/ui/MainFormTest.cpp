@@ -5,6 +5,7 @@
 // on a small screen with a large font.
 
 #include "batch/ParallelRun.h"
+#include "common/FileNameBytes.h"
 #include "ui/AboutBox.h"
 #include "ui/FileListItems.h"
 #include "ui/MainForm.h"
@@ -28,6 +29,9 @@
 #include <QTreeWidget>
 
 #include <memory>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -86,6 +90,8 @@ private slots:
     void readingRules_data();
     void readingRules();
     void unusableSettingsFileStillStarts();
+    void settingsFileThatIsNoFileIsIgnored_data();
+    void settingsFileThatIsNoFileIsIgnored();
     void outputFolderControlsFollowTheRadioButtons();
     void convertShowsTheFolderItUses_data();
     void convertShowsTheFolderItUses();
@@ -216,6 +222,40 @@ void MainFormTest::unusableSettingsFileStillStarts()
     }
     TIsolatedSettings::UseFolder(FSettings.Path());
     QVERIFY(QFileInfo(file).isDir());
+}
+
+// A named pipe or a device at the settings file's name (or at its lock
+// file's) would keep the window from ever starting or closing: it is passed
+// over, the window starts with the defaults and writes nothing there.
+void MainFormTest::settingsFileThatIsNoFileIsIgnored_data()
+{
+    QTest::addColumn<QString>("suffix");  // after the settings file's name
+    QTest::addColumn<bool>("pipe");       // a named pipe, else a link to a device
+    QTest::newRow("pipe") << "" << true;
+    QTest::newRow("device") << "" << false;
+    QTest::newRow("pipe at the lock file") << ".lock" << true;
+}
+
+void MainFormTest::settingsFileThatIsNoFileIsIgnored()
+{
+    QFETCH(QString, suffix);
+    QFETCH(bool, pipe);
+    const QByteArray entry = FileNameBytes(FSettings.SettingsFile() + suffix);
+    QVERIFY(QDir().mkpath(QFileInfo(FSettings.SettingsFile()).absolutePath()));
+    QCOMPARE(pipe ? ::mkfifo(entry.constData(), 0600) : ::symlink("/dev/zero", entry.constData()), 0);
+    {
+        TMainForm form({QStringLiteral("/music/song.mp3")});
+        QCOMPARE(OutputFolderState(form), QStringLiteral("same, edit off surface colour, browse off"));
+        QCOMPARE(form.Engine().EncodingSettings().Bitrate, 320);
+        QCOMPARE(form.FileList().topLevelItemCount(), 1);
+        Control<QRadioButton>(form, "rbOtherFolder")->click();
+    }  // closing writes the settings: nothing is written to a pipe or a device
+    struct stat status {};
+    QCOMPARE(::lstat(entry.constData(), &status), 0);
+    QVERIFY(pipe ? S_ISFIFO(status.st_mode) : S_ISLNK(status.st_mode));
+    const QString other = suffix.isEmpty() ? FSettings.SettingsFile() + QStringLiteral(".lock") : FSettings.SettingsFile();
+    QVERIFY(!QFileInfo::exists(other));
+    QFile::remove(FileNameFromBytes(entry));
 }
 
 void MainFormTest::outputFolderControlsFollowTheRadioButtons()

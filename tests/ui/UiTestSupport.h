@@ -17,14 +17,15 @@
 // of the test program. Make one before the first QSettings.
 class TIsolatedSettings {
 public:
-    TIsolatedSettings()
-    {
-        qputenv("XDG_CONFIG_HOME", FFolder.path().toLocal8Bit());
-        UseFolder(FFolder.path());
-    }
+    TIsolatedSettings() { UseFolder(FFolder.path()); }
     QString Path() const { return FFolder.path(); }
-    // Settings made from now on live in another folder.
-    static void UseFolder(const QString& folder) { QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder); }
+    // Settings made from now on live in another folder (the program finds
+    // its file through XDG_CONFIG_HOME).
+    static void UseFolder(const QString& folder)
+    {
+        qputenv("XDG_CONFIG_HOME", folder.toLocal8Bit());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder);
+    }
     // The settings file of the program, and a clean start without it.
     QString SettingsFile() const { return FFolder.path() + QStringLiteral("/Veltrane/Corvantis.conf"); }
     void Clear() const { QDir(FFolder.path() + QStringLiteral("/Veltrane")).removeRecursively(); }

@@ -1,0 +1,24 @@
+#pragma once
+// The user's settings file, opened only where reading and writing it cannot
+// block: QSettings reads its file as soon as it is made, and a pipe or a
+// device at that name would keep the program waiting for ever, deaf to
+// Ctrl+C (Qt retries an interrupted open).
+
+#include <QSettings>
+#include <QString>
+
+#include <memory>
+
+// The file of QSettings(organization, application) for the user on Linux:
+// $XDG_CONFIG_HOME/<organization>/<application>.conf, or the same below
+// ~/.config without it.
+QString UserSettingsFile(const QString& organization, const QString& application);
+
+// The user's settings of `organization` and `application`, read from that
+// file alone (on Windows from the registry). Null when something other than
+// a regular file stands at the file's name or at its lock file's
+// (<file>.lock, which writing takes), with the warning to show in `problem`
+// (the name shown terminal-safe): the caller goes on with the defaults and
+// writes nothing.
+std::unique_ptr<QSettings> OpenUserSettings(const QString& organization, const QString& application,
+                                            QString& problem);
