@@ -16,19 +16,26 @@ constexpr std::size_t KFfmpegTagCrcSpan = 190;
 constexpr std::size_t KVbriAt = 36;        // always 32 bytes after the header
 constexpr std::size_t KVbriBytes = 26;     // up to its table of contents
 
-constexpr std::array<std::uint16_t, 256> MakeCrcTable()
+// Tables of the CRC-16 (polynomial 0x8005 reflected: 0xA001) that take eight
+// bytes a step: table k holds the CRC of a byte followed by k zero bytes.
+using TCrcTables = std::array<std::array<std::uint16_t, 256>, 8>;
+
+constexpr TCrcTables MakeCrcTables()
 {
-    std::array<std::uint16_t, 256> table{};
+    TCrcTables tables{};
     for (unsigned i = 0; i < 256; ++i) {
         unsigned crc = i;
         for (int bit = 0; bit < 8; ++bit)
             crc = (crc & 1) ? (crc >> 1) ^ 0xA001U : crc >> 1;
-        table[i] = static_cast<std::uint16_t>(crc);
+        tables[0][i] = static_cast<std::uint16_t>(crc);
     }
-    return table;
+    for (std::size_t k = 1; k < tables.size(); ++k)
+        for (std::size_t i = 0; i < 256; ++i)
+            tables[k][i] = static_cast<std::uint16_t>((tables[k - 1][i] >> 8) ^ tables[0][tables[k - 1][i] & 0xFF]);
+    return tables;
 }
 
-constexpr std::array<std::uint16_t, 256> KCrcTable = MakeCrcTable();
+constexpr TCrcTables KCrcTables = MakeCrcTables();
 
 std::uint8_t Byte(const char* data, std::size_t index)
 {
@@ -133,8 +140,17 @@ std::optional<TMp3InfoFrame> ParseVbri(const char* frame, std::size_t size)
 
 std::uint16_t LameCrc16(const char* data, std::size_t size, std::uint16_t crc)
 {
-    for (std::size_t i = 0; i < size; ++i)
-        crc = static_cast<std::uint16_t>((crc >> 8) ^ KCrcTable[(crc ^ Byte(data, i)) & 0xFF]);
+    const auto& t = KCrcTables;
+    std::size_t i = 0;
+    // The CRC so far meets the first two bytes of each step of eight.
+    for (; i + 8 <= size; i += 8) {
+        const unsigned first = crc ^ (Byte(data, i) | Byte(data, i + 1) << 8);
+        crc = static_cast<std::uint16_t>(t[7][first & 0xFF] ^ t[6][first >> 8] ^ t[5][Byte(data, i + 2)] ^
+                                         t[4][Byte(data, i + 3)] ^ t[3][Byte(data, i + 4)] ^ t[2][Byte(data, i + 5)] ^
+                                         t[1][Byte(data, i + 6)] ^ t[0][Byte(data, i + 7)]);
+    }
+    for (; i < size; ++i)
+        crc = static_cast<std::uint16_t>((crc >> 8) ^ t[0][(crc ^ Byte(data, i)) & 0xFF]);
     return crc;
 }
 

@@ -227,3 +227,17 @@ TEST(Mp3InfoFrameHeaderTest, HeadersMadeHere)
     EXPECT_EQ(fraunhofer->ByteCount, 5000u);
     EXPECT_EQ(fraunhofer->FrameCount, 42u);
 }
+
+TEST(Mp3InfoFrameHeaderTest, TheCrcOfTheLameExtensionRunsOnAcrossPieces)
+{
+    EXPECT_EQ(LameCrc16("123456789", 9), 0xBB3D) << "the check value of this CRC-16";
+    QByteArray bytes;
+    for (int i = 0; i < 1000; ++i)
+        bytes += static_cast<char>((i * 7919) >> 3);
+    const std::uint16_t whole = LameCrc16(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    for (const qsizetype split : {1, 7, 8, 9, 500, 999}) {
+        const std::uint16_t first = LameCrc16(bytes.constData(), static_cast<std::size_t>(split));
+        EXPECT_EQ(LameCrc16(bytes.constData() + split, static_cast<std::size_t>(bytes.size() - split), first), whole)
+            << split;
+    }
+}
