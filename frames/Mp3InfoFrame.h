@@ -49,7 +49,7 @@ struct TLameExtension {
     std::size_t Offset = 0;            // of the extension in the frame
     std::string Encoder;               // 9 bytes: "LAME3.100", "Lavc59.37"…
     int Revision = 0;                  // of the extension's layout
-    int VbrMethod = 0;                 // 1 CBR, 2 ABR, 3..6 VBR methods, 8..14 two-pass variants
+    int VbrMethod = 0;                 // 1 constant, 2 average, 3..6 variable bitrate (lame -V: 4); ffmpeg: 0
     int LowpassHz = 0;                 // stored in hundreds of Hz
     int EncoderDelay = 0;              // samples added before the sound
     int EncoderPadding = 0;            // samples added after it
@@ -66,7 +66,7 @@ struct TMp3InfoFrame {
     std::optional<std::uint32_t> FrameCount;
     std::optional<std::uint32_t> ByteCount;
     std::optional<std::uint32_t> Quality;
-    std::optional<TLameExtension> Lame;
+    std::optional<TLameExtension> Lame;  // when the 36 bytes after the fields are not all zero
 };
 
 // The header in a frame: `frame` holds the frame's bytes from its header on,

@@ -9,7 +9,6 @@
 
 #include <apetag.h>
 #include <attachedpictureframe.h>
-#include <id3v1tag.h>
 #include <id3v2tag.h>
 #include <mpegfile.h>
 

@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <vector>
 
 extern const TMediaSet KFramesMedia;
 

@@ -129,10 +129,11 @@ TEST_F(Mp3CheckTest, FilesCompletedWithTagLibAreWhole)
             const QByteArray completed = CompletedWithTagLib(folder.path(), mp3, cover, withApe);
             ASSERT_FALSE(completed.isEmpty());
             const TMp3Check check = Check(completed);
+            const TMp3Check before = Check(mp3);
             EXPECT_TRUE(check.Whole()) << Describe(check);
             EXPECT_GT(check.AudioStart, cover.size()) << "the picture comes before the frames";
-            EXPECT_EQ(check.AudioEnd - check.AudioStart, Check(mp3).AudioEnd - Check(mp3).AudioStart);
-            EXPECT_EQ(check.AudioFrames, Check(mp3).AudioFrames);
+            EXPECT_EQ(check.AudioEnd - check.AudioStart, before.AudioEnd - before.AudioStart);
+            EXPECT_EQ(check.AudioFrames, before.AudioFrames);
         }
     }
 }
