@@ -1,5 +1,6 @@
 # The layers: widgets, GUI and D-Bus only in ui/; tags/ and audio/ know nothing
-# of engine/, audio/ nothing of tags/. Run as a script (cmake -DSOURCE_DIR=...
+# of engine/, audio/ nothing of tags/; frames/ (bytes in, bytes out) nothing of
+# engine/, tags/, batch/ or audio/. Run as a script (cmake -DSOURCE_DIR=...
 # -P LayerCheck.cmake); a wrong-way include fails it, naming the files.
 if(NOT SOURCE_DIR)
     message(FATAL_ERROR "Pass -DSOURCE_DIR=<the source tree>")
@@ -7,7 +8,7 @@ endif()
 block()
     set(gui_pattern "#include[ \t]*<(QtWidgets|QtGui|QtDBus|QWidget|QDialog|QLabel|QMessageBox|QApplication|QGuiApplication|QProgressBar|QPushButton|QAbstractButton|QFont|QFontMetrics|QPalette|QPixmap|QIcon|QImage|QPainter|QDesktopServices|QDBus[A-Za-z]*)>")
     set(violations)
-    foreach(folder common audio tags engine batch cli)
+    foreach(folder common audio tags frames engine batch cli)
         file(GLOB_RECURSE files 
             ${SOURCE_DIR}/${folder}/*.h ${SOURCE_DIR}/${folder}/*.cpp)
         foreach(file ${files})
@@ -17,6 +18,12 @@ block()
             endif()
             if(folder STREQUAL "tags" OR folder STREQUAL "audio" OR folder STREQUAL "common")
                 file(STRINGS ${file} up REGEX "#include[ \t]*\"engine/")
+                if(up)
+                    list(APPEND violations "${file}: ${up}")
+                endif()
+            endif()
+            if(folder STREQUAL "frames")
+                file(STRINGS ${file} up REGEX "#include[ \t]*\"(engine|tags|batch|audio)/")
                 if(up)
                     list(APPEND violations "${file}: ${up}")
                 endif()

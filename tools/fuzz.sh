@@ -47,6 +47,21 @@ tag_seeds() {
         -write_id3v2 1 -metadata title=Song -metadata artist=Artist "$seeds/FuzzTagBlocks/tagged.aiff"
 }
 
+# Short MP3 files as lame and ffmpeg write them, their header frame and its
+# LAME extension included: CBR, VBR and mono from lame, CBR from ffmpeg.
+mp3_frames_seeds() {
+    out=$seeds/FuzzMp3Frames
+    mkdir -p "$out"
+    ffmpeg -hide_banner -loglevel error -y -f lavfi -i sine=frequency=440:duration=0.2 -ac 2 "$media/short.wav"
+    ffmpeg -hide_banner -loglevel error -y -f lavfi -i sine=frequency=440:duration=0.2 -ac 1 -ar 22050 \
+        "$media/short-mono.wav"
+    ffmpeg -hide_banner -loglevel error -y -i "$media/short.wav" -ab 128k "$out/ffmpeg-cbr.mp3"
+    command -v lame >/dev/null 2>&1 || return 0
+    lame --silent -b 320 --cbr "$media/short.wav" "$out/lame-cbr.mp3"
+    lame --silent -V 2 "$media/short.wav" "$out/lame-vbr.mp3"
+    lame --silent -V 4 "$media/short-mono.wav" "$out/lame-mono.mp3"
+}
+
 # A format 1 song of two tracks: a tempo change, notes with running status,
 # a text event and the end of each track.
 midi_seeds() {
@@ -93,8 +108,9 @@ if command -v ffmpeg >/dev/null 2>&1; then
     ffmpeg_output_seeds
     tag_seeds
     decoder_seeds
+    mp3_frames_seeds
 else
-    echo "ffmpeg not found: the ffmpeg and tag targets start without seeds"
+    echo "ffmpeg not found: the ffmpeg, tag and MP3 frame targets start without seeds"
 fi
 midi_seeds
 picture_seeds
