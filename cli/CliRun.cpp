@@ -252,9 +252,11 @@ int RunCliBatch(const TConversionEngine& engine, const TCliOptions& options, con
 
     const bool sameFolder = options.OutputFolder.isEmpty();
     const QString outputFolder = sameFolder ? QString() : AbsoluteFileName(options.OutputFolder);
-    if (!sameFolder && !MakeFolderPath(outputFolder)) {
+    int folderError = 0;
+    if (!sameFolder && !MakeFolderPath(outputFolder, &folderError)) {
         Print(output.Err, QStringLiteral("corvantis-cli: ") +
-                              TCliRunTexts::tr("cannot create the output folder %1").arg(Shown(outputFolder)) +
+                              TCliRunTexts::tr("cannot create the output folder %1: %2")
+                                  .arg(Shown(outputFolder), qt_error_string(folderError)) +
                               u'\n');
         return cliSomeFailed;
     }

@@ -50,21 +50,28 @@ bool OpenForReading(QFile& file, const QString& name, QString* errorText, QIODev
     return true;
 }
 
-bool MakeFolderPath(const QString& folder)
+bool MakeFolderPath(const QString& folder, int* error)
 {
+    const auto failed = [error](int code) {
+        if (error)
+            *error = code;
+        return false;
+    };
     const QByteArray path = FileNameBytes(folder);
     if (path.isEmpty())
-        return false;
+        return failed(ENOENT);
     // Each folder from the top down; one that is there already is fine.
     for (qsizetype end = path.indexOf('/', 1); ; end = path.indexOf('/', end + 1)) {
         const QByteArray part = end < 0 ? path : path.left(end);
         if (::mkdir(part.constData(), 0777) != 0 && errno != EEXIST)
-            return false;
+            return failed(errno);
         if (end < 0)
             break;
     }
     struct stat status {};
-    return ::stat(path.constData(), &status) == 0 && S_ISDIR(status.st_mode);
+    if (::stat(path.constData(), &status) != 0)
+        return failed(errno);
+    return S_ISDIR(status.st_mode) || failed(ENOTDIR);
 }
 
 QString CurrentFolder()

@@ -27,8 +27,9 @@ bool OpenForReading(QFile& file, const QString& name, QString* errorText = nullp
                     QIODevice::OpenMode extraMode = {});
 
 // Makes the folder and the folders above it that are missing; true when it
-// is there (it may have been there already).
-bool MakeFolderPath(const QString& folder);
+// is there (it may have been there already). Else `error` (if given) gets
+// the errno of what stood in the way (ENOTDIR for a file of that name).
+bool MakeFolderPath(const QString& folder, int* error = nullptr);
 
 // The folder the program works in; empty when it cannot be told.
 QString CurrentFolder();

@@ -209,8 +209,8 @@ sind fehlgeschlagen (oder es gab nichts umzuwandeln), 2 falscher Aufruf,
         <translation>nichts umzuwandeln</translation>
     </message>
     <message>
-        <source>cannot create the output folder %1</source>
-        <translation>der Ausgabeordner %1 kann nicht angelegt werden</translation>
+        <source>cannot create the output folder %1: %2</source>
+        <translation>der Ausgabeordner %1 kann nicht angelegt werden: %2</translation>
     </message>
 </context>
 <context>

@@ -94,7 +94,9 @@ TEST_F(CliEndToEndTest, FailuresAndBadUsageSetTheExitStatus)
     ASSERT_TRUE(WriteFile(Path(QStringLiteral("blocker")), "a file where a folder should go"));
     const CliRun blocked = RunCli({QStringLiteral("-o"), Path(QStringLiteral("blocker/out")), good});
     EXPECT_EQ(blocked.exitCode, 1);
-    EXPECT_TRUE(blocked.err.contains(QStringLiteral("cannot create the output folder")));
+    EXPECT_TRUE(blocked.err.contains(QStringLiteral("cannot create the output folder ") +
+                                     Path(QStringLiteral("blocker/out")) + QStringLiteral(": Not a directory")))
+        << blocked.err.toStdString();
 }
 
 TEST_F(CliEndToEndTest, MissingToolIsNamed)

@@ -219,6 +219,10 @@ TEST_F(CliFailureReasonTest, AnOutputFolderThatCannotBeWrittenGivesTheSystemsWor
                     .endsWith(QStringLiteral("The output folder cannot be written: Read-only file system.")));
     EXPECT_TRUE(LineFor(Source("tone.wav"), full.Path())
                     .endsWith(QStringLiteral("The output folder cannot be written: No space left on device.")));
+    const QString inside = readOnly.FilePath(QStringLiteral("new"));
+    EXPECT_TRUE(RunCli({QStringLiteral("-o"), inside, Source("tone.wav")})
+                    .err.contains(QStringLiteral("cannot create the output folder ") + inside +
+                                  QStringLiteral(": Read-only file system")));
 
     // A folder where the MP3 file would go takes the name like a file.
     ASSERT_TRUE(QDir().mkpath(Out.filePath(QStringLiteral("tone.mp3"))));
