@@ -1,0 +1,73 @@
+#pragma once
+// The main data of layer III frames taken out of their frames, and laid
+// into frames again. A frame's main data may start in earlier frames' bytes
+// (main_data_begin bytes back from its own main data area, the bit
+// reservoir); cut out, each frame's main data is a span of bytes of its own,
+// and a sequence of such frames can be laid again at other bitrates or
+// joined with frames from another stream.
+
+#include "frames/Mp3Frames.h"
+#include "frames/Mp3SideInfo.h"
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <vector>
+
+using TMp3Bytes = std::vector<char>;
+
+// One frame with its main data cut out.
+struct TMp3CutFrame {
+    TMp3FrameHeader Header;        // as read; the bitrate and padding are laid as they stand here
+    TMp3SideInfo SideInfo;         // as read; MainDataBegin is set anew when laid
+    // The frame's main data, and the bytes after it up to where the next
+    // frame's main data starts (ancillary bytes, zeros lame leaves), so
+    // that laying the frames again as they were gives the same bytes.
+    TMp3Bytes MainData;
+
+    // The bytes the main data needs (MainData may hold more).
+    int NeededBytes() const { return SideInfo.MainDataBytes(); }
+};
+
+// Where one frame lies in a sequence of frames: [Offset, Offset + Bytes).
+struct TMp3FrameSpan {
+    std::size_t Offset = 0;
+    TMp3FrameHeader Header;
+};
+
+// The layer III frames of one stream that stand back to back in `data`
+// (audio frames only: a header frame before them is the caller's to skip).
+// Nothing when the bytes are not whole frames of one stream.
+std::optional<std::vector<TMp3FrameSpan>> FindMp3Frames(const char* data, std::size_t size);
+
+// Cuts the main data of each frame of `frames` out of the bytes they stand
+// in. The first frame's main data must start in its own bytes
+// (main_data_begin 0, as at the start of a stream); each frame's main data
+// must end inside its frame and start after the previous frame's.
+std::optional<std::vector<TMp3CutFrame>> CutMp3MainData(const char* data, std::size_t size,
+                                                        const std::vector<TMp3FrameSpan>& frames);
+
+// The same from bytes: FindMp3Frames, then CutMp3MainData.
+std::optional<std::vector<TMp3CutFrame>> CutMp3MainData(const char* data, std::size_t size);
+
+// Lays `frames` one after the other, each at its header's bitrate and
+// padding: every frame's main data starts as early as the reservoir and
+// main_data_begin's limit allow (right after the previous frame's bytes),
+// ancillary bytes the frame does not need are dropped where they would not
+// fit, and the bytes a frame leaves free at the end of the stream are zero.
+// The side information is written with the new main_data_begin and the CRC
+// recomputed where the frames carry one. Nothing when a frame's main data
+// does not fit in the reservoir and its own frame.
+std::optional<TMp3Bytes> LayMp3MainData(const std::vector<TMp3CutFrame>& frames);
+
+// The main data bytes a frame with `header` can hold when the frames before
+// it leave `freeBytes` free: what main_data_begin reaches back, and its own
+// main data area.
+int MainDataRoom(const TMp3FrameHeader& header, int freeBytes);
+
+// The 4 bytes of a frame header with these fields.
+std::array<char, 4> EncodeMp3FrameHeader(const TMp3FrameHeader& header);
+
+// The header `header` with another bitrate index and padding bit, its frame
+// size recomputed. Nothing when the index is not one of a valid header.
+std::optional<TMp3FrameHeader> WithBitrate(const TMp3FrameHeader& header, int bitrateIndex, bool padding);

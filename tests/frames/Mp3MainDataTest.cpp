@@ -1,0 +1,52 @@
+// Layer III side information and main data on lame's and ffmpeg's files:
+// cut out and laid again, the frames come back byte for byte.
+
+#include "FramesMedia.h"
+
+#include "frames/Mp3Check.h"
+#include "frames/Mp3MainData.h"
+#include "frames/Mp3SideInfo.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class Mp3MainDataTest : public TFramesSuite {};
+
+// The audio frames of a file: after its tags and header frame, up to the
+// end of the last frame.
+QByteArray AudioFrames(const QByteArray& file)
+{
+    const TMp3Check check = CheckMp3Layout(file.constData(), static_cast<std::size_t>(file.size()));
+    if (!check.Whole() || !check.FirstHeader)
+        return {};
+    const qsizetype start = check.AudioStart + (check.Info ? check.FirstHeader->FrameBytes : 0);
+    return file.mid(start, check.FramesEnd - start);
+}
+
+QStringList AllMp3Names()
+{
+    QStringList names = FfmpegMp3Names();
+    for (const TLameRecipe& recipe : LameRecipes())
+        names += QLatin1String(recipe.Name);
+    return names;
+}
+
+}  // namespace
+
+TEST_F(Mp3MainDataTest, CutAndLaidAgainTheFramesAreTheSameBytes)
+{
+    QTemporaryDir folder;
+    for (const QString& name : AllMp3Names()) {
+        SCOPED_TRACE(name.toStdString());
+        const QByteArray frames = AudioFrames(Mp3Bytes(*Media, folder.path(), name));
+        ASSERT_FALSE(frames.isEmpty());
+        const auto cut = CutMp3MainData(frames.constData(), static_cast<std::size_t>(frames.size()));
+        ASSERT_TRUE(cut);
+        const std::optional<TMp3Bytes> laid = LayMp3MainData(*cut);
+        ASSERT_TRUE(laid);
+        EXPECT_TRUE(QByteArray(laid->data(), static_cast<qsizetype>(laid->size())) == frames);
+    }
+}
