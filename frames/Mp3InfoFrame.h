@@ -78,3 +78,14 @@ std::optional<TMp3InfoFrame> ParseMp3InfoFrame(const char* frame, std::size_t si
 // The CRC-16 of the LAME extension's two CRCs: polynomial 0x8005, bits taken
 // lowest first, starting from 0. `crc` continues an earlier run.
 std::uint16_t LameCrc16(const char* data, std::size_t size, std::uint16_t crc = 0);
+
+// The header frame for the audio frames `audio` (`audioSize` bytes of
+// frames back to back), made from `model`, a header frame lame wrote with
+// the LAME extension (flags 0x0F): the frame count, byte count, table of
+// contents, encoder delay and padding, music length, music CRC and tag CRC
+// are set as lame sets them for these frames; the peak and both ReplayGain
+// fields are cleared, since the model's cover only the piece it came from.
+// Everything else stays the model's. Nothing when the model is not such a
+// frame or the audio is not whole frames.
+std::optional<std::string> RebuildMp3InfoFrame(const char* model, std::size_t modelSize, const char* audio,
+                                               std::size_t audioSize, int encoderDelay, int encoderPadding);

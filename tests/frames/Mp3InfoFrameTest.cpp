@@ -241,3 +241,36 @@ TEST(Mp3InfoFrameHeaderTest, TheCrcOfTheLameExtensionRunsOnAcrossPieces)
             << split;
     }
 }
+
+// Made again for lame's own frames, the header frame is lame's, but for the
+// peak and ReplayGain fields, which are cleared (and the tag CRC over them).
+TEST_F(Mp3InfoFrameTest, RebuiltForLamesOwnFramesTheHeaderFrameIsLames)
+{
+    QTemporaryDir folder;
+    for (const TLameRecipe& recipe : LameRecipes()) {
+        if (QLatin1String(recipe.Name) == QLatin1String("lame-no-info-32.mp3"))
+            continue;
+        SCOPED_TRACE(recipe.Name);
+        const QByteArray file = Mp3Bytes(*Media, folder.path(), QLatin1String(recipe.Name));
+        const TFirstFrame first = FirstFrame(file);
+        const std::optional<TMp3InfoFrame> info = Parse(first.Bytes);
+        ASSERT_TRUE(info && info->Lame && info->ByteCount);
+        const qsizetype audioAt = first.At + first.Bytes.size();
+        const auto audioBytes = static_cast<std::size_t>(*info->ByteCount) - static_cast<std::size_t>(first.Bytes.size());
+        const std::optional<std::string> rebuilt =
+            RebuildMp3InfoFrame(first.Bytes.constData(), static_cast<std::size_t>(first.Bytes.size()),
+                                file.constData() + audioAt, audioBytes, info->Lame->EncoderDelay,
+                                info->Lame->EncoderPadding);
+        ASSERT_TRUE(rebuilt);
+        QByteArray expected = first.Bytes;
+        const auto gain = static_cast<qsizetype>(info->Lame->Offset) + 11;
+        expected.replace(gain, 8, QByteArray(8, '\0'));
+        const auto crcAt = static_cast<qsizetype>(info->Lame->Offset) + 34;
+        const QByteArray made = QByteArray::fromStdString(*rebuilt);
+        EXPECT_EQ(made.left(crcAt).toHex().toStdString(), expected.left(crcAt).toHex().toStdString());
+        EXPECT_EQ(made.mid(crcAt + 2), expected.mid(crcAt + 2));
+        const std::optional<TMp3InfoFrame> reread = Parse(made);
+        ASSERT_TRUE(reread && reread->Lame);
+        EXPECT_TRUE(reread->Lame->TagCrcValid);
+    }
+}
