@@ -1,0 +1,134 @@
+#include "frames/Mp3Join.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+// The side information as written, for comparing two frames.
+std::vector<char> SideInfoBytes(const TMp3CutFrame& frame)
+{
+    std::vector<char> bytes(static_cast<std::size_t>(MainDataOffset(frame.Header)), 0);
+    WriteMp3SideInfo(frame.Header, frame.SideInfo, bytes.data());
+    return bytes;
+}
+
+bool SameFrame(const TMp3CutFrame& x, const TMp3CutFrame& y)
+{
+    return EncodeMp3FrameHeader(x.Header) == EncodeMp3FrameHeader(y.Header) && x.MainData == y.MainData &&
+           SideInfoBytes(x) == SideInfoBytes(y);
+}
+
+// A's last kept frame at the smallest higher bitrate that makes B's frames
+// fit, when one does.
+std::optional<int> RaiseToFit(const std::vector<TMp3CutFrame>& a, const std::vector<TMp3CutFrame>& b,
+                              std::size_t joinAtA, std::size_t joinAtB)
+{
+    for (int index = a[joinAtA - 1].Header.BitrateIndex + 1; index <= 14; ++index) {
+        const std::optional<int> free = FreeBytesBefore(a, joinAtA, index);
+        if (free && MainDataFits(b, joinAtB, *free))
+            return index;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+bool WindowsMeet(const TMp3CutFrame& lastOfA, const TMp3CutFrame& firstOfB)
+{
+    const TMp3SideInfo& before = lastOfA.SideInfo;
+    const TMp3SideInfo& after = firstOfB.SideInfo;
+    if (before.Channels != after.Channels || before.Granules < 1 || before.Granules > 2)
+        return false;
+    const auto& lastGranule = before.Granule[static_cast<std::size_t>(before.Granules - 1)];
+    for (std::size_t ch = 0; ch < static_cast<std::size_t>(before.Channels); ++ch)
+        if (lastGranule[ch].EndsLong() != after.Granule[0][ch].StartsLong())
+            return false;
+    return true;
+}
+
+bool MainDataFits(const std::vector<TMp3CutFrame>& b, std::size_t first, int freeBytes)
+{
+    int free = freeBytes;
+    for (std::size_t i = first; i < b.size() && i < first + KMp3CatchUpFrames; ++i) {
+        const TMp3CutFrame& frame = b[i];
+        const int room = MainDataRoom(frame.Header, free);
+        if (free >= frame.SideInfo.MainDataBegin)
+            return true;
+        if (frame.NeededBytes() > room)
+            return false;
+        free = room - std::min(room, static_cast<int>(frame.MainData.size()));
+    }
+    return first + KMp3CatchUpFrames > b.size();
+}
+
+std::optional<int> FreeBytesBefore(const std::vector<TMp3CutFrame>& a, std::size_t joinAtA,
+                                   std::optional<int> raisedIndex)
+{
+    if (joinAtA == 0 || joinAtA > a.size())
+        return std::nullopt;
+    int free = 0;
+    for (std::size_t i = 0; i < joinAtA; ++i) {
+        TMp3FrameHeader header = a[i].Header;
+        if (i + 1 == joinAtA && raisedIndex) {
+            const std::optional<TMp3FrameHeader> raised = WithBitrate(header, *raisedIndex, false);
+            if (!raised)
+                return std::nullopt;
+            header = *raised;
+        }
+        const int room = MainDataRoom(header, free);
+        if (a[i].NeededBytes() > room)
+            return std::nullopt;
+        free = room - std::min(room, static_cast<int>(a[i].MainData.size()));
+    }
+    return free;
+}
+
+std::optional<TMp3Join> ChooseMp3Join(const std::vector<TMp3CutFrame>& a, const std::vector<TMp3CutFrame>& b,
+                                      std::size_t bStartsAtA, std::size_t cutAtA, bool variableBitrate)
+{
+    const std::size_t first = bStartsAtA + 2;
+    const std::size_t last = std::min({cutAtA, a.size(), bStartsAtA + b.size() - std::min<std::size_t>(b.size(), 1)});
+    if (b.empty() || last < first)
+        return std::nullopt;
+    const auto candidate = [&](std::size_t atA) { return TMp3Join{atA, atA - bStartsAtA, false, std::nullopt}; };
+    const auto windowsMeet = [&](std::size_t atA) { return WindowsMeet(a[atA - 1], b[atA - bStartsAtA]); };
+    // The first pass takes seamless joins only, the second any that fits,
+    // raising A's last kept frame where that is allowed. Each walks back
+    // from the cut.
+    for (int pass = 0; pass < 2; ++pass) {
+        for (std::size_t atA = last; atA >= first; --atA) {
+            TMp3Join join = candidate(atA);
+            if (!windowsMeet(atA))
+                continue;
+            if (pass == 0) {
+                join.Seamless = atA < a.size() && SameFrame(a[atA], b[join.JoinAtB]);
+                if (join.Seamless)
+                    return join;
+                continue;
+            }
+            const std::optional<int> free = FreeBytesBefore(a, atA);
+            if (free && MainDataFits(b, join.JoinAtB, *free))
+                return join;
+            if (variableBitrate && (join.RaisedBitrateIndex = RaiseToFit(a, b, atA, join.JoinAtB)))
+                return join;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<TMp3Bytes> JoinMp3Frames(const std::vector<TMp3CutFrame>& a, const std::vector<TMp3CutFrame>& b,
+                                       const TMp3Join& join)
+{
+    if (join.JoinAtA == 0 || join.JoinAtA > a.size() || join.JoinAtB >= b.size())
+        return std::nullopt;
+    std::vector<TMp3CutFrame> frames(a.begin(), a.begin() + static_cast<std::ptrdiff_t>(join.JoinAtA));
+    if (join.RaisedBitrateIndex) {
+        const std::optional<TMp3FrameHeader> raised = WithBitrate(frames.back().Header, *join.RaisedBitrateIndex, false);
+        if (!raised)
+            return std::nullopt;
+        frames.back().Header = *raised;
+    }
+    frames.insert(frames.end(), b.begin() + static_cast<std::ptrdiff_t>(join.JoinAtB), b.end());
+    return LayMp3MainData(frames);
+}

@@ -1,0 +1,52 @@
+#pragma once
+// Two pieces of one stream, encoded apart, joined frame-exactly: piece A
+// runs past the cut, piece B starts some frames (its warm-up) before it.
+// The join keeps A's frames before a join frame and B's from it on; which
+// join frame is chosen here, from the cut frames alone.
+
+#include "frames/Mp3MainData.h"
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+// Where the pieces meet. Frame `JoinAtA` of A is frame `JoinAtB` of B: A's
+// frames before it are kept, B's from it on.
+struct TMp3Join {
+    std::size_t JoinAtA = 0;
+    std::size_t JoinAtB = 0;
+    bool Seamless = false;              // B's join frame is byte for byte A's: nothing is laid anew
+    std::optional<int> RaisedBitrateIndex;  // A's last kept frame laid at this higher bitrate
+};
+
+// The frames of B after a join stop being laid differently from B's own
+// layout within this many frames, or the join is not taken.
+inline constexpr std::size_t KMp3CatchUpFrames = 4;
+
+// Whether the window sequence stays legal across the join in every channel:
+// the granule before it ends long exactly when the one after it starts long.
+bool WindowsMeet(const TMp3CutFrame& lastOfA, const TMp3CutFrame& firstOfB);
+
+// Whether B's frames from `first` on can be laid after a reservoir of
+// `freeBytes`, catching up with B's own layout within KMp3CatchUpFrames.
+bool MainDataFits(const std::vector<TMp3CutFrame>& b, std::size_t first, int freeBytes);
+
+// The bytes A's frames before `joinAtA` leave free for the next frame, with
+// the last of them at its header's bitrate (or `raised`).
+std::optional<int> FreeBytesBefore(const std::vector<TMp3CutFrame>& a, std::size_t joinAtA,
+                                   std::optional<int> raisedIndex = std::nullopt);
+
+// The latest join frame inside B's warm-up (B's frame 0 is A's frame
+// `bStartsAtA`, the cut is A's frame `cutAtA`) that keeps the windows legal
+// and leaves B's main data room: a seamless one preferred; else the latest
+// where B's frames fit as they are or, with `variableBitrate`, where raising
+// A's last kept frame to the smallest bitrate that does it makes them fit. B's first two frames are never a join frame. Nothing when no
+// frame passes: B must then start from further back.
+std::optional<TMp3Join> ChooseMp3Join(const std::vector<TMp3CutFrame>& a, const std::vector<TMp3CutFrame>& b,
+                                      std::size_t bStartsAtA, std::size_t cutAtA, bool variableBitrate);
+
+// The joined audio frames: A's before the join, B's from it on, laid anew.
+// Nothing when they cannot be laid.
+std::optional<TMp3Bytes> JoinMp3Frames(const std::vector<TMp3CutFrame>& a, const std::vector<TMp3CutFrame>& b,
+                                       const TMp3Join& join);
