@@ -1,5 +1,7 @@
 #include "frames/Mp3Join.h"
 
+#include "frames/Mp3InfoFrame.h"
+
 #include <algorithm>
 #include <array>
 
@@ -131,4 +133,33 @@ std::optional<TMp3Bytes> JoinMp3Frames(const std::vector<TMp3CutFrame>& a, const
     }
     frames.insert(frames.end(), b.begin() + static_cast<std::ptrdiff_t>(join.JoinAtB), b.end());
     return LayMp3MainData(frames);
+}
+
+std::optional<TMp3Piece> ReadMp3Piece(const char* data, std::size_t size)
+{
+    const std::optional<TMp3FrameHeader> header = ParseMp3FrameHeader(data, size);
+    if (!header || static_cast<std::size_t>(header->FrameBytes) > size)
+        return std::nullopt;
+    const auto infoBytes = static_cast<std::size_t>(header->FrameBytes);
+    const std::optional<TMp3InfoFrame> info = ParseMp3InfoFrame(data, infoBytes);
+    if (!info || !info->Lame)
+        return std::nullopt;
+    std::optional<std::vector<TMp3CutFrame>> frames = CutMp3MainData(data + infoBytes, size - infoBytes);
+    if (!frames || frames->empty())
+        return std::nullopt;
+    return TMp3Piece{std::string(data, infoBytes), std::move(*frames), info->Lame->EncoderDelay,
+                     info->Lame->EncoderPadding};
+}
+
+std::optional<TMp3Bytes> JoinMp3Pieces(const TMp3Piece& a, const TMp3Piece& b, const TMp3Join& join)
+{
+    std::optional<TMp3Bytes> frames = JoinMp3Frames(a.Frames, b.Frames, join);
+    if (!frames)
+        return std::nullopt;
+    const std::optional<std::string> info = RebuildMp3InfoFrame(a.InfoFrame.data(), a.InfoFrame.size(), frames->data(),
+                                                                frames->size(), a.EncoderDelay, b.EncoderPadding);
+    if (!info)
+        return std::nullopt;
+    frames->insert(frames->begin(), info->begin(), info->end());
+    return frames;
 }

@@ -50,3 +50,20 @@ std::optional<TMp3Join> ChooseMp3Join(const std::vector<TMp3CutFrame>& a, const 
 // Nothing when they cannot be laid.
 std::optional<TMp3Bytes> JoinMp3Frames(const std::vector<TMp3CutFrame>& a, const std::vector<TMp3CutFrame>& b,
                                        const TMp3Join& join);
+
+// A piece as lame wrote it to a file (without tags): its header frame, its
+// audio frames cut, and the delay and padding its LAME extension gives.
+struct TMp3Piece {
+    std::string InfoFrame;
+    std::vector<TMp3CutFrame> Frames;
+    int EncoderDelay = 0;
+    int EncoderPadding = 0;
+};
+
+// Nothing when the bytes are not a header frame with the LAME extension
+// followed by whole layer III frames of one stream.
+std::optional<TMp3Piece> ReadMp3Piece(const char* data, std::size_t size);
+
+// The joined file: a header frame made again for the joined frames (A's
+// delay, B's padding; see RebuildMp3InfoFrame), then the frames.
+std::optional<TMp3Bytes> JoinMp3Pieces(const TMp3Piece& a, const TMp3Piece& b, const TMp3Join& join);
