@@ -5,6 +5,7 @@
 
 #include "frames/Mp3Join.h"
 
+#include "frames/Mp3Check.h"
 #include "support/TestMedia.h"
 
 #include <QDir>
@@ -15,15 +16,18 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
 #include <vector>
 
 namespace {
 
 constexpr int KFrameSamples = 1152;
 constexpr int KSourceFrames = 400;
-constexpr int KCutFrame = 200;
-constexpr int KWarmUpFrames = 32;
-constexpr int KTailFrames = 4;   // A runs on past the cut
+constexpr std::size_t KWarmUpFrames = 32;
+constexpr std::size_t KTailFrames = 4;   // A runs on past the cut
 
 QString Path(const QTemporaryDir& folder, const char* name)
 {
@@ -102,17 +106,28 @@ std::optional<TMp3Piece> ReadPiece(const QString& path)
     return ReadMp3Piece(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
 
+// The latest frame inside the warm-up that passes both rules and is not
+// the same in both pieces: a join where the frames are laid anew.
+std::optional<TMp3Join> LatestJoinLaidAnew(const TMp3Piece& a, const TMp3Piece& b, std::size_t bStartsAtA,
+                                          std::size_t cutAtA)
+{
+    for (std::size_t atA = cutAtA; atA >= bStartsAtA + 2; --atA) {
+        const std::size_t atB = atA - bStartsAtA;
+        const std::optional<int> free = FreeBytesBefore(a.Frames, atA);
+        if (WindowsMeet(a.Frames[atA - 1], b.Frames[atB]) && free && MainDataFits(b.Frames, atB, *free) &&
+            a.Frames[atA].MainData != b.Frames[atB].MainData)
+            return TMp3Join{atA, atB, false, std::nullopt};
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 TEST(Mp3JoinPiecesTest, TwoPiecesOfLameJoinedDecodeStrictlyToTheSourceWithTheErrorOfLameAlone)
 {
     QTemporaryDir folder;
     const QString source = Path(folder, "source.wav");
-    const qint64 bStart = static_cast<qint64>(KCutFrame - KWarmUpFrames) * KFrameSamples;
-    const qint64 aEnd = static_cast<qint64>(KCutFrame + KTailFrames) * KFrameSamples;
     ASSERT_TRUE(MakeSource(source));
-    ASSERT_TRUE(CutWav(source, Path(folder, "a.wav"), 0, aEnd));
-    ASSERT_TRUE(CutWav(source, Path(folder, "b.wav"), bStart, 0));
     QString messages;
     const std::vector<float> original = Decode(source, &messages);
     ASSERT_FALSE(original.empty());
@@ -122,43 +137,58 @@ TEST(Mp3JoinPiecesTest, TwoPiecesOfLameJoinedDecodeStrictlyToTheSourceWithTheErr
         bool variable;
     } modes[] = {{"-b 320 -q 0 --cbr", false}, {"-V 2", true}};
     for (const auto& mode : modes) {
-        SCOPED_TRACE(mode.options);
         const QString options = QLatin1String(mode.options);
         ASSERT_TRUE(Lame(options, source, Path(folder, "whole.mp3")));
-        ASSERT_TRUE(Lame(options, Path(folder, "a.wav"), Path(folder, "a.mp3")));
-        ASSERT_TRUE(Lame(options, Path(folder, "b.wav"), Path(folder, "b.mp3")));
-        const std::optional<TMp3Piece> a = ReadPiece(Path(folder, "a.mp3"));
-        const std::optional<TMp3Piece> b = ReadPiece(Path(folder, "b.mp3"));
-        ASSERT_TRUE(a && b);
-
-        const std::optional<TMp3Join> join =
-            ChooseMp3Join(a->Frames, b->Frames, KCutFrame - KWarmUpFrames, KCutFrame, mode.variable);
-        ASSERT_TRUE(join);
-        const std::optional<TMp3Bytes> joined = JoinMp3Pieces(*a, *b, *join);
-        ASSERT_TRUE(joined);
-        const QString joinedPath = Path(folder, "joined.mp3");
-        ASSERT_TRUE(WriteFile(joinedPath, QByteArray(joined->data(), static_cast<qsizetype>(joined->size()))));
-
-        const std::vector<float> ours = Decode(joinedPath, &messages);
-        EXPECT_TRUE(messages.isEmpty()) << messages.toStdString();
-        EXPECT_EQ(ours.size(), original.size());
         const std::vector<float> alone = Decode(Path(folder, "whole.mp3"), &messages);
         ASSERT_EQ(alone.size(), original.size());
-
-        const std::vector<double> ourErrors = WindowErrors(ours, original);
         const std::vector<double> aloneErrors = WindowErrors(alone, original);
-        // The windows around the join frame (the decoded frame starts 576
-        // samples before the frame's place) against the windows elsewhere.
-        const std::size_t joinWindow = join->JoinAtA;
-        std::vector<double> elsewhere;
-        for (std::size_t w = 2; w + 2 < ourErrors.size(); ++w)
-            if (w + 2 < joinWindow || w > joinWindow + 2)
-                elsewhere.push_back(ourErrors[w]);
-        const double worstElsewhere = *std::max_element(elsewhere.begin(), elsewhere.end());
-        for (std::size_t w = joinWindow - 2; w <= joinWindow + 2; ++w) {
-            SCOPED_TRACE(w);
-            EXPECT_LE(ourErrors[w], worstElsewhere)
-                << "join at " << join->JoinAtA << ": " << Db(ourErrors[w] / aloneErrors[w]) << " dB against lame alone";
+        for (const std::size_t cut : {std::size_t{120}, std::size_t{250}}) {
+            const std::size_t bStart = cut - KWarmUpFrames;
+            ASSERT_TRUE(CutWav(source, Path(folder, "a.wav"), 0, static_cast<qint64>(cut + KTailFrames) * KFrameSamples));
+            ASSERT_TRUE(CutWav(source, Path(folder, "b.wav"), static_cast<qint64>(bStart) * KFrameSamples, 0));
+            ASSERT_TRUE(Lame(options, Path(folder, "a.wav"), Path(folder, "a.mp3")));
+            ASSERT_TRUE(Lame(options, Path(folder, "b.wav"), Path(folder, "b.mp3")));
+            const std::optional<TMp3Piece> a = ReadPiece(Path(folder, "a.mp3"));
+            const std::optional<TMp3Piece> b = ReadPiece(Path(folder, "b.mp3"));
+            ASSERT_TRUE(a && b);
+            const std::optional<TMp3Join> chosen = ChooseMp3Join(a->Frames, b->Frames, bStart, cut, mode.variable);
+            ASSERT_TRUE(chosen);
+            for (const std::optional<TMp3Join>& join : {chosen, LatestJoinLaidAnew(*a, *b, bStart, cut)}) {
+                if (!join)
+                    continue;
+                SCOPED_TRACE(std::string(mode.options) + ", cut at " + std::to_string(cut) + ", join at " +
+                             std::to_string(join->JoinAtA) + (join->Seamless ? " (seamless)" : ""));
+                const std::optional<TMp3Bytes> joined = JoinMp3Pieces(*a, *b, *join);
+                ASSERT_TRUE(joined);
+                // The header frame holds the joined frames' counts and CRCs.
+                const TMp3Check check = CheckMp3Layout(joined->data(), joined->size());
+                EXPECT_TRUE(check.Whole()) << Mp3FlawName(check.Flaw);
+                ASSERT_TRUE(check.Info && check.Info->Lame);
+                EXPECT_EQ(check.Info->Lame->EncoderDelay, a->EncoderDelay);
+                EXPECT_EQ(check.Info->Lame->EncoderPadding, b->EncoderPadding);
+
+                const QString joinedPath = Path(folder, "joined.mp3");
+                ASSERT_TRUE(WriteFile(joinedPath, QByteArray(joined->data(), static_cast<qsizetype>(joined->size()))));
+                const std::vector<float> ours = Decode(joinedPath, &messages);
+                EXPECT_TRUE(messages.isEmpty()) << messages.toStdString();
+                ASSERT_EQ(ours.size(), original.size());
+
+                // The windows around the join frame against the windows elsewhere.
+                const std::vector<double> ourErrors = WindowErrors(ours, original);
+                std::vector<double> elsewhere;
+                for (std::size_t w = 2; w + 2 < ourErrors.size(); ++w)
+                    if (w + 2 < join->JoinAtA || w > join->JoinAtA + 2)
+                        elsewhere.push_back(ourErrors[w]);
+                const double worstElsewhere = *std::max_element(elsewhere.begin(), elsewhere.end());
+                for (std::size_t w = join->JoinAtA - 2; w <= join->JoinAtA + 2; ++w)
+                    EXPECT_LE(ourErrors[w], worstElsewhere)
+                        << "window " << w << ": " << Db(ourErrors[w] / aloneErrors[w]) << " dB against lame alone";
+                if (std::getenv("CORVANTIS_JOIN_REPORT"))
+                    for (std::size_t w = join->JoinAtA - 2; w <= join->JoinAtA + 2; ++w)
+                        std::printf("%s cut %zu join %zu%s: window %zu %+.2f dB against lame alone, %+.2f dB against worst elsewhere\n",
+                                    mode.options, cut, join->JoinAtA, join->Seamless ? " seamless" : join->RaisedBitrateIndex ? " raised" : "",
+                                    w, Db(ourErrors[w] / aloneErrors[w]), Db(ourErrors[w] / worstElsewhere));
+            }
         }
     }
 }
