@@ -21,13 +21,36 @@ bool SameFrame(const TMp3CutFrame& x, const TMp3CutFrame& y)
            SideInfoBytes(x) == SideInfoBytes(y);
 }
 
-// A's last kept frame at the smallest higher bitrate that makes B's frames
-// fit, when one does.
-std::optional<int> RaiseToFit(const std::vector<TMp3CutFrame>& a, const std::vector<TMp3CutFrame>& b,
-                              std::size_t joinAtA, std::size_t joinAtB)
+// The reservoir after laying `frame` with `header` after `freeBytes`.
+std::optional<int> FreeBytesAfter(const TMp3CutFrame& frame, const TMp3FrameHeader& header, int freeBytes)
 {
-    for (int index = a[joinAtA - 1].Header.BitrateIndex + 1; index <= 14; ++index) {
-        const std::optional<int> free = FreeBytesBefore(a, joinAtA, index);
+    const int room = MainDataRoom(header, freeBytes);
+    if (frame.NeededBytes() > room)
+        return std::nullopt;
+    return room - std::min(room, static_cast<int>(frame.MainData.size()));
+}
+
+// The reservoir before each frame of A as A lays them, as far as they lay.
+std::vector<int> FreeBytesBeforeEach(const std::vector<TMp3CutFrame>& a)
+{
+    std::vector<int> free{0};
+    for (const TMp3CutFrame& frame : a) {
+        const std::optional<int> after = FreeBytesAfter(frame, frame.Header, free.back());
+        if (!after)
+            break;
+        free.push_back(*after);
+    }
+    return free;
+}
+
+// A's last kept frame at the smallest higher bitrate that makes B's frames
+// fit, when one does; `freeBefore` is the reservoir before that frame.
+std::optional<int> RaiseToFit(const TMp3CutFrame& lastOfA, int freeBefore, const std::vector<TMp3CutFrame>& b,
+                              std::size_t joinAtB)
+{
+    for (int index = lastOfA.Header.BitrateIndex + 1; index <= 14; ++index) {
+        const std::optional<TMp3FrameHeader> raised = WithBitrate(lastOfA.Header, index, false);
+        const std::optional<int> free = raised ? FreeBytesAfter(lastOfA, *raised, freeBefore) : std::nullopt;
         if (free && MainDataFits(b, joinAtB, *free))
             return index;
     }
@@ -69,21 +92,13 @@ std::optional<int> FreeBytesBefore(const std::vector<TMp3CutFrame>& a, std::size
 {
     if (joinAtA == 0 || joinAtA > a.size())
         return std::nullopt;
-    int free = 0;
-    for (std::size_t i = 0; i < joinAtA; ++i) {
-        TMp3FrameHeader header = a[i].Header;
-        if (i + 1 == joinAtA && raisedIndex) {
-            const std::optional<TMp3FrameHeader> raised = WithBitrate(header, *raisedIndex, false);
-            if (!raised)
-                return std::nullopt;
-            header = *raised;
-        }
-        const int room = MainDataRoom(header, free);
-        if (a[i].NeededBytes() > room)
-            return std::nullopt;
-        free = room - std::min(room, static_cast<int>(a[i].MainData.size()));
-    }
-    return free;
+    const std::vector<int> free = FreeBytesBeforeEach({a.begin(), a.begin() + static_cast<std::ptrdiff_t>(joinAtA - 1)});
+    if (free.size() < joinAtA)
+        return std::nullopt;
+    const TMp3CutFrame& last = a[joinAtA - 1];
+    const std::optional<TMp3FrameHeader> header =
+        raisedIndex ? WithBitrate(last.Header, *raisedIndex, false) : std::optional<TMp3FrameHeader>(last.Header);
+    return header ? FreeBytesAfter(last, *header, free.back()) : std::nullopt;
 }
 
 std::optional<TMp3Join> ChooseMp3Join(const std::vector<TMp3CutFrame>& a, const std::vector<TMp3CutFrame>& b,
@@ -95,6 +110,7 @@ std::optional<TMp3Join> ChooseMp3Join(const std::vector<TMp3CutFrame>& a, const 
         return std::nullopt;
     const auto candidate = [&](std::size_t atA) { return TMp3Join{atA, atA - bStartsAtA, false, std::nullopt}; };
     const auto windowsMeet = [&](std::size_t atA) { return WindowsMeet(a[atA - 1], b[atA - bStartsAtA]); };
+    const std::vector<int> freeBefore = FreeBytesBeforeEach(a);
     // The first pass takes seamless joins only, the second any that fits,
     // raising A's last kept frame where that is allowed. Each walks back
     // from the cut.
@@ -109,10 +125,13 @@ std::optional<TMp3Join> ChooseMp3Join(const std::vector<TMp3CutFrame>& a, const 
                     return join;
                 continue;
             }
-            const std::optional<int> free = FreeBytesBefore(a, atA);
-            if (free && MainDataFits(b, join.JoinAtB, *free))
+            // A's frames lay up to the join (its reservoir before the last kept frame known).
+            if (freeBefore.size() <= atA)
+                continue;
+            if (MainDataFits(b, join.JoinAtB, freeBefore[atA]))
                 return join;
-            if (variableBitrate && (join.RaisedBitrateIndex = RaiseToFit(a, b, atA, join.JoinAtB)))
+            if (variableBitrate &&
+                (join.RaisedBitrateIndex = RaiseToFit(a[atA - 1], freeBefore[atA - 1], b, join.JoinAtB)))
                 return join;
         }
     }
