@@ -15,6 +15,10 @@
 //   The extension's music length holds the same number.
 // - The music CRC is the CRC-16 (below) of the audio frames after this one,
 //   up to the end of the last.
+// - lame's table of contents: entry 0 is 0; entry i is 256 times the sum of
+//   the bitrates of the audio frames up to and with frame floor(i * frames /
+//   100), over the sum for all frames, rounded down, at most 255 (padding
+//   bytes do not count; measured on CBR and VBR files).
 // - The tag CRC: lame's is the CRC of the frame's bytes before the field.
 //   ffmpeg's is the CRC of the frame's first 190 bytes with the field taken
 //   as zero (and bytes past a shorter frame as zero), which is the same only

@@ -106,7 +106,7 @@ std::optional<TMp3Join> ChooseMp3Join(const std::vector<TMp3CutFrame>& a, const 
 {
     const std::size_t first = bStartsAtA + 2;
     const std::size_t last = std::min({cutAtA, a.size(), bStartsAtA + b.size() - std::min<std::size_t>(b.size(), 1)});
-    if (b.empty() || last < first)
+    if (a.empty() || b.empty() || last < first || !a.front().Header.SameStreamAs(b.front().Header))
         return std::nullopt;
     const auto candidate = [&](std::size_t atA) { return TMp3Join{atA, atA - bStartsAtA, false, std::nullopt}; };
     const auto windowsMeet = [&](std::size_t atA) { return WindowsMeet(a[atA - 1], b[atA - bStartsAtA]); };

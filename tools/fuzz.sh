@@ -62,6 +62,34 @@ mp3_frames_seeds() {
     lame --silent -V 4 "$media/short-mono.wav" "$out/lame-mono.mp3"
 }
 
+# The MP3 frames target takes lame's files as frames; the join target two
+# pieces of one tone lame wrote apart, B starting 8 frames before the cut at
+# frame 20, behind 7 bytes that say so (B at frame 12, the cut 8 frames on,
+# CBR or VBR, the bytes of piece A).
+mp3_join_seeds() {
+    command -v lame >/dev/null 2>&1 || return 0
+    mkdir -p "$seeds/FuzzMp3MainData" "$seeds/FuzzMp3Join"
+    cp "$seeds"/FuzzMp3Frames/lame-*.mp3 "$seeds/FuzzMp3MainData/"
+    ffmpeg -hide_banner -loglevel error -y -f lavfi -i "sine=frequency=440:duration=0.8" -ac 2 \
+        -af atrim=end_sample=$((24 * 1152)) "$media/piece-a.wav"
+    ffmpeg -hide_banner -loglevel error -y -f lavfi -i "sine=frequency=440:duration=0.8" -ac 2 \
+        -af atrim=start_sample=$((12 * 1152)) "$media/piece-b.wav"
+    for mode in cbr vbr; do
+        if [ "$mode" = cbr ]; then options="-b 128 --cbr"; flag='\000'; else options="-V 2"; flag='\001'; fi
+        # shellcheck disable=SC2086
+        lame --silent $options "$media/piece-a.wav" "$media/piece-a.mp3"
+        # shellcheck disable=SC2086
+        lame --silent $options "$media/piece-b.wav" "$media/piece-b.mp3"
+        size=$(stat -c %s "$media/piece-a.mp3")
+        {
+            printf "\014\010$flag"
+            printf "$(printf '\\%03o\\%03o\\%03o\\%03o' $((size >> 24 & 255)) $((size >> 16 & 255)) \
+                $((size >> 8 & 255)) $((size & 255)))"
+            cat "$media/piece-a.mp3" "$media/piece-b.mp3"
+        } >"$seeds/FuzzMp3Join/$mode.bin"
+    done
+}
+
 # A format 1 song of two tracks: a tempo change, notes with running status,
 # a text event and the end of each track.
 midi_seeds() {
@@ -109,6 +137,7 @@ if command -v ffmpeg >/dev/null 2>&1; then
     tag_seeds
     decoder_seeds
     mp3_frames_seeds
+    mp3_join_seeds
 else
     echo "ffmpeg not found: the ffmpeg, tag and MP3 frame targets start without seeds"
 fi

@@ -50,3 +50,31 @@ TEST_F(Mp3MainDataTest, CutAndLaidAgainTheFramesAreTheSameBytes)
         EXPECT_TRUE(QByteArray(laid->data(), static_cast<qsizetype>(laid->size())) == frames);
     }
 }
+
+// Read from lame's and ffmpeg's frames, the side information gives a legal
+// window sequence in every channel from granule to granule, and main data
+// that fits in what each frame's cut holds.
+TEST_F(Mp3MainDataTest, TheSideInformationReadGivesLegalWindowsAndMainDataThatFits)
+{
+    QTemporaryDir folder;
+    for (const QString& name : AllMp3Names()) {
+        SCOPED_TRACE(name.toStdString());
+        const QByteArray frames = AudioFrames(Mp3Bytes(*Media, folder.path(), name));
+        const auto cut = CutMp3MainData(frames.constData(), static_cast<std::size_t>(frames.size()));
+        ASSERT_TRUE(cut);
+        const TMp3GranuleInfo* before[2] = {nullptr, nullptr};
+        for (const TMp3CutFrame& frame : *cut) {
+            EXPECT_LE(frame.NeededBytes(), static_cast<int>(frame.MainData.size()));
+            EXPECT_LE(frame.SideInfo.MainDataBegin, MaxMainDataBegin(frame.Header.Version));
+            for (int gr = 0; gr < frame.SideInfo.Granules; ++gr)
+                for (int ch = 0; ch < frame.SideInfo.Channels; ++ch) {
+                    const TMp3GranuleInfo& granule = frame.SideInfo.Granule[gr][ch];
+                    EXPECT_TRUE(granule.WindowSwitching || granule.BlockType == 0);
+                    if (before[ch]) {
+                        EXPECT_EQ(before[ch]->EndsLong(), granule.StartsLong());
+                    }
+                    before[ch] = &granule;
+                }
+        }
+    }
+}
