@@ -20,6 +20,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -151,6 +152,13 @@ TEST(Mp3JoinPiecesTest, TwoPiecesOfLameJoinedDecodeStrictlyToTheSourceWithTheErr
             const std::optional<TMp3Piece> a = ReadPiece(Path(folder, "a.mp3"));
             const std::optional<TMp3Piece> b = ReadPiece(Path(folder, "b.mp3"));
             ASSERT_TRUE(a && b);
+            // Laid again unchanged, each piece's frames are lame's bytes.
+            for (const auto& [piece, path] : {std::pair{&*a, "a.mp3"}, std::pair{&*b, "b.mp3"}}) {
+                const std::optional<TMp3Bytes> laid = LayMp3MainData(piece->Frames);
+                ASSERT_TRUE(laid);
+                EXPECT_TRUE(ReadFile(Path(folder, path)).mid(static_cast<qsizetype>(piece->InfoFrame.size())) ==
+                            QByteArray(laid->data(), static_cast<qsizetype>(laid->size())));
+            }
             const std::optional<TMp3Join> chosen = ChooseMp3Join(a->Frames, b->Frames, bStart, cut, mode.variable);
             ASSERT_TRUE(chosen);
             for (const std::optional<TMp3Join>& join : {chosen, LatestJoinLaidAnew(*a, *b, bStart, cut)}) {
