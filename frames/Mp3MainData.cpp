@@ -194,3 +194,21 @@ std::optional<TMp3Bytes> LayMp3MainData(const std::vector<TMp3CutFrame>& frames)
     }
     return out;
 }
+
+std::vector<bool> LameCbrPadding(const TMp3FrameHeader& header, std::size_t frames)
+{
+    const long rate = header.SampleRate;
+    const long bytesTimesRate = header.SamplesPerFrame / 8 * header.Bitrate * 1000L;
+    const long fraction = rate > 0 ? bytesTimesRate % rate : 0;
+    std::vector<bool> padding;
+    padding.reserve(frames);
+    // lame's lag of slots behind the bitrate, starting one fraction ahead.
+    long lag = fraction;
+    for (std::size_t i = 0; i < frames; ++i) {
+        lag -= fraction;
+        padding.push_back(lag < 0);
+        if (lag < 0)
+            lag += rate;
+    }
+    return padding;
+}

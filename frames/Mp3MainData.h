@@ -71,3 +71,10 @@ std::array<char, 4> EncodeMp3FrameHeader(const TMp3FrameHeader& header);
 // The header `header` with another bitrate index and padding bit, its frame
 // size recomputed. Nothing when the index is not one of a valid header.
 std::optional<TMp3FrameHeader> WithBitrate(const TMp3FrameHeader& header, int bitrateIndex, bool padding);
+
+// The padding bits lame gives `frames` audio frames of a constant bitrate
+// stream with `header`'s bitrate: each frame takes the fraction of a byte its
+// bitrate leaves over at the sample rate, and is padded whenever the sum runs
+// past a whole byte; the first audio frame is not padded. (lame pads no
+// frame of a variable bitrate stream.)
+std::vector<bool> LameCbrPadding(const TMp3FrameHeader& header, std::size_t frames);

@@ -78,3 +78,22 @@ TEST_F(Mp3MainDataTest, TheSideInformationReadGivesLegalWindowsAndMainDataThatFi
         }
     }
 }
+
+// lame's CBR files are padded as LameCbrPadding says, frame for frame.
+TEST_F(Mp3MainDataTest, LamesConstantBitratePaddingIsComputedAgain)
+{
+    QTemporaryDir folder;
+    for (const TLameRecipe& recipe : LameRecipes()) {
+        if (QByteArray(recipe.Options).contains("-V"))
+            continue;
+        SCOPED_TRACE(recipe.Name);
+        const QByteArray frames = AudioFrames(Mp3Bytes(*Media, folder.path(), QLatin1String(recipe.Name)));
+        const auto spans = FindMp3Frames(frames.constData(), static_cast<std::size_t>(frames.size()));
+        ASSERT_TRUE(spans && !spans->empty());
+        const std::vector<bool> padding = LameCbrPadding(spans->front().Header, spans->size());
+        std::vector<bool> read;
+        for (const TMp3FrameSpan& span : *spans)
+            read.push_back(span.Header.Padding);
+        EXPECT_EQ(read, padding);
+    }
+}
