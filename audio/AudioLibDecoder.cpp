@@ -139,9 +139,13 @@ void Classify(const char* demuxer, AVCodecID codec, TSourceInfo& info)
     } else if (std::strcmp(demuxer, "aac") == 0) {
         info.CType = BASS_CTYPE_STREAM_AAC;
     } else if (std::strcmp(demuxer, "aiff") == 0) {
+        // FFmpeg gives the NAME, AUTH, ANNO and "(c) " chunks as tags.
         info.CType = BASS_CTYPE_STREAM_AIFF;
+        info.TagList = TTagListKind::Container;
     } else if (std::strcmp(demuxer, "wav") == 0) {
+        // FFmpeg gives the LIST/INFO chunk (INAM, IART, ICMT…) as tags.
         info.CType = BASS_CTYPE_STREAM_WAV;
+        info.TagList = TTagListKind::Container;
     } else if (mpegAudio) {
         info.CType = codec == AV_CODEC_ID_MP1   ? BASS_CTYPE_STREAM_MP1
                      : codec == AV_CODEC_ID_MP2 ? BASS_CTYPE_STREAM_MP2
