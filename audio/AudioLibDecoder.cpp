@@ -3,6 +3,8 @@
 #include "audio/AudioLibFile.h"
 #include "common/FileNameBytes.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cstdarg>
 #include <cstdio>
@@ -393,6 +395,14 @@ bool TDecoder::Open(const QString& file, QWORD offset, QWORD length, bool floatS
 
     const AVCodec* codec = nullptr;
     FStreamIndex = av_find_best_stream(FFormat.get(), AVMEDIA_TYPE_AUDIO, -1, -1, &codec, 0);
+    if (FStreamIndex == AVERROR_STREAM_NOT_FOUND && FFormat->nb_streams > 0) {
+        error = {BASS_ERROR_NOTAUDIO, QString()};  // pictures, subtitles or data, but no sound
+        return false;
+    }
+    if (FStreamIndex == AVERROR_DECODER_NOT_FOUND) {
+        error = {BASS_ERROR_NOTAVAIL, QCoreApplication::translate("AudioLibrary", "no decoder for its kind of sound")};
+        return false;
+    }
     if (FStreamIndex < 0 || !codec)
         return false;
     for (unsigned i = 0; i < FFormat->nb_streams; ++i)
