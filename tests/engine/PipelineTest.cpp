@@ -892,3 +892,43 @@ TEST_F(PipelineTest, TheTagIsCompletedSoThatEveryReaderTakesTheComment)
     EXPECT_EQ(ProbeMedia(destination).Tags.value(QStringLiteral("comment")).toString(), tags.Comment);
     ExpectSameTags(ReadMp3Tags(destination), tags);
 }
+
+// What real files carry reaches the MP3: a FLAC comment stored as
+// DESCRIPTION, an Ogg file's full date (the year in TYER, day and month in
+// TDAT) and a wave file's LIST/INFO chunk.
+TEST_F(PipelineTest, TheTagsOfRealFilesReachTheMp3)
+{
+    const auto metadata = [](std::initializer_list<const char*> entries) {
+        QStringList options;
+        for (const char* entry : entries)
+            options << QStringLiteral("-metadata") << QString::fromLatin1(entry);
+        return options;
+    };
+    const struct {
+        const char* name;
+        QStringList recipe;
+        const char* field;  // as ffprobe names it in the MP3
+        const char* expected;
+    } cases[] = {
+        {"description.flac", metadata({"DESCRIPTION=Described"}), "comment", "Described"},
+        {"full-date.ogg", Words("-c:a libvorbis") + metadata({"DATE=2013-01-31"}), "date", "2013-01-31"},
+        {"info.wav", metadata({"title=Wave title", "artist=Wave artist"}), "title", "Wave title"},
+        {"info.wav", {}, "artist", "Wave artist"},
+    };
+    for (const auto& c : cases) {
+        const QString source = OwnSource(c.name);
+        if (!c.recipe.isEmpty()) {
+            ASSERT_TRUE(MakeMedia(source, Tone(2) + Bare() + c.recipe)) << c.name;
+        }
+        const QString destination = Output(QString::fromLatin1(c.name) + QStringLiteral(".mp3"));
+        if (!QFileInfo::exists(destination)) {
+            ASSERT_TRUE(Engine(memCBR, 128).ConvertFile(source, destination, nullptr)) << c.name;
+        }
+        EXPECT_EQ(ProbeMedia(destination).Tags.value(QString::fromLatin1(c.field)).toString(),
+                  QString::fromLatin1(c.expected))
+            << c.name;
+    }
+    const QByteArray dated = ReadFile(Output("full-date.ogg.mp3"));
+    EXPECT_TRUE(dated.contains(QByteArray("TYER\0\0\0\x05\0\0\0" "2013", 15)));
+    EXPECT_TRUE(dated.contains(QByteArray("TDAT\0\0\0\x05\0\0\0" "3101", 15)));
+}
