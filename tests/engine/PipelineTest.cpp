@@ -796,8 +796,7 @@ TEST_F(PipelineTest, TagsArriveVerbatimInTheMp3)
                            QStringLiteral("7"), QStringLiteral("Rock"), QString(), QString(), QString()};
     TTagValues mp4 = all;
     mp4.Publisher.clear();  // MP4 items have no publisher that we read
-    TTagValues asf = all;
-    asf.Comment.clear();  // a Description is no COMMENT
+    TTagValues asf = all;  // the content description's Description is the comment
     asf.Track = QStringLiteral("3");
 
     const QStringList mp3 = Words("-c:a libmp3lame -id3v2_version 0 -write_id3v1 0");
