@@ -3,6 +3,8 @@
 #include "audio/AudioLibFile.h"
 #include "common/FileNameBytes.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cstdarg>
 #include <cstdio>
@@ -139,9 +141,13 @@ void Classify(const char* demuxer, AVCodecID codec, TSourceInfo& info)
     } else if (std::strcmp(demuxer, "aac") == 0) {
         info.CType = BASS_CTYPE_STREAM_AAC;
     } else if (std::strcmp(demuxer, "aiff") == 0) {
+        // FFmpeg gives the NAME, AUTH, ANNO and "(c) " chunks as tags.
         info.CType = BASS_CTYPE_STREAM_AIFF;
+        info.TagList = TTagListKind::Container;
     } else if (std::strcmp(demuxer, "wav") == 0) {
+        // FFmpeg gives the LIST/INFO chunk (INAM, IART, ICMT…) as tags.
         info.CType = BASS_CTYPE_STREAM_WAV;
+        info.TagList = TTagListKind::Container;
     } else if (mpegAudio) {
         info.CType = codec == AV_CODEC_ID_MP1   ? BASS_CTYPE_STREAM_MP1
                      : codec == AV_CODEC_ID_MP2 ? BASS_CTYPE_STREAM_MP2
@@ -389,6 +395,14 @@ bool TDecoder::Open(const QString& file, QWORD offset, QWORD length, bool floatS
 
     const AVCodec* codec = nullptr;
     FStreamIndex = av_find_best_stream(FFormat.get(), AVMEDIA_TYPE_AUDIO, -1, -1, &codec, 0);
+    if (FStreamIndex == AVERROR_STREAM_NOT_FOUND && FFormat->nb_streams > 0) {
+        error = {BASS_ERROR_NOTAUDIO, QString()};  // pictures, subtitles or data, but no sound
+        return false;
+    }
+    if (FStreamIndex == AVERROR_DECODER_NOT_FOUND) {
+        error = {BASS_ERROR_NOTAVAIL, QCoreApplication::translate("AudioLibrary", "no decoder for its kind of sound")};
+        return false;
+    }
     if (FStreamIndex < 0 || !codec)
         return false;
     for (unsigned i = 0; i < FFormat->nb_streams; ++i)

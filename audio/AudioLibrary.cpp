@@ -1,6 +1,7 @@
 #include "audio/AudioLibrary.h"
 
 #include "audio/AudioLibDecoder.h"
+#include "audio/AudioLibVorbis.h"
 #include "audio/AudioLibEncoder.h"
 #include "audio/AudioLibMidi.h"
 #include "audio/AudioLibSource.h"
@@ -303,6 +304,11 @@ HSTREAM BASS_StreamCreateFile(bool mem, const QString& file, QWORD offset, QWORD
         source = OpenMidi(file, Library().SoundFont(), floatSamples, error);
     else
         source = OpenDecoder(file, offset, length, floatSamples, error);
+    // FFmpeg's Ogg reader gives up on some headers that libvorbis plays.
+    if (!source && error.Code == BASS_ERROR_FILEFORM && LooksLikeOggVorbis(file, offset, length)) {
+        TOpenError vorbisError;
+        source = OpenVorbisFile(file, offset, length, floatSamples, vorbisError);
+    }
     if (!source)
         return Outcome<HSTREAM>(0, error.Code == BASS_OK ? BASS_ERROR_UNKNOWN : error.Code, error.Text);
     auto channel = std::make_shared<TChannel>();

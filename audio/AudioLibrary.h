@@ -109,6 +109,7 @@ inline constexpr int BASS_ERROR_INIT = 8;       // the library is not started
 inline constexpr int BASS_ERROR_CREATE = 33;    // the encoder could not be started
 inline constexpr int BASS_ERROR_NOTAVAIL = 37;  // what the file needs is missing (a SoundFont for MIDI)
 inline constexpr int BASS_ERROR_FILEFORM = 41;  // not an audio file, or not of a format that decodes
+inline constexpr int BASS_ERROR_NOTAUDIO = 17;  // a file that opens but holds no audio stream (a silent video)
 inline constexpr int BASS_ERROR_ENDED = 45;     // the stream has ended
 inline constexpr int BASS_ERROR_UNKNOWN = -1;
 

@@ -12,6 +12,7 @@ inline const QString SupportedFileMasks = QStringLiteral(
     "*.wav;*.mp4;*.m4a;*.m4b;*.m4v;*.wma;*.wmv;*.asf;*.flac;*.mid;*.aiff;*.mp1;*.mp2;*.mp3;"
     "*.ogg;*.aac;*.opus;*.oga;*.aif;*.aifc;*.wv;*.ape;*.mka;*.ac3;*.eac3;*.dts;*.tta;*.caf;*.au;"
     "*.spx;*.amr;*.m4r;*.ts;*.m2ts;*.mts;*.vob;*.ogv;*.divx;*.f4v;"
+    "*.voc;*.ra;*.mod;*.xm;*.it;*.s3m;*.mpeg;*.rmvb;"
     "*.avi;*.flv;*.mpg;*.mkv;*.rm;*.mov;*.3gp;*.webm");
 
 // True when the whole name (folder included) matches SupportedFileMasks.

@@ -1,6 +1,7 @@
 #include "cli/CliTags.h"
 
 #include "cli/CliRun.h"
+#include "engine/AudrelLAME.h"
 #include "engine/ConversionEngine.h"
 #include "engine/TagCompletion.h"
 
@@ -53,7 +54,7 @@ QStringList DescribeTags(const TTags& tags)
     if (tags.TrackNumber != 0)
         lines += tags.TrackCount != 0 ? TCliTagsTexts::tr("Track: %1/%2").arg(tags.TrackNumber).arg(tags.TrackCount)
                                       : TCliTagsTexts::tr("Track: %1").arg(tags.TrackNumber);
-    text(TCliTagsTexts::tr("Genre"), tags.Genre);
+    text(TCliTagsTexts::tr("Genre"), WrittenGenreName(tags.Genre));
     text(TCliTagsTexts::tr("Copyright"), tags.Copyright);
     text(TCliTagsTexts::tr("Composer"), tags.Composer);
     text(TCliTagsTexts::tr("Publisher"), tags.Publisher);
@@ -92,11 +93,20 @@ struct TStreamOwner {
     }
 };
 
+QString ChannelCount(DWORD channels)
+{
+    return channels == 1 ? TCliTagsTexts::tr("1 channel") : TCliTagsTexts::tr("%n channels", nullptr, int(channels));
+}
+
 bool ShowTagsOfFile(const QString& file, std::FILE* out)
 {
     Print(out, TerminalSafeText(QDir::toNativeSeparators(file)) + u'\n');
-    if (IsVideoFile(file)) {
+    const TStreamOwner stream{BASS_StreamCreateFile(false, file, 0, 0, BASS_STREAM_DECODE)};
+    BASS_CHANNELINFO info;
+    const bool opened = stream.Handle && BASS_ChannelGetInfo(stream.Handle, &info);
+    if (IsVideoFile(file))
         Print(out, QStringLiteral("  ") + TCliTagsTexts::tr("video: ffmpeg carries over the tags it knows") + u'\n');
+    if (IsVideoFile(file) && !opened) {
         const TTagExtras extras = ReadTagExtras(file);
         TTags shown;
         shown.AlbumArtist = extras.AlbumArtist;
@@ -109,16 +119,14 @@ bool ShowTagsOfFile(const QString& file, std::FILE* out)
             Print(out, QStringLiteral("  ") + line + u'\n');
         return true;
     }
-    const TStreamOwner stream{BASS_StreamCreateFile(false, file, 0, 0, BASS_STREAM_DECODE)};
-    BASS_CHANNELINFO info;
-    if (!stream.Handle || !BASS_ChannelGetInfo(stream.Handle, &info)) {
+    if (!opened) {
         Print(out, QStringLiteral("  ") + TCliTagsTexts::tr("cannot be read as audio") + u'\n');
         return false;
     }
+    //: The type of file, its sample rate, its number of channels ("2 channels").
     Print(out, QStringLiteral("  ") +
-                   TCliTagsTexts::tr("type: %1, %2 Hz, %n channels", nullptr, int(info.chans))
-                       .arg(ChannelTypeName(info.ctype))
-                       .arg(info.freq) +
+                   TCliTagsTexts::tr("type: %1, %2 Hz, %3")
+                       .arg(ChannelTypeName(info.ctype), QString::number(info.freq), ChannelCount(info.chans)) +
                    u'\n');
     TTags tags;
     QStringList lines = ReadTags(stream.Handle, tags) ? DescribeTags(tags) : QStringList();

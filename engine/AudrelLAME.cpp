@@ -3,6 +3,8 @@
 #include "common/Utf8Text.h"
 #include "engine/ToolLocator.h"
 
+#include <id3v1genres.h>
+
 #include <cstdint>
 #include <optional>
 
@@ -36,6 +38,21 @@ bool IsWrittenGenre(const QString& Genre)
     const std::optional<std::int32_t> number = TryTextToInt(Genre);
     return !number || *number <= HighestGenreNumber;
 }
+
+}  // namespace
+
+QString WrittenGenreName(const QString& Genre)
+{
+    if (!IsWrittenGenre(Genre))
+        return {};
+    const std::optional<std::int32_t> number = TryTextToInt(Genre);
+    if (!number || *number < 0)
+        return Genre;
+    const TagLib::String name = TagLib::ID3v1::genre(*number);
+    return name.isEmpty() ? Genre : QString::fromStdString(name.to8Bit(true));
+}
+
+namespace {
 
 void AppendTrackOption(TLameCommandLine& CommandLine, std::int32_t TrackNumber, std::int32_t TrackCount)
 {

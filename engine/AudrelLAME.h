@@ -42,6 +42,11 @@ TLameCommandLine BuildLameCommandLine(const QString& Destination, TLameBitrateMo
 // it comes before a quotation mark or at the end. Anything else is unchanged.
 QString EscapeQuotes(const QString& Text);
 
+// The genre as the MP3 file's tag will name it: lame writes a number of its
+// list ("12", or "(12)" as the ID3v2 reader gives "12") as the genre's name
+// ("Other"), and leaves out a number beyond its list (then ""). A name stays.
+QString WrittenGenreName(const QString& Genre);
+
 // Appends "--t<Letter>" and Value; nothing when Value is empty.
 void AppendTagOption(TLameCommandLine& CommandLine, QChar Letter, const QString& Value);
 

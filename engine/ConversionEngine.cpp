@@ -140,9 +140,23 @@ QString OpenFailureReason(const QString& source)
                                   : FailureReason::SourceMissing();
     case BASS_ERROR_NOTAVAIL:
         return FailureReason::CannotDecode(BASS_ErrorGetText());
+    case BASS_ERROR_NOTAUDIO:
+        return FailureReason::NoSound();
     default:
         return RateProblem(source).value_or(FailureReason::NotAudio());
     }
+}
+
+// Why a video cannot give an MP3 file before ffmpeg runs: it holds no sound.
+// Other sources that do not open are left to ffmpeg, which may know better.
+std::optional<QString> SoundProblem(const QString& source)
+{
+    const HSTREAM stream = BASS_StreamCreateFile(false, source, 0, 0, BASS_STREAM_DECODE | BASS_UNICODE);
+    if (stream) {
+        BASS_StreamFree(stream);
+        return std::nullopt;
+    }
+    return BASS_ErrorGetCode() == BASS_ERROR_NOTAUDIO ? std::optional<QString>(FailureReason::NoSound()) : std::nullopt;
 }
 
 // The errno behind a tool's last line when it says that its output could
@@ -357,6 +371,10 @@ bool TConversionEngine::ConvertWithFFmpeg(const QString& Source, const QString& 
     const QString exePath = FindTool(FAppPath, QStringLiteral("ffmpeg"));
     if (exePath.isEmpty()) {
         Report.FailureReason = FailureReason::ToolMissing(QStringLiteral("ffmpeg"));
+        return false;
+    }
+    if (const auto problem = SoundProblem(Source)) {
+        Report.FailureReason = *problem;
         return false;
     }
     TPartFile part;

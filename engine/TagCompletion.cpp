@@ -69,10 +69,27 @@ void AddCommentFrame(TagLib::ID3v2::Tag& tag, const QString& comment)
     tag.addFrame(frame.release());
 }
 
+// TagLib reads an ID3v2.3 year (TYER) and date (TDAT) as one TDRC frame and
+// writes them apart again for ID3v2.3: a TDRC holding only the year gets the
+// day and month of the source's full date.
+void AddDayAndMonth(TagLib::ID3v2::Tag& tag, std::int32_t month, std::int32_t day)
+{
+    if (month <= 0 || day <= 0)
+        return;
+    const TagLib::ID3v2::FrameList dates = tag.frameList(TagLib::ByteVector("TDRC"));
+    if (dates.isEmpty())
+        return;
+    auto* date = dynamic_cast<TagLib::ID3v2::TextIdentificationFrame*>(dates.front());
+    const TagLib::String year = date ? date->toString() : TagLib::String();
+    if (year.size() != 4)
+        return;  // no year alone: a date of its own (ffmpeg writes TDAT itself)
+    date->setText(year + TagText(QStringLiteral("-%1-%2").arg(month, 2, 10, QLatin1Char('0')).arg(day, 2, 10, QLatin1Char('0'))));
+}
+
 bool HasExtras(const TTagExtras& extras)
 {
     return !extras.AlbumArtist.isEmpty() || extras.DiscNumber > 0 || extras.Cover.has_value() ||
-           !extras.Comment.isEmpty();
+           !extras.Comment.isEmpty() || extras.Day > 0;
 }
 
 std::optional<TPicture> ReadCoverFile(const QString& path)
@@ -104,7 +121,8 @@ std::optional<TPicture> FindCoverFile(const QString& source)
 
 TTagExtras CollectTagExtras(DWORD channel, const TTags& tags, const QString& source)
 {
-    TTagExtras extras{tags.AlbumArtist, tags.DiscNumber, tags.DiscCount, ReadCoverPicture(channel), tags.Comment};
+    TTagExtras extras{tags.AlbumArtist, tags.DiscNumber, tags.DiscCount, ReadCoverPicture(channel), tags.Comment,
+                      tags.Month, tags.Day};
     if (!extras.Cover)
         extras.Cover = FindCoverFile(source);
     return extras;
@@ -114,7 +132,7 @@ TTagExtras ReadTagExtras(const QString& source)
 {
     const HSTREAM stream = BASS_StreamCreateFile(false, source, 0, 0, BASS_STREAM_DECODE | BASS_UNICODE);
     if (!stream)
-        return {QString(), 0, 0, FindCoverFile(source), QString()};
+        return {QString(), 0, 0, FindCoverFile(source), QString(), 0, 0};
     TTags tags;
     ReadTags(stream, tags);
     TTagExtras extras = CollectTagExtras(stream, tags, source);
@@ -143,6 +161,7 @@ std::optional<QString> CompleteMp3Tag(int mp3, const TTagExtras& extras, bool ad
     if (extras.Cover)
         AddPictureFrame(tag, *extras.Cover);
     AddCommentFrame(tag, extras.Comment);
+    AddDayAndMonth(tag, extras.Month, extras.Day);
     // Only the tags are rewritten; the audio frames stay as the encoder wrote them.
     const bool duplicate = addId3v1 && !file.hasID3v1Tag();
     if (!file.save(TagLib::MPEG::File::AllTags, TagLib::File::StripNone, TagLib::ID3v2::v3,

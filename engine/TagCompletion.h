@@ -18,6 +18,9 @@ struct TTagExtras {
     std::int32_t DiscCount = 0;
     std::optional<TPicture> Cover;
     QString Comment;  // for a file whose encoder wrote none (ffmpeg keeps Matroska's as TXXX)
+    // The day and month of a full date, kept beside the year (TDAT); 0: none.
+    std::int32_t Month = 0;
+    std::int32_t Day = 0;
 };
 
 // The cover picture that players show for a file without one of its own: a
@@ -35,7 +38,8 @@ TTagExtras ReadTagExtras(const QString& source);
 // Completes the tag of `mp3`: written as ID3v2.3, the version every player
 // reads, with the ID3v1 tag kept (or, with addId3v1, made from the ID3v2 tag
 // when the file has none); the album artist (TPE2), the disc (TPOS, "2/3")
-// the cover (APIC) and the comment (COMM) added where the tag lacks them. lame's comment frame
+// the cover (APIC), the comment (COMM) and a full date's day and month
+// (TDAT, "DDMM", beside the encoder's TYER) added where the tag lacks them. lame's comment frame
 // (UTF-16 without a byte-order mark) then carries one, so that every reader
 // accepts it. A file without tags and without extras is left as it is. The
 // file is reached through `mp3`, a descriptor open for reading and writing

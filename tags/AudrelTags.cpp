@@ -3,6 +3,9 @@
 #include "tags/ID3Readers.h"
 #include "tags/NameValueReaders.h"
 
+#include <QDate>
+#include <QRegularExpression>
+
 #include <array>
 #include <cstddef>
 #include <limits>
@@ -25,7 +28,7 @@ constexpr TTagReaderStep ID3v2Step{TTagReaderKind::ID3v2, BASS_TAG_ID3V2};
 constexpr TTagReaderStep ID3v1Step{TTagReaderKind::ID3v1, BASS_TAG_ID3};
 
 // Which tags each format carries, and which of them wins when it has several.
-constexpr std::array<TTagReaderRow, 11> TagReaderTable{{
+constexpr std::array<TTagReaderRow, 12> TagReaderTable{{
     {BASS_CTYPE_STREAM_OGG, 1, {NameValueStep(BASS_TAG_OGG)}},
     {BASS_CTYPE_STREAM_FLAC, 1, {NameValueStep(BASS_TAG_OGG)}},
     {BASS_CTYPE_STREAM_FLAC_OGG, 1, {NameValueStep(BASS_TAG_OGG)}},
@@ -33,7 +36,8 @@ constexpr std::array<TTagReaderRow, 11> TagReaderTable{{
     {BASS_CTYPE_STREAM_MP2, 2, {ID3v2Step, ID3v1Step}},
     {BASS_CTYPE_STREAM_MP3, 2, {ID3v2Step, ID3v1Step}},
     {BASS_CTYPE_STREAM_AAC, 2, {ID3v2Step, ID3v1Step}},
-    {BASS_CTYPE_STREAM_AIFF, 1, {ID3v2Step}},
+    {BASS_CTYPE_STREAM_AIFF, 2, {ID3v2Step, NameValueStep(BASS_TAG_CONTAINER)}},
+    {BASS_CTYPE_STREAM_WAV, 1, {NameValueStep(BASS_TAG_CONTAINER)}},
     {BASS_CTYPE_STREAM_MP4, 2, {NameValueStep(BASS_TAG_MP4), ID3v2Step}},
     {BASS_CTYPE_STREAM_WMA, 1, {NameValueStep(BASS_TAG_WMA)}},
     {BASS_CTYPE_STREAM, 1, {NameValueStep(BASS_TAG_CONTAINER)}},
@@ -148,6 +152,23 @@ std::int32_t ParseYear(const QString& text)
     for (qsizetype i = 0; i < digits; ++i)
         year = year * 10 + (text[i].unicode() - u'0');
     return year;
+}
+
+void ParseMonthAndDay(const QString& text, std::int32_t& month, std::int32_t& day)
+{
+    month = 0;
+    day = 0;
+    static const QRegularExpression date(QStringLiteral("^(\\d{4})-(\\d{2})-(\\d{2})(?:$|[T ])"));
+    const QRegularExpressionMatch match = date.match(text);
+    if (!match.hasMatch())
+        return;
+    const int year = match.captured(1).toInt();
+    const int m = match.captured(2).toInt();
+    const int d = match.captured(3).toInt();
+    if (!QDate::isValid(year, m, d))
+        return;
+    month = m;
+    day = d;
 }
 
 void SplitNumberPair(const QString& text, QString& first, QString& second)

@@ -33,6 +33,9 @@ struct TTags {
     QString AlbumArtist;
     std::int32_t DiscNumber = 0;
     std::int32_t DiscCount = 0;
+    // The rest of a full date ("2013-01-31"): 1..12 and 1..31, else 0.
+    std::int32_t Month = 0;
+    std::int32_t Day = 0;
 };
 
 // Reads the tags of an open decoding stream with the readers that suit its
@@ -70,6 +73,10 @@ bool ReadTagsFromBlocks(DWORD channelType, const TTagBlockSource& blocks, TTags&
 // The value of the text's leading ASCII digits when there are one to four of
 // them ("2019-05-01" gives 2019), else 0.
 std::int32_t ParseYear(const QString& text);
+
+// The month and day of a date that begins "YYYY-MM-DD" (a time or zone may
+// follow); both 0 when it does not, or when they are no calendar date.
+void ParseMonthAndDay(const QString& text, std::int32_t& month, std::int32_t& day);
 
 // The parts before and after the first "/"; without one, the whole text and "".
 void SplitNumberPair(const QString& text, QString& first, QString& second);

@@ -164,7 +164,10 @@ void StoreFrameText(TFrameSlot slot, const QString& text, TTags& tags)
     case fsTitle: tags.Title = text; break;
     case fsArtist: tags.Artist = text; break;
     case fsAlbum: tags.Album = text; break;
-    case fsYear: tags.Year = ParseYear(text); break;
+    case fsYear:
+        tags.Year = ParseYear(text);
+        ParseMonthAndDay(text, tags.Month, tags.Day);  // ID3v2.4's TDRC holds a whole date
+        break;
     case fsComment: tags.Comment = text; break;
     case fsTrack: SplitNumbers(text, tags.TrackNumber, tags.TrackCount); break;
     case fsGenre: tags.Genre = GenreText(text); break;

@@ -44,14 +44,20 @@ void FillFromEntries(const QStringList& entries, DWORD tagType, TTags& tags)
     tags.Title = LookupTagValue(entries, u"TITLE");
     tags.Artist = FindTagValue(entries, {"ARTIST", "AUTHOR", "ALBUMARTIST"}, tagType);
     tags.Album = FindTagValue(entries, {"ALBUM", "ALBUMTITLE"}, tagType);
-    tags.Year = ParseYear(FindTagValue(entries, {"YEAR", "DATE"}, tagType));
+    const QString date = FindTagValue(entries, {"YEAR", "DATE"}, tagType);
+    tags.Year = ParseYear(date);
+    ParseMonthAndDay(date, tags.Month, tags.Day);
+    // FFmpeg and several taggers store the comment as DESCRIPTION, as do
+    // ASF's content description and MP4's "desc" atom.
     tags.Comment = LookupTagValue(entries, u"COMMENT");
+    if (tags.Comment.isEmpty())
+        tags.Comment = LookupTagValue(entries, u"DESCRIPTION");
     ReadNumberPair(FindTagValue(entries, {"TRACKNUMBER", "TRACK"}, tagType),
                    FindTagValue(entries, {"TRACKTOTAL", "TOTALTRACKS"}, tagType), tags.TrackNumber, tags.TrackCount);
     tags.Genre = FindTagValue(entries, {"GENRE"}, tagType);
     tags.Copyright = LookupTagValue(entries, u"COPYRIGHT");
     tags.Composer = FindTagValue(entries, {"COMPOSER", "WRITER"}, tagType);
-    tags.Publisher = FindTagValue(entries, {"PUBLISHER"}, tagType);
+    tags.Publisher = FindTagValue(entries, {"PUBLISHER", "ORGANIZATION", "LABEL"}, tagType);
     tags.AlbumArtist = FindTagValue(entries, {"ALBUMARTIST", "ALBUM ARTIST", "ALBUM_ARTIST"}, tagType);
     ReadNumberPair(FindTagValue(entries, {"DISCNUMBER", "DISC", "PARTOFSET"}, tagType),
                    FindTagValue(entries, {"DISCTOTAL", "TOTALDISCS"}, tagType), tags.DiscNumber, tags.DiscCount);

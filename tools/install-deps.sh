@@ -10,6 +10,7 @@ qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
 libavformat-dev libavcodec-dev libswresample-dev libavutil-dev
 libfluidsynth-dev timgm6mb-soundfont
 libtag1-dev
+libvorbis-dev
 libgtest-dev libgmock-dev
 lame ffmpeg
 xvfb xauth dbus time

@@ -29,6 +29,10 @@
         <source>it would play for more than six hours</source>
         <translation>es würde länger als sechs Stunden spielen</translation>
     </message>
+    <message>
+        <source>no decoder for its kind of sound</source>
+        <translation>kein Decoder kennt diese Art von Ton</translation>
+    </message>
 </context>
 <context>
     <name>CliOptions</name>
@@ -65,6 +69,10 @@
         <translation>keine Dateien oder Ordner angegeben</translation>
     </message>
     <message>
+        <source>Try &apos;corvantis-cli --help&apos; for more information.</source>
+        <translation>„corvantis-cli --help“ gibt weitere Informationen.</translation>
+    </message>
+    <message>
         <source>Usage: corvantis-cli [options] FILE|FOLDER...
 
 Converts audio and video files into MP3 files. A folder stands for the
@@ -77,8 +85,9 @@ as in &quot;song (2).mp3&quot;.
 
 Supported files: .wav .flac .ogg .mp3 .mp1 .mp2 .aac .m4a .m4b .mp4 .m4v
   .wma .wmv .asf .aiff .aif .aifc .mid .opus .oga .spx .wv .ape .tta .mka
-  .ac3 .eac3 .dts .caf .au .amr .m4r and the sound of the videos .avi .mkv
-  .mov .webm .mpg .flv .rm .3gp .ts .m2ts .mts .vob .ogv .divx .f4v
+  .ac3 .eac3 .dts .caf .au .amr .m4r .voc .ra, the tracker modules .mod
+  .xm .it .s3m and the sound of the videos .avi .mkv .mov .webm .mpg .mpeg
+  .flv .rm .rmvb .3gp .ts .m2ts .mts .vob .ogv .divx .f4v
 
 Options (the encoding options apply to this run only; without them the
 settings saved by the Corvantis window are used):
@@ -118,8 +127,9 @@ nummeriert, wie in „song (2).mp3“.
 
 Unterstützte Dateien: .wav .flac .ogg .mp3 .mp1 .mp2 .aac .m4a .m4b .mp4
   .m4v .wma .wmv .asf .aiff .aif .aifc .mid .opus .oga .spx .wv .ape .tta
-  .mka .ac3 .eac3 .dts .caf .au .amr .m4r und der Ton der Videos .avi .mkv
-  .mov .webm .mpg .flv .rm .3gp .ts .m2ts .mts .vob .ogv .divx .f4v
+  .mka .ac3 .eac3 .dts .caf .au .amr .m4r .voc .ra, die Tracker-Module .mod
+  .xm .it .s3m und der Ton der Videos .avi .mkv .mov .webm .mpg .mpeg .flv
+  .rm .rmvb .3gp .ts .m2ts .mts .vob .ogv .divx .f4v
 
 Optionen (die Kodieroptionen gelten nur für diesen Aufruf; ohne sie gelten
 die Einstellungen, die das Corvantis-Fenster gespeichert hat):
@@ -153,10 +163,6 @@ Rückgabewert: 0 alle Dateien wurden umgewandelt, 1 einige oder alle Dateien
 sind fehlgeschlagen (oder es gab nichts umzuwandeln), 2 falscher Aufruf,
 130 abgebrochen.
 </translation>
-    </message>
-    <message>
-        <source>Try &apos;corvantis-cli --help&apos; for more information.</source>
-        <translation>„corvantis-cli --help“ gibt weitere Informationen.</translation>
     </message>
 </context>
 <context>
@@ -271,13 +277,6 @@ sind fehlgeschlagen (oder es gab nichts umzuwandeln), 2 falscher Aufruf,
         <source>cannot be read as audio</source>
         <translation>kann nicht als Audio gelesen werden</translation>
     </message>
-    <message numerus="yes">
-        <source>type: %1, %2 Hz, %n channels</source>
-        <translation>
-            <numerusform>Typ: %1, %2 Hz, %n Kanal</numerusform>
-            <numerusform>Typ: %1, %2 Hz, %n Kanäle</numerusform>
-        </translation>
-    </message>
     <message>
         <source>no tags to carry over</source>
         <translation>keine Tags zu übernehmen</translation>
@@ -302,6 +301,22 @@ sind fehlgeschlagen (oder es gab nichts umzuwandeln), 2 falscher Aufruf,
         <source>Picture: %1, %2, %3%4 bytes</source>
         <extracomment>The picture&apos;s type, its MIME type, &quot;width x height, &quot; (or nothing), its size.</extracomment>
         <translation>Bild: %1, %2, %3%4 Bytes</translation>
+    </message>
+    <message>
+        <source>1 channel</source>
+        <translation>1 Kanal</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n channels</source>
+        <translation>
+            <numerusform>%n Kanal</numerusform>
+            <numerusform>%n Kanäle</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>type: %1, %2 Hz, %3</source>
+        <extracomment>The type of file, its sample rate, its number of channels (&quot;2 channels&quot;).</extracomment>
+        <translation>Typ: %1, %2 Hz, %3</translation>
     </message>
 </context>
 <context>

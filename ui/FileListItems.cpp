@@ -37,7 +37,8 @@ bool IsAudioExtension(const QString& extension)
         QStringLiteral(".aif"),  QStringLiteral(".aifc"), QStringLiteral(".wv"),   QStringLiteral(".ape"),
         QStringLiteral(".mka"),  QStringLiteral(".ac3"),  QStringLiteral(".eac3"), QStringLiteral(".dts"),
         QStringLiteral(".tta"),  QStringLiteral(".caf"),  QStringLiteral(".au"),   QStringLiteral(".spx"),
-        QStringLiteral(".amr"),  QStringLiteral(".m4r")};
+        QStringLiteral(".amr"),  QStringLiteral(".m4r"),  QStringLiteral(".voc"),  QStringLiteral(".ra"),
+        QStringLiteral(".mod"),  QStringLiteral(".xm"),   QStringLiteral(".it"),   QStringLiteral(".s3m")};
     return audio.contains(lower);
 }
 

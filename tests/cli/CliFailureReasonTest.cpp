@@ -138,6 +138,32 @@ TEST_F(CliFailureReasonTest, EachFailureSaysWhy)
     }
 }
 
+// A video of pictures alone fails before any tool runs, on the ffmpeg route
+// (.avi) as on the decoder's (.mp4); a sound that no decoder knows (a wave
+// file whose format tag names no codec) says that it cannot be decoded.
+TEST_F(CliFailureReasonTest, SourcesWithoutSoundOrWithoutADecoderSaySo)
+{
+    const auto own = [&](const char* name) { return Own.filePath(QString::fromLatin1(name)); };
+    ASSERT_TRUE(MakeVideoClip(own("pictures.avi"), 1, false));
+    ASSERT_TRUE(MakeVideoClip(own("pictures.mp4"), 1, false));
+    QByteArray unknownCodec = ReadFile(Source("tone.wav"));
+    unknownCodec[20] = '\x34';  // wFormatTag 0x1234
+    unknownCodec[21] = '\x12';
+    ASSERT_TRUE(WriteFile(own("unknown-codec.wav"), unknownCodec));
+    const struct {
+        const char* source;
+        const char* expected;
+    } cases[] = {
+        {"pictures.avi", "It has no sound."},
+        {"pictures.mp4", "It has no sound."},
+        {"unknown-codec.wav", "It cannot be decoded: no decoder for its kind of sound."},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(LineFor(own(c.source), Out.path()),
+                  QStringLiteral("failed: ") + own(c.source) + QStringLiteral(": ") + QString::fromLatin1(c.expected));
+    EXPECT_TRUE(QDir(Out.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+}
+
 TEST_F(CliFailureReasonTest, SourcesThatAreNoSoundOrCannotBeReachedSaySo)
 {
     const QByteArray tone = ReadFile(Source("tone.wav"));

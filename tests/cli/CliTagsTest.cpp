@@ -107,3 +107,58 @@ TEST(CliTagsTest, ShowTagsPrintsNoControlCharacters)
     for (const QString& line : shownLines)
         EXPECT_TRUE(run.out.contains(line)) << run.out.toStdString();
 }
+
+// --show-tags names the genre as the MP3 file's tag will (lame writes a number
+// of its list as the name), shows the tags of a video that ffmpeg carries
+// over, and counts channels in words that agree with the number.
+TEST(CliTagsTest, ShowTagsShowsWhatReachesTheMp3)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const auto lavfi = [](const char* source) {
+        return QStringList{QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"), QString::fromLatin1(source)};
+    };
+    const auto metadata = [](std::initializer_list<const char*> entries) {
+        QStringList options;
+        for (const char* entry : entries)
+            options << QStringLiteral("-metadata") << QString::fromLatin1(entry);
+        return options;
+    };
+    const QString mono = folder.filePath(QStringLiteral("mono.flac"));
+    ASSERT_TRUE(MakeMedia(mono, lavfi("sine=duration=0.5") + QStringList{QStringLiteral("-ac"), QStringLiteral("1")} +
+                                    metadata({"genre=12", "DESCRIPTION=Said"})));
+    const QString stereo = folder.filePath(QStringLiteral("stereo.ogg"));
+    ASSERT_TRUE(MakeMedia(stereo, lavfi("sine=duration=0.5") +
+                                      QStringList{QStringLiteral("-ac"), QStringLiteral("2"), QStringLiteral("-c:a"),
+                                                  QStringLiteral("libvorbis")} +
+                                      metadata({"genre=0"})));
+    const QString video = folder.filePath(QStringLiteral("clip.mkv"));
+    ASSERT_TRUE(MakeMedia(video, lavfi("testsrc=size=160x120:rate=10:duration=0.5") + lavfi("sine=duration=0.5") +
+                                     QStringList{QStringLiteral("-c:v"), QStringLiteral("mpeg4"), QStringLiteral("-c:a"),
+                                                 QStringLiteral("libvorbis")} +
+                                     metadata({"title=Clip title", "artist=Clip artist"})));
+
+    QProcessEnvironment english = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+        english.remove(QString::fromLatin1(name));
+    english.insert(QStringLiteral("LANG"), QStringLiteral("C"));
+    const CliRun run = RunCli({QStringLiteral("--show-tags"), mono, stereo, video}, english);
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QString shownLines[] = {
+        QStringLiteral("\n  type: FLAC, 44100 Hz, 1 channel\n"),
+        QStringLiteral("\n  Genre: Other\n"),
+        QStringLiteral("\n  Comment: Said\n"),
+        QStringLiteral("\n  type: Ogg, 44100 Hz, 2 channels\n"),
+        QStringLiteral("\n  Genre: Blues\n"),
+        QStringLiteral("\n  Title: Clip title\n"),
+        QStringLiteral("\n  Artist: Clip artist\n"),
+    };
+    for (const QString& line : shownLines)
+        EXPECT_TRUE(run.out.contains(line)) << line.toStdString() << run.out.toStdString();
+
+    QProcessEnvironment german = english;
+    german.insert(QStringLiteral("LANG"), QStringLiteral("de_DE.UTF-8"));
+    const CliRun deutsch = RunCli({QStringLiteral("--show-tags"), mono, stereo}, german);
+    EXPECT_TRUE(deutsch.out.contains(QStringLiteral("44100 Hz, 1 Kanal\n"))) << deutsch.out.toStdString();
+    EXPECT_TRUE(deutsch.out.contains(QStringLiteral("44100 Hz, 2 Kan\u00E4le\n"))) << deutsch.out.toStdString();
+}

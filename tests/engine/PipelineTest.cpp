@@ -183,6 +183,56 @@ QStringList HiddenFiles(const QString& folder)
     return QDir(folder).entryList({QStringLiteral(".*")}, QDir::Files | QDir::Hidden | QDir::System);
 }
 
+// The CRC of an Ogg page (polynomial 0x04C11DB7, no reflection), its own
+// field counted as zeros.
+std::uint32_t OggPageCrc(const QByteArray& page)
+{
+    std::uint32_t crc = 0;
+    for (qsizetype i = 0; i < page.size(); ++i) {
+        const auto byte = static_cast<std::uint8_t>(i >= 22 && i < 26 ? 0 : page[i]);
+        crc ^= static_cast<std::uint32_t>(byte) << 24;
+        for (int bit = 0; bit < 8; ++bit)
+            crc = crc & 0x80000000u ? (crc << 1) ^ 0x04C11DB7u : crc << 1;
+    }
+    return crc;
+}
+
+// An Ogg Vorbis file whose setup header (the third packet) is followed by
+// `extra` bytes of 0xFF within the same packet. libvorbis reads the setup
+// header from its start and never looks past its end, so the file plays
+// as before; FFmpeg's Vorbis parser looks for the header's last bit from the
+// packet's end backwards, takes a bit of the extra bytes for it, finds no
+// modes before it and gives up ("Invalid Setup header"): its Ogg reader
+// then refuses the whole file. Empty when the file is not laid out as
+// expected (the setup header ending on a page with room for the bytes).
+QByteArray WithTrailingBytesAfterSetupHeader(const QByteArray& ogg, int extra)
+{
+    int packets = 0;
+    for (qsizetype page = 0; page + 27 <= ogg.size() && ogg.mid(page, 4) == "OggS";) {
+        const int segments = static_cast<std::uint8_t>(ogg[page + 26]);
+        qsizetype body = 0;
+        for (int i = 0; i < segments; ++i) {
+            const int lacing = static_cast<std::uint8_t>(ogg[page + 27 + i]);
+            body += lacing;
+            if (lacing < 255 && ++packets == 3) {
+                if (i != segments - 1 || lacing + extra > 254)
+                    return {};
+                const qsizetype end = page + 27 + segments + body;
+                for (int j = i + 1; j < segments; ++j)
+                    body += static_cast<std::uint8_t>(ogg[page + 27 + j]);
+                QByteArray changed = ogg.mid(page, end - page) + QByteArray(extra, '\xFF');
+                changed[27 + i] = static_cast<char>(lacing + extra);
+                const std::uint32_t crc = OggPageCrc(changed);
+                for (int k = 0; k < 4; ++k)
+                    changed[22 + k] = static_cast<char>((crc >> (8 * k)) & 0xFF);
+                return ogg.left(page) + changed + ogg.mid(end);
+            }
+        }
+        page += 27 + segments + body;
+    }
+    return {};
+}
+
 }  // namespace
 
 class PipelineTest : public TMediaLibrarySuite<KMedia> {
@@ -746,8 +796,7 @@ TEST_F(PipelineTest, TagsArriveVerbatimInTheMp3)
                            QStringLiteral("7"), QStringLiteral("Rock"), QString(), QString(), QString()};
     TTagValues mp4 = all;
     mp4.Publisher.clear();  // MP4 items have no publisher that we read
-    TTagValues asf = all;
-    asf.Comment.clear();  // a Description is no COMMENT
+    TTagValues asf = all;  // the content description's Description is the comment
     asf.Track = QStringLiteral("3");
 
     const QStringList mp3 = Words("-c:a libmp3lame -id3v2_version 0 -write_id3v1 0");
@@ -891,4 +940,68 @@ TEST_F(PipelineTest, TheTagIsCompletedSoThatEveryReaderTakesTheComment)
     EXPECT_TRUE(complaints.trimmed().isEmpty()) << complaints.toStdString();
     EXPECT_EQ(ProbeMedia(destination).Tags.value(QStringLiteral("comment")).toString(), tags.Comment);
     ExpectSameTags(ReadMp3Tags(destination), tags);
+}
+
+// What real files carry reaches the MP3: a FLAC comment stored as
+// DESCRIPTION, an Ogg file's full date (the year in TYER, day and month in
+// TDAT) and a wave file's LIST/INFO chunk.
+TEST_F(PipelineTest, TheTagsOfRealFilesReachTheMp3)
+{
+    const auto metadata = [](std::initializer_list<const char*> entries) {
+        QStringList options;
+        for (const char* entry : entries)
+            options << QStringLiteral("-metadata") << QString::fromLatin1(entry);
+        return options;
+    };
+    const struct {
+        const char* name;
+        QStringList recipe;
+        const char* field;  // as ffprobe names it in the MP3
+        const char* expected;
+    } cases[] = {
+        {"description.flac", metadata({"DESCRIPTION=Described"}), "comment", "Described"},
+        {"full-date.ogg", Words("-c:a libvorbis") + metadata({"DATE=2013-01-31"}), "date", "2013-01-31"},
+        {"info.wav", metadata({"title=Wave title", "artist=Wave artist"}), "title", "Wave title"},
+        {"info.wav", {}, "artist", "Wave artist"},
+    };
+    for (const auto& c : cases) {
+        const QString source = OwnSource(c.name);
+        if (!c.recipe.isEmpty()) {
+            ASSERT_TRUE(MakeMedia(source, Tone(2) + Bare() + c.recipe)) << c.name;
+        }
+        const QString destination = Output(QString::fromLatin1(c.name) + QStringLiteral(".mp3"));
+        if (!QFileInfo::exists(destination)) {
+            ASSERT_TRUE(Engine(memCBR, 128).ConvertFile(source, destination, nullptr)) << c.name;
+        }
+        EXPECT_EQ(ProbeMedia(destination).Tags.value(QString::fromLatin1(c.field)).toString(),
+                  QString::fromLatin1(c.expected))
+            << c.name;
+    }
+    const QByteArray dated = ReadFile(Output("full-date.ogg.mp3"));
+    EXPECT_TRUE(dated.contains(QByteArray("TYER\0\0\0\x05\0\0\0" "2013", 15)));
+    EXPECT_TRUE(dated.contains(QByteArray("TDAT\0\0\0\x05\0\0\0" "3101", 15)));
+}
+
+// An Ogg Vorbis file that FFmpeg's Ogg reader refuses but libvorbis plays is
+// decoded with libvorbisfile, whole.
+TEST_F(PipelineTest, OggVorbisThatFFmpegRefusesIsDecodedWithLibvorbis)
+{
+    const QString plain = OwnSource("plain.ogg");
+    ASSERT_TRUE(MakeMedia(plain, Tone(2) + Bare() + Words("-c:a libvorbis")));
+    const QByteArray altered = WithTrailingBytesAfterSetupHeader(ReadFile(plain), 4);
+    ASSERT_FALSE(altered.isEmpty());
+    const QString source = OwnSource("refused.ogg");
+    ASSERT_TRUE(WriteFile(source, altered));
+    ASSERT_FALSE(ProbeMedia(source).Ok) << "FFmpeg was meant to refuse it";
+
+    const QString destination = Output("refused.mp3");
+    TConversionReport report;
+    ASSERT_TRUE(Engine(memCBR, 128).ConvertFile(source, destination, nullptr, &report))
+        << report.FailureReason.toStdString();
+    const TProbeResult probe = ProbeMedia(destination);
+    EXPECT_EQ(probe.AudioStreams, 1);
+    EXPECT_EQ(probe.Channels, 2);
+    EXPECT_EQ(probe.SampleRate, KRate);
+    EXPECT_GE(probe.Duration, KSeconds);
+    EXPECT_LE(probe.Duration, KSeconds + 2.0 * KMp3FrameSamples / KRate);
 }

@@ -83,13 +83,50 @@ std::vector<TTypeSource> TypeSources()
         {"clip.ogv", Picture() + Tone(2) + Words("-c:v libtheora -c:a libvorbis"), 44100, 2, 2048},
         {"clip.divx", Picture() + Tone(2) + Words("-c:v mpeg4 -c:a libmp3lame -f avi"), 44100, 2, 2304},
         {"clip.f4v", Picture() + Tone(2) + Words("-c:v mpeg4 -c:a aac -f mp4"), 44100, 2, 1024},
+        // A Creative Voice file states no length: FFmpeg estimates it from its size.
+        {"mono.voc", Tone(1) + Words("-c:a pcm_s16le"), 44100, 1, 441},
+        {"tone.ra", Tone(2) + Words("-c:a ac3 -f rm"), 44100, 2, 1536},
+        {"clip.mpeg", Picture() + Tone(2) + Words("-r 25 -c:v mpeg1video -c:a mp2 -f mpeg"), 44100, 2, 1152},
+        {"clip.rmvb", Picture() + Tone(2) + Words("-s 160x112 -c:v rv10 -c:a ac3 -f rm"), 44100, 2, 1536},
     };
+}
+
+// A ProTracker module ("M.K.", four channels) of one pattern: two notes of a
+// looped square-wave sample, then a pattern break at row 15 that ends the
+// song. At speed 6 and 125 beats a minute a row lasts 0.12 s: 1.92 s in all.
+QByteArray TrackerModule()
+{
+    const auto bigEndian16 = [](int value) { return QByteArray().append(char(value >> 8)).append(char(value & 0xFF)); };
+    QByteArray module = QByteArray("tone module").leftJustified(20, '\0');
+    // The sample: 32 words long, full volume, looped over all of it.
+    module += QByteArray("square").leftJustified(22, '\0') + bigEndian16(32) + char(0) + char(64) + bigEndian16(0) +
+              bigEndian16(32);
+    for (int i = 1; i < 31; ++i)
+        module += QByteArray(22, '\0') + bigEndian16(0) + char(0) + char(0) + bigEndian16(0) + bigEndian16(1);
+    module += char(1);  // one position in the song
+    module += char(0);
+    module += QByteArray(128, '\0');  // which plays pattern 0
+    module += "M.K.";
+    QByteArray pattern(64 * 4 * 4, '\0');
+    const auto note = [&](int row, int channel, int sample, int period, int effect) {
+        const int at = (row * 4 + channel) * 4;
+        pattern[at] = char((sample & 0xF0) | (period >> 8));
+        pattern[at + 1] = char(period & 0xFF);
+        pattern[at + 2] = char(((sample & 0x0F) << 4) | effect);
+    };
+    note(0, 0, 1, 428, 0);
+    note(0, 1, 1, 320, 0);
+    note(15, 2, 0, 0, 0xD);
+    module += pattern;
+    module += QByteArray(32, '\x40') + QByteArray(32, '\xC0');
+    return module;
 }
 
 const TMediaSet KMedia(QStringLiteral("SourceTypesTest"), [] {
     std::vector<TMediaRecipe> recipes;
     for (const TTypeSource& source : TypeSources())
         recipes.push_back({QString::fromLatin1(source.Name), source.Recipe + Bare()});
+    recipes.push_back({QStringLiteral("tune.mod"), {}, TrackerModule()});
     return recipes;
 });
 
@@ -117,6 +154,8 @@ TEST(SourceTypeMasksTest, EachTypeIsTakenAndDecodedByTheProgramItself)
         {"a.m4r", false},  {"A.OPUS", false}, {"b.ts", true},    {"b.m2ts", true},  {"b.mts", true},
         {"b.vob", true},   {"b.ogv", true},   {"b.divx", true},  {"b.f4v", true},   {"B.M2TS", true},
         {"clip.mkv.ts", true},
+        {"a.voc", false},  {"a.ra", false},   {"a.mod", false},  {"a.xm", false},   {"a.it", false},
+        {"a.s3m", false},  {"b.mpeg", true},  {"b.rmvb", true},
     };
     for (const auto& c : cases) {
         const QString name = QStringLiteral("/media/") + QString::fromLatin1(c.name);
@@ -182,4 +221,23 @@ TEST_F(SourceTypesTest, EachTypeGivesOneMp3StreamOfItsLengthWithRisingReports)
         EXPECT_GE(probe.Duration, decodedSeconds);
         EXPECT_LE(probe.Duration, decodedSeconds + static_cast<double>(KLameAddsAtMost) / source.Rate);
     }
+}
+
+// FFmpeg plays tracker modules through libopenmpt, in stereo at 48000 Hz.
+TEST_F(SourceTypesTest, ATrackerModuleConvertsWhole)
+{
+    TConversionEngine engine;
+    engine.SetEncodingSettings({memCBR, 128, 0, true});
+    const QString destination = Out.filePath(QStringLiteral("tune.mp3"));
+    TConversionReport report;
+    ASSERT_TRUE(engine.ConvertFile(Media->Path("tune.mod"), destination, nullptr, &report))
+        << report.FailureReason.toStdString();
+    const TProbeResult probe = ProbeMedia(destination);
+    EXPECT_EQ(probe.AudioStreams, 1);
+    EXPECT_EQ(probe.Channels, 2);
+    EXPECT_EQ(probe.SampleRate, 48000);
+    // The song's 1.92 s, with lame's delay and padding and what libopenmpt
+    // renders past the last row (a little over a tenth of a second).
+    EXPECT_GE(probe.Duration, 1.92);
+    EXPECT_LE(probe.Duration, 2.2);
 }

@@ -163,8 +163,11 @@ TEST(ID3v2ReaderTest, YearFrameDependsOnTheVersion)
         const char* id;
         const char* text;
         std::int32_t year;
+        std::int32_t month = 0;
+        std::int32_t day = 0;
     } cases[] = {
-        {4, "TDRC", "2019-05-01T10:00", 2019},
+        {4, "TDRC", "2019-05-01T10:00", 2019, 5, 1},  // ID3v2.4's date carries day and month on
+        {4, "TDRC", "2019-05", 2019},
         {4, "TYER", "2019", 0},
         {3, "TDRC", "2019", 0},
         {3, "TYER", "1999", 1999},
@@ -172,9 +175,12 @@ TEST(ID3v2ReaderTest, YearFrameDependsOnTheVersion)
         {3, "TYER", "20190", 0},
         {3, "TYER", "99", 99},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(ParseAccepted(Tag(c.version, 0, Frame(c.version, c.id, Latin1(c.text)))).Year, c.year)
-            << c.version << ' ' << c.id << ' ' << c.text;
+    for (const auto& c : cases) {
+        const TTags tags = ParseAccepted(Tag(c.version, 0, Frame(c.version, c.id, Latin1(c.text))));
+        EXPECT_EQ(tags.Year, c.year) << c.version << ' ' << c.id << ' ' << c.text;
+        EXPECT_EQ(tags.Month, c.month) << c.text;
+        EXPECT_EQ(tags.Day, c.day) << c.text;
+    }
 }
 
 TEST(ID3v2ReaderTest, TrackFrameGivesNumberAndCount)

@@ -75,10 +75,55 @@ TEST(NameValueReaderTest, LooksUpNamesAndSynonymsInOrder)
         {"genre unchanged", BASS_TAG_OGG, {"GENRE=(17)"}, TField::Genre, u"(17)"},
         {"publisher", BASS_TAG_OGG, {"PUBLISHER=P"}, TField::Publisher, u"P"},
         {"comment", BASS_TAG_OGG, {"COMMENT=c"}, TField::Comment, u"c"},
-        {"description is no comment", BASS_TAG_OGG, {"DESCRIPTION=d"}, TField::Comment, u""},
     };
     for (const TLookupCase& c : cases)
         EXPECT_EQ(FieldText(ParseEntries(c.entries, c.tagType), c.field), QString::fromUtf16(c.expected)) << c.name;
+}
+
+// Names that real files use beside the ones above, each with where it was seen.
+TEST(NameValueReaderTest, ReadsTheNamesRealFilesUse)
+{
+    const TLookupCase cases[] = {
+        {"FLAC/Ogg by FFmpeg and taggers", BASS_TAG_OGG, {"DESCRIPTION=d"}, TField::Comment, u"d"},
+        {"comment wins over description", BASS_TAG_OGG, {"DESCRIPTION=d", "COMMENT=c"}, TField::Comment, u"c"},
+        {"empty comment: description", BASS_TAG_OGG, {"COMMENT=", "DESCRIPTION=d"}, TField::Comment, u"d"},
+        {"ASF content description", BASS_TAG_WMA, {"Description=d"}, TField::Comment, u"d"},
+        {"MP4 desc atom", BASS_TAG_MP4, {"Description=d"}, TField::Comment, u"d"},
+        {"Matroska by FFmpeg", BASS_TAG_CONTAINER, {"DESCRIPTION=d"}, TField::Comment, u"d"},
+        {"Vorbis comment organization", BASS_TAG_OGG, {"ORGANIZATION=O"}, TField::Publisher, u"O"},
+        {"tagger's record label", BASS_TAG_OGG, {"LABEL=L"}, TField::Publisher, u"L"},
+        {"publisher wins over label", BASS_TAG_OGG, {"LABEL=L", "PUBLISHER=P"}, TField::Publisher, u"P"},
+        {"WAV LIST/INFO by FFmpeg (ICMT)", BASS_TAG_CONTAINER, {"comment=c"}, TField::Comment, u"c"},
+        {"WAV LIST/INFO by FFmpeg (IPRD)", BASS_TAG_CONTAINER, {"album=A"}, TField::Album, u"A"},
+        {"WAV LIST/INFO by FFmpeg (ICRD)", BASS_TAG_CONTAINER, {"date=2013-01-31"}, TField::Year, u"2013"},
+        {"WAV LIST/INFO by FFmpeg (ITRK)", BASS_TAG_CONTAINER, {"track=7"}, TField::Track, u"7/0"},
+        {"AIFF AUTH chunk by FFmpeg", BASS_TAG_CONTAINER, {"author=A"}, TField::Artist, u"A"},
+    };
+    for (const TLookupCase& c : cases)
+        EXPECT_EQ(FieldText(ParseEntries(c.entries, c.tagType), c.field), QString::fromUtf16(c.expected)) << c.name;
+}
+
+TEST(NameValueReaderTest, FullDateGivesMonthAndDay)
+{
+    const struct {
+        const char* name;
+        std::initializer_list<std::string> entries;
+        std::int32_t year, month, day;
+    } cases[] = {
+        {"Ogg full date", {"DATE=2013-01-31"}, 2013, 1, 31},
+        {"date and time", {"DATE=2013-01-31T10:00:00"}, 2013, 1, 31},
+        {"year and month only", {"DATE=2013-01"}, 2013, 0, 0},
+        {"year only", {"DATE=2013"}, 2013, 0, 0},
+        {"no calendar day", {"DATE=2013-02-30"}, 2013, 0, 0},
+        {"other order", {"DATE=31.01.2013"}, 31, 0, 0},
+        {"year entry first", {"DATE=2013-01-31", "YEAR=2012"}, 2012, 0, 0},
+    };
+    for (const auto& c : cases) {
+        const TTags tags = ParseEntries(c.entries, BASS_TAG_OGG);
+        EXPECT_EQ(tags.Year, c.year) << c.name;
+        EXPECT_EQ(tags.Month, c.month) << c.name;
+        EXPECT_EQ(tags.Day, c.day) << c.name;
+    }
 }
 
 TEST(NameValueReaderTest, TrackNumberAndCount)
@@ -118,7 +163,8 @@ TEST(NameValueReaderTest, WindowsMediaNamesOnlyForWindowsMedia)
         {"year", BASS_TAG_WMA, {"WM/Year=2004"}, TField::Year, u"2004"},
         {"title needs no prefix", BASS_TAG_WMA, {"Title=Song"}, TField::Title, u"Song"},
         {"title is never prefixed", BASS_TAG_WMA, {"WM/Title=Song"}, TField::Title, u""},
-        {"description is no comment", BASS_TAG_WMA, {"Description=text"}, TField::Comment, u""},
+        {"comment is never prefixed", BASS_TAG_WMA, {"WM/Comment=text"}, TField::Comment, u""},
+        {"description is never prefixed", BASS_TAG_WMA, {"WM/Description=text"}, TField::Comment, u""},
         {"copyright is never prefixed", BASS_TAG_WMA, {"WM/Copyright=C"}, TField::Copyright, u""},
         {"not for MP4", BASS_TAG_MP4, {"WM/Composer=C"}, TField::Composer, u""},
         {"not for Ogg", BASS_TAG_OGG, {"WM/AlbumArtist=Y"}, TField::Artist, u""},

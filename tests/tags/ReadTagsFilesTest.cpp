@@ -108,17 +108,17 @@ TEST_F(ReadTagsFilesTest, EachFormatGivesItsTagsFromItsOwnList)
         const char* name;
         QStringList options;
         DWORD channelType;
-        const char* comment;    // ffmpeg's ID3v2 writer keeps the comment in TXXX, and Vorbis comments
+        const char* comment;    // ffmpeg's ID3v2 writer keeps the comment in TXXX; Vorbis comments
         const char* publisher;  // and ASF call it DESCRIPTION; MP4 items have no publisher
     } cases[] = {
         {"id3v23.mp3", options({"-c:a", "libmp3lame", "-id3v2_version", "3"}), BASS_CTYPE_STREAM_MP3, "", "Label"},
         {"id3v24.mp3", options({"-c:a", "libmp3lame", "-id3v2_version", "4"}), BASS_CTYPE_STREAM_MP3, "", "Label"},
         {"adts.aac", options({"-c:a", "aac", "-write_id3v2", "1"}), BASS_CTYPE_STREAM_AAC, "", "Label"},
         {"tone.aiff", options({"-c:a", "pcm_s16be", "-write_id3v2", "1"}), BASS_CTYPE_STREAM_AIFF, "", "Label"},
-        {"tone.flac", options({"-c:a", "flac"}), BASS_CTYPE_STREAM_FLAC, "", "Label"},
-        {"vorbis.ogg", options({"-c:a", "libvorbis"}), BASS_CTYPE_STREAM_OGG, "", "Label"},
+        {"tone.flac", options({"-c:a", "flac"}), BASS_CTYPE_STREAM_FLAC, "Comment", "Label"},
+        {"vorbis.ogg", options({"-c:a", "libvorbis"}), BASS_CTYPE_STREAM_OGG, "Comment", "Label"},
         {"tone.m4a", options({"-c:a", "aac"}), BASS_CTYPE_STREAM_MP4, "Comment", ""},
-        {"tone.wma", options({"-c:a", "wmav2"}), BASS_CTYPE_STREAM_WMA, "", "Label"},
+        {"tone.wma", options({"-c:a", "wmav2"}), BASS_CTYPE_STREAM_WMA, "Comment", "Label"},
     };
     for (const auto& c : cases) {
         const TFileTags file = ReadFileTags(MakeTone(c.name, FullMetadata() + c.options));
@@ -140,10 +140,42 @@ TEST_F(ReadTagsFilesTest, EachFormatGivesItsTagsFromItsOwnList)
     }
 }
 
+// ffmpeg writes a wave file's tags as a LIST/INFO chunk (INAM, IART, IPRD,
+// ICRD, ITRK, IGNR, ICMT, ICOP) and an AIFF file's as NAME, AUTH, ANNO and
+// "(c) " chunks; FFmpeg reads them back under its own names.
+TEST_F(ReadTagsFilesTest, WaveAndAiffTextChunksGiveTheirTags)
+{
+    const TFileTags wave = ReadFileTags(MakeTone("info.wav", FullMetadata()));
+    ASSERT_TRUE(wave.Opened);
+    EXPECT_EQ(wave.ChannelType, BASS_CTYPE_STREAM_WAV);
+    EXPECT_TRUE(wave.Found);
+    EXPECT_EQ(wave.Tags.Title, UnicodeTitle);
+    EXPECT_EQ(wave.Tags.Artist, "Artist");
+    EXPECT_EQ(wave.Tags.Album, "Album");
+    EXPECT_EQ(wave.Tags.Year, 2019);
+    EXPECT_EQ(wave.Tags.Comment, "Comment");
+    EXPECT_EQ(wave.Tags.TrackNumber, 3);
+    EXPECT_EQ(wave.Tags.Genre, "Rock");
+    EXPECT_EQ(wave.Tags.Copyright, "Copy");
+
+    QStringList chunks;
+    for (const QString& entry : {QStringLiteral("title=") + UnicodeTitle, QStringLiteral("author=Artist"),
+                                 QStringLiteral("comment=Comment"), QStringLiteral("copyright=Copy")})
+        chunks << QStringLiteral("-metadata") << entry;
+    const TFileTags aiff = ReadFileTags(MakeTone("chunks.aiff", chunks));
+    ASSERT_TRUE(aiff.Opened);
+    EXPECT_EQ(aiff.ChannelType, BASS_CTYPE_STREAM_AIFF);
+    EXPECT_TRUE(aiff.Found);
+    EXPECT_EQ(aiff.Tags.Title, UnicodeTitle);
+    EXPECT_EQ(aiff.Tags.Artist, "Artist");
+    EXPECT_EQ(aiff.Tags.Comment, "Comment");
+    EXPECT_EQ(aiff.Tags.Copyright, "Copy");
+}
+
 TEST_F(ReadTagsFilesTest, FormatsWithoutTagsWeRead)
 {
     const QStringList bitexact = {QStringLiteral("-fflags"), QStringLiteral("+bitexact")};
-    const QString wave = MakeTone("tagged.wav", FullMetadata());
+    const QString wave = MakeTone("untagged.wav", bitexact);
     const QString mp3 = MakeTone("bare.mp3", bitexact + QStringList{QStringLiteral("-c:a"), QStringLiteral("libmp3lame"),
                                                                     QStringLiteral("-id3v2_version"), QStringLiteral("0")});
     // One note of a standard MIDI file.

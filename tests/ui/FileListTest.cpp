@@ -184,10 +184,12 @@ void FileListTest::acceptsSupportedNamesWithTheirImage_data()
     for (const char* extension : {"opus", "oga", "aif", "aifc", "wv", "ape", "mka", "ac3", "eac3", "dts", "tta",
                                   "caf", "au", "spx", "amr", "m4r", "AIFC"})
         QTest::newRow(extension) << QStringLiteral("sound.%1").arg(QLatin1String(extension)) << int(liAudio);
-    for (const char* extension : {"ts", "m2ts", "mts", "vob", "ogv", "divx", "f4v", "M2TS"})
+    for (const char* extension : {"voc", "ra", "mod", "xm", "it", "s3m"})
+        QTest::newRow(extension) << QStringLiteral("sound.%1").arg(QLatin1String(extension)) << int(liAudio);
+    for (const char* extension : {"ts", "m2ts", "mts", "vob", "ogv", "divx", "f4v", "M2TS", "mpeg", "rmvb"})
         QTest::newRow(extension) << QStringLiteral("clip.%1").arg(QLatin1String(extension)) << int(liVideo);
     QTest::newRow("text") << "notes.txt" << -1;
-    QTest::newRow("longer extension") << "archive.rmvb" << -1;
+    QTest::newRow("longer extension") << "archive.rmvbx" << -1;
     QTest::newRow("supported name inside") << "song.mp3.txt" << -1;
     QTest::newRow("no extension") << "README" << -1;
     QTest::newRow("dot only in the folder") << "album.mp3/track" << -1;
