@@ -196,6 +196,10 @@ QString FaultReason(const TStreamFault& fault, const BASS_CHANNELINFO& info)
     const double seconds = bytesPerSecond > 0 ? double(fault.Position) / bytesPerSecond : 0;
     if (fault.Kind == BASS_FAULT_READ)
         return FailureReason::SourceUnreadableAt(seconds, fault.Text);
+    // Damage from the first second on: a file that only looks like its kind
+    // in places (a program named .mp2 holds a few frame headers by chance).
+    if (seconds < 1.0)
+        return FailureReason::NotAudio();
     return FailureReason::Damaged(seconds);
 }
 

@@ -7,6 +7,7 @@
 #include "support/MediaSuite.h"
 #include "support/TestMedia.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -172,6 +173,8 @@ TEST_F(CliFailureReasonTest, SourcesThatAreNoSoundOrCannotBeReachedSaySo)
     ASSERT_TRUE(WriteFile(own("four-ghz.wav"), WithSampleRate(tone, 4000000000u)));
     ASSERT_TRUE(WriteFile(own("ten-hours.mid"), MidiLasting(10 * 3600)));
     ASSERT_TRUE(QFile::link(own("loop-b.wav"), own("loop-a.wav")));
+    // A program holds a few MPEG frame headers by chance, and nothing that plays.
+    ASSERT_TRUE(QFile::copy(QCoreApplication::applicationFilePath(), own("program.mp2")));
     ASSERT_TRUE(QFile::link(own("loop-a.wav"), own("loop-b.wav")));
     const struct {
         const char* source;
@@ -181,6 +184,7 @@ TEST_F(CliFailureReasonTest, SourcesThatAreNoSoundOrCannotBeReachedSaySo)
         {"four-ghz.wav", "It has a sample rate of 4000000000 Hz, which is not audio."},
         {"ten-hours.mid", "It cannot be decoded: it would play for more than six hours."},
         {"loop-a.wav", "The file cannot be read: Too many levels of symbolic links."},
+        {"program.mp2", "It is not an audio file, or not the kind of file its name says."},
     };
     for (const auto& c : cases)
         EXPECT_EQ(LineFor(own(c.source), Out.path()),
