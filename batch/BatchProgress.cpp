@@ -10,6 +10,8 @@ namespace {
 
 // The first seconds (starting the tools, the first blocks) say little of the pace.
 constexpr double KSettleSeconds = 3.0;
+// A running source's own pace is that of its last seconds.
+constexpr double KPaceWindowSeconds = 10.0;
 
 // Halves to even, as the processor rounds by default. Figures a millionth of
 // a percent apart count as one, so that a half computed through fractions
@@ -24,12 +26,18 @@ int RoundPercent(double percent)
 TBatchProgress::TBatchProgress(std::vector<TSource> sources, int jobs) : FJobs(std::max(jobs, 1))
 {
     std::map<QString, int> kinds;
+    std::map<QString, int> routes;
     FItems.reserve(sources.size());
     for (const TSource& source : sources) {
-        const auto [place, added] = kinds.emplace(source.Kind.toLower(), static_cast<int>(kinds.size()));
-        FItems.push_back({std::max<std::int64_t>(source.Bytes, 0), place->second});
+        const int kind = kinds.emplace(source.Kind.toLower(), static_cast<int>(kinds.size())).first->second;
+        const int route = routes.emplace(source.Route, static_cast<int>(routes.size())).first->second;
+        TItem& item = FItems.emplace_back();
+        item.Bytes = std::max<std::int64_t>(source.Bytes, 0);
+        item.Kind = kind;
+        item.Route = route;
     }
     FKinds.resize(kinds.size());
+    FRoutes = routes.size();
 }
 
 void TBatchProgress::KnowSeconds(TItem& item, double seconds)
@@ -70,7 +78,7 @@ void TBatchProgress::Started(std::size_t source, double now)
     item.StartedAt = now;
 }
 
-void TBatchProgress::Reported(std::size_t source, std::int64_t Position, std::int64_t Size)
+void TBatchProgress::Reported(std::size_t source, std::int64_t Position, std::int64_t Size, double now)
 {
     TItem& item = FItems.at(source);
     if (item.State != TState::Running)
@@ -80,6 +88,10 @@ void TBatchProgress::Reported(std::size_t source, std::int64_t Position, std::in
         return;
     }
     item.Fraction = std::clamp(static_cast<double>(Position) / static_cast<double>(Size), 0.0, 1.0);
+    // The reports of the window, and the last one before it.
+    item.Recent.emplace_back(now, item.Fraction);
+    while (item.Recent.size() > 2 && item.Recent[1].first <= now - KPaceWindowSeconds)
+        item.Recent.pop_front();
     // The converter's own length is the true play time of the source.
     if (item.UnitsPerSecond > 0)
         KnowSeconds(item, static_cast<double>(Size) / item.UnitsPerSecond);
@@ -94,6 +106,7 @@ void TBatchProgress::Finished(std::size_t source, double now)
         item.StartedAt = now;
     item.State = TState::Ended;
     item.EndedAt = now;
+    item.Recent.clear();
     item.Fraction = 1;
     ++FEnded;
 }
@@ -143,11 +156,11 @@ int TBatchProgress::ShownPercent()
     return FShown;
 }
 
-// The weight done in each kind of source and in all, against the seconds
-// their conversions have taken so far.
+// The weight done on each route and on all, against the seconds their
+// conversions have taken so far.
 std::vector<TBatchProgress::TPace> TBatchProgress::Paces(double now, TPace& all) const
 {
-    std::vector<TPace> paces(FKinds.size());
+    std::vector<TPace> paces(FRoutes);
     all = {};
     for (std::size_t i = 0; i < FItems.size(); ++i) {
         const TItem& item = FItems[i];
@@ -155,7 +168,7 @@ std::vector<TBatchProgress::TPace> TBatchProgress::Paces(double now, TPace& all)
             continue;
         const double done = Weight(i) * item.Fraction;
         const double seconds = (item.State == TState::Running ? now : item.EndedAt) - item.StartedAt;
-        TPace& pace = paces[static_cast<std::size_t>(item.Kind)];
+        TPace& pace = paces[static_cast<std::size_t>(item.Route)];
         pace.Done += done;
         pace.Seconds += seconds;
         all.Done += done;
@@ -165,16 +178,22 @@ std::vector<TBatchProgress::TPace> TBatchProgress::Paces(double now, TPace& all)
 }
 
 // How long the rest of a source will take: a running one that has shown
-// its pace at that pace, else at the pace of its kind, else of all kinds.
+// its pace at the pace of its last seconds, else at the pace of its route,
+// else of all.
 double TBatchProgress::SecondsOfRest(std::size_t source, double now, const std::vector<TPace>& paces,
                                      const TPace& all) const
 {
     const TItem& item = FItems[source];
-    const double ranFor = now - item.StartedAt;
-    if (item.State == TState::Running && item.Fraction > 0 && ranFor >= KSettleSeconds)
-        return ranFor * (1 - item.Fraction) / item.Fraction;
-    const TPace& kind = paces[static_cast<std::size_t>(item.Kind)];
-    const double pace = kind.Done > 0 && kind.Seconds >= KSettleSeconds ? kind.PerSecond() : all.PerSecond();
+    if (item.State == TState::Running && item.Fraction > 0 && now - item.StartedAt >= KSettleSeconds) {
+        // From the start while it has run for less than the window.
+        const bool windowFull = !item.Recent.empty() && item.Recent.front().first <= now - KPaceWindowSeconds;
+        const double since = windowFull ? item.Recent.front().first : item.StartedAt;
+        const double from = windowFull ? item.Recent.front().second : 0.0;
+        if (item.Fraction > from)
+            return (now - since) * (1 - item.Fraction) / (item.Fraction - from);
+    }
+    const TPace& route = paces[static_cast<std::size_t>(item.Route)];
+    const double pace = route.Done > 0 && route.Seconds >= KSettleSeconds ? route.PerSecond() : all.PerSecond();
     return pace > 0 ? Weight(source) * (1 - item.Fraction) / pace : 0.0;
 }
 

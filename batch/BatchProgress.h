@@ -12,11 +12,12 @@
 //
 // The share shown never goes back, and reaches 100 % only when every source
 // has ended. The time left follows the pace of the conversions so far: a
-// running source at its own pace, a waiting one at the pace of its kind (a
-// video's sound through ffmpeg goes faster than lame's thorough encoding),
-// else of all kinds; and it lays the rest of the work out over the
-// conversions at once, so that a batch whose last file runs alone takes as
-// long as that file.
+// running source at its own pace of the last seconds (which changes as other
+// conversions start and end beside it), a waiting one at the pace of the sources
+// that go its route (a video's sound through ffmpeg goes faster than lame's
+// thorough encoding), else of all; and it lays the rest of the work out over
+// the conversions at once, so that a batch whose last file runs alone takes
+// as long as that file.
 //
 // Times are seconds on any clock the caller chooses, passed in, so that the
 // figures can be checked without waiting.
@@ -25,6 +26,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
+#include <utility>
 #include <vector>
 
 class TBatchProgress {
@@ -32,6 +35,7 @@ public:
     struct TSource {
         std::int64_t Bytes = 0;  // size of the file; 0 when missing
         QString Kind;            // for estimates: files of one kind weigh alike per byte
+        QString Route;           // for the time left: sources of one route go at one pace
     };
 
     // `jobs`: how many sources are converted at once (at least 1).
@@ -43,9 +47,10 @@ public:
     void SetPlayTime(std::size_t source, double seconds, double unitsPerSecond);
 
     void Started(std::size_t source, double now);
-    // The converter's report: Position of Size in its own measure (Size 0:
-    // not known yet). A Size that converts into seconds corrects the play time.
-    void Reported(std::size_t source, std::int64_t Position, std::int64_t Size);
+    // The converter's report at `now`: Position of Size in its own measure
+    // (Size 0: not known yet). A Size that converts into seconds corrects the
+    // play time.
+    void Reported(std::size_t source, std::int64_t Position, std::int64_t Size, double now);
     // Converted, failed or stopped: its whole weight counts as done.
     void Finished(std::size_t source, double now);
 
@@ -67,19 +72,22 @@ private:
     struct TItem {
         std::int64_t Bytes = 0;
         int Kind = 0;                // index into FKinds
+        int Route = 0;               // index of its route
         double Seconds = 0;          // known play time, 0 when not known
         double UnitsPerSecond = 0;
         TState State = TState::Waiting;
         double Fraction = 0;         // of its own work, 0 to 1
         double StartedAt = 0;
         double EndedAt = 0;
+        // Its recent reports, (time, fraction), oldest first: its own pace.
+        std::deque<std::pair<double, double>> Recent;
     };
     // Seconds and bytes of the sources of a kind whose play time is known.
     struct TKindRate {
         double Seconds = 0;
         double Bytes = 0;
     };
-    // Weight done and the seconds it took, of the sources of a kind or of all.
+    // Weight done and the seconds it took, of the sources of a route or of all.
     struct TPace {
         double Done = 0;
         double Seconds = 0;
@@ -95,6 +103,7 @@ private:
 
     std::vector<TItem> FItems;
     std::vector<TKindRate> FKinds;
+    std::size_t FRoutes = 0;
     TKindRate FAllKinds;
     const int FJobs;
     std::size_t FEnded = 0;

@@ -4,6 +4,7 @@
 #include "batch/ParallelRun.h"
 #include "batch/PoolTask.h"
 #include "common/PathNames.h"
+#include "engine/ConversionEngine.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -214,7 +215,8 @@ void TBatchRun::Start()
             item.Source = FList.FileName(index);
             item.Caption = FList.Caption(index);
             item.SubFolder = FList.SubFolder(index);
-            sources.push_back({GetFileSizeByName(item.Source), ExtractFileExt(item.Source)});
+            sources.push_back({GetFileSizeByName(item.Source), ExtractFileExt(item.Source),
+                               IsVideoFile(item.Source) ? QStringLiteral("ffmpeg") : QStringLiteral("decoder")});
             names += item.Source;
             FItems.push_back(std::move(item));
         }
@@ -417,7 +419,7 @@ bool TBatchRun::TakeReport(int lane)
     const auto report = state.Latest->Take();
     if (!report)
         return false;
-    FProgress->Reported(static_cast<std::size_t>(state.Item.Number - 1), report->first, report->second);
+    FProgress->Reported(static_cast<std::size_t>(state.Item.Number - 1), report->first, report->second, Now());
     emit FileProgress(lane, report->first, report->second);
     return true;
 }

@@ -132,7 +132,7 @@ public:
 signals:
     void FileStarted(int lane, const TWorkItem& item);
     // The newest report of the conversion in the lane, in the converter's
-    // own measure (Size 0: not known yet).
+    // own measure (Size 0: not known yet). OverallProgress follows.
     void FileProgress(int lane, qint64 Position, qint64 Size);
     // The item's result, once the list has taken it. `report.WrittenFile` is
     // the file written when `converted`; `report.Cancelled` tells a stop.

@@ -100,12 +100,12 @@ public:
         Redraw(true);
     }
 
+    // Shown with the whole batch's figure, which the run tells after each report.
     void Progress(int lane, std::int64_t position, std::int64_t size)
     {
         TRunning& running = FRunning[FLanes[lane]];
         running.Position = position;
         running.Size = size;
-        Redraw(false);
     }
 
     void Overall(int percent, double secondsLeft)

@@ -16,7 +16,7 @@ std::vector<TBatchProgress::TSource> Sources(const std::vector<std::int64_t>& by
 {
     std::vector<TBatchProgress::TSource> sources;
     for (const std::int64_t size : bytes)
-        sources.push_back({size, QString::fromLatin1(kind)});
+        sources.push_back({size, QString::fromLatin1(kind), QString()});
     return sources;
 }
 
@@ -26,13 +26,13 @@ std::vector<TBatchProgress::TSource> Sources(const std::vector<std::int64_t>& by
 // By size the FLAC would be 78 % of the batch; by play time it is a third.
 TEST(BatchProgressTest, EqualPlayTimesOfVeryDifferentSizesWeighAlike)
 {
-    TBatchProgress progress({{28'600'000, "flac"}, {5'700'000, "mkv"}, {2'300'000, "ogg"}}, 2);
+    TBatchProgress progress({{28'600'000, "flac", "decoder"}, {5'700'000, "mkv", "ffmpeg"}, {2'300'000, "ogg", "decoder"}}, 2);
     for (std::size_t i = 0; i < 3; ++i)
         progress.SetPlayTime(i, 240, 0);
     progress.Started(0, 0);
     progress.Started(1, 0);
-    progress.Reported(0, 90, 100);  // the FLAC at 90 %
-    progress.Reported(1, 90, 100);  // the MKV at 90 %
+    progress.Reported(0, 90, 100, 1);  // the FLAC at 90 %
+    progress.Reported(1, 90, 100, 1);  // the MKV at 90 %
     EXPECT_NEAR(progress.DoneShare(), 0.6, 1e-9);
     EXPECT_EQ(progress.ShownPercent(), 60);
     for (std::size_t i = 0; i < 3; ++i)
@@ -48,14 +48,14 @@ TEST(BatchProgressTest, EstimatesUntilThePlayTimeIsKnown)
         std::vector<double> seconds;  // from the probe, 0: none
         std::vector<double> weights;
     } const cases[] = {
-        {"nothing known: sizes weigh", {{1000, "wav"}, {3000, "ogg"}}, {0, 0}, {1000, 3000}},
+        {"nothing known: sizes weigh", {{1000, "wav", ""}, {3000, "ogg", ""}}, {0, 0}, {1000, 3000}},
         {"the seconds per byte of its own kind",
-         {{1000, "flac"}, {4000, "flac"}, {1000, "ogg"}, {500, "ogg"}},
+         {{1000, "flac", ""}, {4000, "flac", ""}, {1000, "ogg", ""}, {500, "ogg", ""}},
          {10, 0, 30, 0},
          {10, 40, 30, 15}},
-        {"kinds compare without letter case", {{1000, "FLAC"}, {2000, "flac"}}, {10, 0}, {10, 20}},
-        {"no source of its kind known: all kinds", {{1000, "flac"}, {1000, "ogg"}, {3000, "mp3"}}, {10, 30, 0}, {10, 30, 60}},
-        {"a missing file weighs nothing", {{1000, "flac"}, {0, "flac"}}, {10, 0}, {10, 0}},
+        {"kinds compare without letter case", {{1000, "FLAC", ""}, {2000, "flac", ""}}, {10, 0}, {10, 20}},
+        {"no source of its kind known: all kinds", {{1000, "flac", ""}, {1000, "ogg", ""}, {3000, "mp3", ""}}, {10, 30, 0}, {10, 30, 60}},
+        {"a missing file weighs nothing", {{1000, "flac", ""}, {0, "flac", ""}}, {10, 0}, {10, 0}},
     };
     for (const Case& c : cases) {
         TBatchProgress progress(c.sources, 1);
@@ -74,14 +74,14 @@ TEST(BatchProgressTest, TheConvertersOwnLengthCorrectsThePlayTime)
     progress.SetPlayTime(0, 10, 176400);  // 44100 Hz stereo: bytes of 16-bit samples
     progress.SetPlayTime(1, 10, 1000);    // milliseconds
     progress.Started(0, 0);
-    progress.Reported(0, 0, 176400 * 12);
+    progress.Reported(0, 0, 176400 * 12, 0);
     EXPECT_DOUBLE_EQ(progress.Weight(0), 12.0);
     EXPECT_DOUBLE_EQ(progress.Weight(2), 2000 * 22.0 / 2000) << "estimated from the corrected figures";
     progress.Finished(0, 1);
     progress.Started(1, 1);
-    progress.Reported(1, 0, 0);  // length not known yet: nothing to correct
+    progress.Reported(1, 0, 0, 1);  // length not known yet: nothing to correct
     EXPECT_DOUBLE_EQ(progress.Weight(1), 10.0);
-    progress.Reported(1, 500, 9000);
+    progress.Reported(1, 500, 9000, 1);
     EXPECT_DOUBLE_EQ(progress.Weight(1), 9.0);
 }
 
@@ -108,7 +108,7 @@ TEST(BatchProgressTest, ShareOfTheFileInHand)
         progress.Started(0, 0);
         progress.Finished(0, 0);
         progress.Started(1, 0);
-        progress.Reported(1, c.position, c.size);
+        progress.Reported(1, c.position, c.size, 0);
         EXPECT_EQ(progress.ShownPercent(), c.percent) << c.position << "/" << c.size;
     }
 }
@@ -120,13 +120,13 @@ TEST(BatchProgressTest, TheShownShareNeverGoesBackNorEndsEarly)
     TBatchProgress progress(Sources({1000, 1000}), 2);
     progress.Started(0, 0);
     progress.Started(1, 0);
-    progress.Reported(0, 1, 2);
+    progress.Reported(0, 1, 2, 0);
     EXPECT_EQ(progress.ShownPercent(), 25);
     progress.SetPlayTime(1, 300, 0);  // the waiting half proves much longer
     progress.SetPlayTime(0, 100, 0);
     EXPECT_EQ(progress.ShownPercent(), 25) << "the share fell to 12.5 %";
-    progress.Reported(0, 2, 2);
-    progress.Reported(1, 299, 300);
+    progress.Reported(0, 2, 2, 1);
+    progress.Reported(1, 299, 300, 1);
     EXPECT_EQ(progress.ShownPercent(), 99);
     progress.Finished(0, 1);
     EXPECT_EQ(progress.ShownPercent(), 99);
@@ -167,27 +167,40 @@ TEST(BatchProgressTest, TimeLeftLaysTheRestOverTheJobs)
         const int running = std::min(c.sources, c.jobs);
         for (int i = 0; i < running; ++i) {
             progress.Started(std::size_t(i), 0);
-            progress.Reported(std::size_t(i), std::int64_t(std::lround(c.now * 1000)), std::int64_t(T * 1000));
+            progress.Reported(std::size_t(i), std::int64_t(std::lround(c.now * 1000)), std::int64_t(T * 1000), c.now);
         }
         EXPECT_NEAR(progress.SecondsLeft(c.now), c.expected, 1e-6) << c.name;
     }
 }
 
-// A waiting source goes at the pace of its kind: here the sound of a video,
-// which ffmpeg converts four times as fast as lame does a FLAC file.
-TEST(BatchProgressTest, TimeLeftFollowsThePaceOfEachKind)
+// A waiting source goes at the pace of its route: here the sound of a
+// video, which ffmpeg converts four times as fast as lame does a FLAC or an
+// Ogg file.
+TEST(BatchProgressTest, TimeLeftFollowsThePaceOfEachRoute)
 {
-    TBatchProgress progress({{1000, "mkv"}, {1000, "flac"}, {1000, "flac"}, {1000, "mkv"}}, 1);
+    TBatchProgress progress(
+        {{1000, "mkv", "ffmpeg"}, {1000, "flac", "decoder"}, {1000, "ogg", "decoder"}, {1000, "mkv", "ffmpeg"}}, 1);
     for (std::size_t i = 0; i < 4; ++i)
         progress.SetPlayTime(i, 100, 0);
     progress.Started(0, 0);
-    progress.Reported(0, 100, 100);
+    progress.Reported(0, 100, 100, 10);
     progress.Finished(0, 10);
     progress.Started(1, 10);
-    progress.Reported(1, 25, 100);
-    // The FLAC file in hand: 60 s more at its pace; the other FLAC file 80 s
-    // at that same pace; the video 10 s.
+    progress.Reported(1, 25, 100, 30);
+    // The FLAC file in hand: 60 s more at its pace; the Ogg file 80 s at
+    // that same pace; the video 10 s.
     EXPECT_DOUBLE_EQ(progress.SecondsLeft(30), 60 + 80 + 10);
+}
+
+// A running source goes on at the pace of its last seconds: here it went
+// twice as fast once another conversion beside it had ended.
+TEST(BatchProgressTest, TimeLeftFollowsTheLastSecondsOfASource)
+{
+    TBatchProgress progress(Sources({1000}), 1);
+    progress.Started(0, 0);
+    for (int second = 1; second <= 30; ++second)
+        progress.Reported(0, second <= 20 ? second : 20 + 2 * (second - 20), 100, second);
+    EXPECT_DOUBLE_EQ(progress.SecondsLeft(30), 60 / 2.0) << "not the 45 s of its whole run";
 }
 
 TEST(BatchProgressTest, TimeLeftIsNotToldTooEarly)
@@ -196,12 +209,15 @@ TEST(BatchProgressTest, TimeLeftIsNotToldTooEarly)
     EXPECT_LT(progress.SecondsLeft(10), 0) << "nothing started";
     progress.Started(0, 5);
     EXPECT_LT(progress.SecondsLeft(7), 0) << "the first seconds say little";
-    progress.Reported(0, 0, 100);
+    progress.Reported(0, 0, 100, 30);
     EXPECT_LT(progress.SecondsLeft(30), 0) << "nothing done yet";
-    progress.Reported(0, 25, 100);
-    EXPECT_DOUBLE_EQ(progress.SecondsLeft(65), 60 * 0.75 / 0.25 + 60 * 1 / 0.25);
+    progress.Reported(0, 25, 100, 65);
+    // The source in hand at its pace since its last report before the last
+    // ten seconds (a quarter in 35 s), the waiting one at the pace so far (a
+    // quarter of the same weight in 60 s).
+    EXPECT_DOUBLE_EQ(progress.SecondsLeft(65), 35 * 0.75 / 0.25 + 60 * 1 / 0.25);
     progress.Finished(0, 65);
     progress.Started(1, 65);
-    progress.Reported(1, 100, 100);
+    progress.Reported(1, 100, 100, 66);
     EXPECT_DOUBLE_EQ(progress.SecondsLeft(66), 0.0);
 }
