@@ -230,6 +230,8 @@ public:
     ~TDecoder() override = default;
 
     bool Open(const QString& file, QWORD offset, QWORD length, bool floatSamples, TOpenError& error);
+    // Only what the header and the probing tell: the stream's format and length.
+    bool ReadLength(const QString& file, TSourceLength& length);
     const TSourceInfo& Info() const override { return FInfo; }
     std::size_t Read(void* buffer, std::size_t bytes, bool& ended) override;
     TStreamFault Fault() const override { return FFault; }
@@ -239,6 +241,8 @@ private:
     static std::int64_t Seek(void* opaque, std::int64_t offset, int whence);
 
     bool OpenInput(const QString& file);
+    bool OpenFile(const QString& file, QWORD offset, QWORD length, TOpenError& error);
+    const AVStream* FindAudioStream(const AVCodec** codec, TOpenError& error);
     bool DecodeMore();
     void FeedPacket();
     void NotePacketPlace(std::int64_t pos, std::int64_t size);
@@ -369,9 +373,9 @@ bool TDecoder::OpenInput(const QString& file)
     return result >= 0;
 }
 
-bool TDecoder::Open(const QString& file, QWORD offset, QWORD length, bool floatSamples, TOpenError& error)
+// Opens the file and its demuxer; `error` says why not.
+bool TDecoder::OpenFile(const QString& file, QWORD offset, QWORD length, TOpenError& error)
 {
-    const TLogScope log(this);
     FFile = std::make_unique<TFileWindow>(file, offset, length);
     if (!FFile->IsOpen()) {
         error = {BASS_ERROR_FILEOPEN, FFile->ErrorText()};
@@ -382,7 +386,13 @@ bool TDecoder::Open(const QString& file, QWORD offset, QWORD length, bool floatS
         error.Text = FLastLogLine;
         return false;
     }
+    return true;
+}
 
+// The best audio stream with a format, the others discarded; null when
+// there is none (`error` says why). `codec` receives its decoder.
+const AVStream* TDecoder::FindAudioStream(const AVCodec** codec, TOpenError& error)
+{
     // Only audio is looked at: pictures, subtitles and attachments are
     // skipped already while probing. A stream of yet unknown content stays:
     // an MPEG transport stream declares some sound only as private data
@@ -393,25 +403,56 @@ bool TDecoder::Open(const QString& file, QWORD offset, QWORD length, bool floatS
             FFormat->streams[i]->discard = AVDISCARD_ALL;
     avformat_find_stream_info(FFormat.get(), nullptr);  // a failure leaves what it could find
 
-    const AVCodec* codec = nullptr;
-    FStreamIndex = av_find_best_stream(FFormat.get(), AVMEDIA_TYPE_AUDIO, -1, -1, &codec, 0);
+    FStreamIndex = av_find_best_stream(FFormat.get(), AVMEDIA_TYPE_AUDIO, -1, -1, codec, 0);
     if (FStreamIndex == AVERROR_STREAM_NOT_FOUND && FFormat->nb_streams > 0) {
         error = {BASS_ERROR_NOTAUDIO, QString()};  // pictures, subtitles or data, but no sound
-        return false;
+        return nullptr;
     }
     if (FStreamIndex == AVERROR_DECODER_NOT_FOUND) {
         error = {BASS_ERROR_NOTAVAIL, QCoreApplication::translate("AudioLibrary", "no decoder for its kind of sound")};
-        return false;
+        return nullptr;
     }
-    if (FStreamIndex < 0 || !codec)
-        return false;
+    if (FStreamIndex < 0 || !*codec)
+        return nullptr;
     for (unsigned i = 0; i < FFormat->nb_streams; ++i)
         if (static_cast<int>(i) != FStreamIndex)
             FFormat->streams[i]->discard = AVDISCARD_ALL;
-    AVStream* stream = FFormat->streams[FStreamIndex];
+    const AVStream* stream = FFormat->streams[FStreamIndex];
     const AVCodecParameters* parameters = stream->codecpar;
     if (parameters->sample_rate <= 0 || parameters->ch_layout.nb_channels <= 0)
+        return nullptr;
+    return stream;
+}
+
+bool TDecoder::ReadLength(const QString& file, TSourceLength& length)
+{
+    const TLogScope log(this);
+    TOpenError error;
+    const AVCodec* codec = nullptr;
+    if (!OpenFile(file, 0, 0, error))
         return false;
+    const AVStream* stream = FindAudioStream(&codec, error);
+    if (!stream)
+        return false;
+    FInfo.Rate = static_cast<DWORD>(stream->codecpar->sample_rate);
+    FInfo.Channels = static_cast<DWORD>(stream->codecpar->ch_layout.nb_channels);
+    SetLength(stream);
+    if (FInfo.LengthFrames == 0)
+        return false;
+    length = {static_cast<double>(FInfo.LengthFrames) / FInfo.Rate, FInfo.Rate, FInfo.Channels};
+    return true;
+}
+
+bool TDecoder::Open(const QString& file, QWORD offset, QWORD length, bool floatSamples, TOpenError& error)
+{
+    const TLogScope log(this);
+    if (!OpenFile(file, offset, length, error))
+        return false;
+    const AVCodec* codec = nullptr;
+    const AVStream* stream = FindAudioStream(&codec, error);
+    if (!stream)
+        return false;
+    const AVCodecParameters* parameters = stream->codecpar;
 
     FCodec.reset(avcodec_alloc_context3(codec));
     if (!FCodec || avcodec_parameters_to_context(FCodec.get(), parameters) < 0)
@@ -722,6 +763,13 @@ std::size_t TDecoder::Read(void* buffer, std::size_t bytes, bool& ended)
 }
 
 }  // namespace
+
+bool DecoderLength(const QString& file, TSourceLength& length)
+{
+    length = {};
+    TDecoder decoder;
+    return decoder.ReadLength(file, length);
+}
 
 std::unique_ptr<TSource> OpenDecoder(const QString& file, QWORD offset, QWORD length, bool floatSamples,
                                      TOpenError& error)

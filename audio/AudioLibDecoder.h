@@ -3,6 +3,7 @@
 // libavformat, libavcodec and libswresample.
 
 #include "audio/AudioLibSource.h"
+#include "audio/SourceLength.h"
 
 #include <QString>
 
@@ -16,6 +17,12 @@ namespace AudioLib {
 // holds no audio stream, or nothing in it decodes; `error` then says which.
 std::unique_ptr<TSource> OpenDecoder(const QString& file, QWORD offset, QWORD length, bool floatSamples,
                                      TOpenError& error);
+
+// The length of the best audio stream as OpenDecoder would state it, from
+// the file's header and the stream information that probing finds, without
+// opening a decoder. False when the file holds no such stream or states no
+// length.
+bool DecoderLength(const QString& file, TSourceLength& length);
 
 // FFmpeg's warnings and errors go to the decoder at work on the thread that
 // causes them (the last one is kept for the reason of a failure), never to

@@ -325,6 +325,20 @@ bool MidiFileDuration(const QByteArray& data, double& seconds)
     return true;
 }
 
+bool MidiLength(const QString& file, TSourceLength& length)
+{
+    length = {};
+    QFile in(file);
+    if (!in.open(QIODevice::ReadOnly) || in.size() > KMaxFileSize)
+        return false;
+    double seconds = 0;
+    if (!MidiFileDuration(in.readAll(), seconds) || seconds > KMaxSeconds)
+        return false;
+    const auto songFrames = static_cast<std::int64_t>(seconds * KMidiRate + 0.5);
+    length = {static_cast<double>(songFrames + KTailFrames) / KMidiRate, KMidiRate, KMidiChannels};
+    return true;
+}
+
 std::unique_ptr<TSource> OpenMidi(const QString& file, const std::string& soundFont, bool floatSamples,
                                   TOpenError& error)
 {

@@ -3,6 +3,7 @@
 // stereo with a General MIDI SoundFont.
 
 #include "audio/AudioLibSource.h"
+#include "audio/SourceLength.h"
 
 #include <QByteArray>
 #include <QString>
@@ -25,6 +26,10 @@ bool HasMidiSignature(const QString& file);
 // that the header announces present and well formed), following its tempo
 // changes; false when the data are not such a file.
 bool MidiFileDuration(const QByteArray& data, double& seconds);
+
+// The length of the stream that OpenMidi makes of the file: the song and
+// the tail that lets its last notes fade, at 44100 Hz stereo.
+bool MidiLength(const QString& file, TSourceLength& length);
 
 // A stream rendering the MIDI file with `soundFont` (UTF-8 file name; empty or
 // unloadable: the system's default GM SoundFont). Null when the file is not a

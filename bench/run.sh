@@ -11,7 +11,14 @@
 #      N at a time by hand (xargs -P N, N = processor cores);
 #  (e) the same batch with --jobs 1 against the default: the speed-up;
 #  (b, c) peak memory for a 3-minute and a long stereo and 6-channel source;
-#  (f) peak memory of a batch of BENCH_MANY (default 10000) short files.
+#  (f) peak memory of a batch of BENCH_MANY (default 10000) short files;
+#  (g) the figures of a mixed batch: a FLAC, an MKV and an Ogg file of equal
+#      play time (BENCH_MIXED_SECONDS, default 240) and very different sizes,
+#      one per core at once with the default settings, run BENCH_RUNS times
+#      by build/tools/corvantis-bench-progress: the largest gap between the
+#      percentage shown and the true share of play time done (beside what
+#      the sizes would have shown), and the error of the time left at 10 %,
+#      50 % and 90 % of the batch.
 # BENCH_RUNS (default 5) pairs each; BENCH_LONG_MINUTES (default 60).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -20,12 +27,16 @@ cli=${CLI:-build/corvantis-cli}
 runs=${BENCH_RUNS:-5}
 long=${BENCH_LONG_MINUTES:-60}
 many=${BENCH_MANY:-10000}
+mixed=${BENCH_MIXED_SECONDS:-240}
+progress=${PROGRESS:-$(dirname "$cli")/tools/corvantis-bench-progress}
 cores=$(nproc)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export XDG_CONFIG_HOME="$work/config"   # the user's own settings stay out of it
 
 [ -x "$cli" ] || { echo "build first: $cli is missing" >&2; exit 1; }
+# The helper of (g) is built only for the bench.
+[ -n "${PROGRESS:-}" ] || cmake --build "$(dirname "$cli")" --target corvantis-bench-progress >/dev/null
 command -v /usr/bin/time >/dev/null || { echo "/usr/bin/time is missing (Debian package 'time')" >&2; exit 1; }
 
 # Music-like test audio: a chord with a slow tremolo over soft noise.
@@ -134,3 +145,17 @@ rm -rf "$work/out"; mkdir -p "$work/out"
 result=$(measure "$cli" --cbr 64 --fast -o "$work/out" "$work/many")
 made=$(find "$work/out" -name '*.mp3' | wc -l)
 echo "$result" | awk -v n="$many" -v made="$made" '{ printf "%d files: %d MP3 files made, %.1f s, peak %.1f MiB\n", n, made, $1, $3 / 1024 }'
+
+echo
+echo "(g) a mixed batch: FLAC, MKV and Ogg of $mixed s each, $cores at once, default settings"
+mkdir -p "$work/mixed"
+make_source "$mixed" 2 "$work/mixed/music.flac"
+ffmpeg -nostdin -loglevel error -y -i "$work/mixed/music.flac" -c:a libvorbis -q:a 2 "$work/mixed/music.ogg"
+ffmpeg -nostdin -loglevel error -y -f lavfi -i "testsrc=size=320x240:rate=25:duration=$mixed" \
+    -i "$work/mixed/music.flac" -c:v libx264 -preset ultrafast -crf 35 -c:a aac -b:a 96k -shortest "$work/mixed/clip.mkv"
+for run in $(seq "$runs"); do
+    echo "run $run:"
+    rm -rf "$work/out"; mkdir -p "$work/out"
+    "$progress" --jobs "$cores" "$work/out" "$work/mixed/music.flac=$mixed" "$work/mixed/clip.mkv=$mixed" \
+        "$work/mixed/music.ogg=$mixed" || echo "  (the batch did not convert every file)"
+done

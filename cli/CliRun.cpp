@@ -1,7 +1,6 @@
 #include "cli/CliRun.h"
 
-#include "batch/DestinationNames.h"
-#include "batch/ParallelRun.h"
+#include "batch/BatchRun.h"
 #include "batch/ProgressMath.h"
 #include "batch/SourceFiles.h"
 #include "batch/TimeLeft.h"
@@ -14,11 +13,12 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QSet>
+#include <QTimer>
 
 #include <algorithm>
 #include <map>
-#include <mutex>
 
 namespace {
 
@@ -96,79 +96,72 @@ void Print(std::FILE* stream, const QString& text)
     std::fflush(stream);
 }
 
-// What a batch of several conversions at once shows: on a terminal a block
-// of lines, one per running file and one for the whole batch, redrawn in
-// place; in a pipe only the line of each finished file. Called from the
-// conversions' threads: every call takes the lock.
+// What a batch shows, as a view of its run: on a terminal a block of lines,
+// one per running file and one for the whole batch, redrawn in place; in a
+// pipe only the line of each finished file.
 class TBatchDisplay {
 public:
-    TBatchDisplay(const TCliOutput& output, int total, std::int64_t totalBytes)
-        : FOutput(output), FTotal(total), FTotalBytes(totalBytes)
-    {
-        FClock.start();
-    }
+    TBatchDisplay(const TCliOutput& output, int total) : FOutput(output), FTotal(total) {}
 
-    void Started(int index, const QString& name, std::int64_t size)
+    void Started(int lane, const TWorkItem& item)
     {
-        const std::lock_guard<std::mutex> lock(FLock);
-        FRunning[index] = {name, size, 0, 0};
+        FLanes[lane] = item.Number;
+        FRunning[item.Number] = {Shown(ExtractFileName(item.Source)), 0, 0};
         Redraw(true);
     }
 
-    void Progress(int index, std::int64_t position, std::int64_t size)
+    // Shown with the whole batch's figure, which the run tells after each report.
+    void Progress(int lane, std::int64_t position, std::int64_t size)
     {
-        const std::lock_guard<std::mutex> lock(FLock);
-        TRunning& running = FRunning[index];
+        TRunning& running = FRunning[FLanes[lane]];
         running.Position = position;
         running.Size = size;
+    }
+
+    void Overall(int percent, double secondsLeft)
+    {
+        FPercent = percent;
+        FSecondsLeft = secondsLeft;
         Redraw(false);
     }
 
     // Prints the finished file's line above the block.
-    void Finished(int index, const QString& line)
+    void Finished(int lane, const QString& line)
     {
-        const std::lock_guard<std::mutex> lock(FLock);
-        FDoneBytes += FRunning[index].FileSize;
-        FRunning.erase(index);
+        FRunning.erase(FLanes[lane]);
+        FLanes.erase(lane);
         Clear();
         if (!line.isEmpty())
             Print(FOutput.Out, line);
         Redraw(true);
     }
 
-    void Close()
-    {
-        const std::lock_guard<std::mutex> lock(FLock);
-        Clear();
-    }
+    void Close() { Clear(); }
 
 private:
     struct TRunning {
         QString Name;
-        std::int64_t FileSize = 0;
         std::int64_t Position = 0;
         std::int64_t Size = 0;
     };
 
-    // Called under the lock. Redraws at most every 50 ms unless `now`.
+    // Redraws at most every 50 ms unless `now`.
     void Redraw(bool now)
     {
         if (!FOutput.Terminal || (!now && FLastDraw.isValid() && FLastDraw.elapsed() < 50))
             return;
         FLastDraw.start();
-        std::int64_t done = FDoneBytes;
         QStringList lines;
-        for (const auto& [index, running] : FRunning) {
-            done += DoneShare(running.FileSize, running.Position, running.Size);
-            const QString counter = QStringLiteral("[%1/%2] ").arg(index + 1).arg(FTotal);
+        for (const auto& [number, running] : FRunning) {
+            const QString counter = QStringLiteral("[%1/%2] ").arg(number).arg(FTotal);
             const QString figure = running.Size != 0
                                        ? QStringLiteral("  %1%").arg(std::clamp(FilePercent(running.Position, running.Size), 0, 100), 3)
                                        : QStringLiteral("     …");
             const int room = FOutput.Width - 1 - int(counter.size() + figure.size());
             lines += counter + Elide(running.Name, room) + figure;
         }
-        const QString left = TimeLeftText(SecondsLeft(done, FTotalBytes, FClock.elapsed() / 1000.0));
-        QString overall = TCliRunTexts::tr("overall %1%").arg(std::clamp(BatchPercent(done, FTotalBytes), 0, 100), 3);
+        const QString left = TimeLeftText(FSecondsLeft);
+        QString overall = TCliRunTexts::tr("overall %1%").arg(FPercent, 3);
         if (!left.isEmpty())
             overall += QStringLiteral("  ") + left;
         lines += overall;
@@ -196,11 +189,10 @@ private:
 
     const TCliOutput& FOutput;
     const int FTotal;
-    const std::int64_t FTotalBytes;
-    std::mutex FLock;
-    std::map<int, TRunning> FRunning;  // by index, so that they show in list order
-    std::int64_t FDoneBytes = 0;
-    QElapsedTimer FClock;
+    std::map<int, int> FLanes;         // the number of the file in each lane
+    std::map<int, TRunning> FRunning;  // by number, so that they show in list order
+    int FPercent = 0;
+    double FSecondsLeft = -1;
     QElapsedTimer FLastDraw;
     QString FShown;
     int FShownLines = 0;
@@ -211,6 +203,31 @@ QString FailedLine(const QString& name, const QString& reason)
 {
     return TCliRunTexts::tr("failed: %1: %2").arg(Shown(name), TerminalSafeText(reason)) + u'\n';
 }
+
+// The collected sources as the list of a batch: converted files leave it.
+class TCliBatchList final : public TBatchList {
+public:
+    explicit TCliBatchList(const TCollectedSources& sources) : FFiles(sources.Files), FSubFolders(sources.SubFolders) {}
+
+    int Count() const override { return int(FFiles.size()); }
+    QString FileName(int index) const override { return FFiles.at(index); }
+    QString Caption(int index) const override { return ExtractFileName(FFiles.at(index)); }
+    QString SubFolder(int index) const override { return FSubFolders.value(index); }
+    void Remove(int index) override
+    {
+        FFiles.removeAt(index);
+        if (index < FSubFolders.size())
+            FSubFolders.removeAt(index);
+    }
+    void MarkFailed(int, const QString&) override {}
+
+private:
+    QStringList FFiles;
+    QStringList FSubFolders;
+};
+
+// How often a Ctrl+C is looked for while the batch runs.
+constexpr int KInterruptLookMilliseconds = 50;
 
 // The line that a finished conversion prints (none after a cancel).
 QString FinishedLine(const QString& source, bool converted, const TConversionReport& outcome)
@@ -265,34 +282,40 @@ int RunCliBatch(const TConversionEngine& engine, const TCliOptions& options, con
     for (const TUnreadableFolder& folder : sources.Unreadable)
         Print(output.Out, FailedLine(folder.Folder, folder.Reason));
 
-    std::int64_t totalSize = 0;
-    for (const QString& file : sources.Files)
-        totalSize += GetFileSizeByName(file);
-
-    const int files = int(sources.Files.size());
-    TBatchDisplay display(output, files, totalSize);
-    std::atomic<int> converted{0};
-    std::atomic<int> failed{int(sources.Unreadable.size())};
-    const auto convertOne = [&](int index) {
-        const QString& source = sources.Files[index];
-        const QString subFolder = sources.SubFolders.value(index);
-        if (!subFolder.isEmpty())
-            MakeFolderPath(IncludeTrailingPathDelimiter(outputFolder) + subFolder);  // or the engine says why not
-        const QString destination = DestinationFileName(source, sameFolder, outputFolder, subFolder);
-        display.Started(index, Shown(ExtractFileName(source)), GetFileSizeByName(source));
-        const TProgressProc report = [&](std::int64_t position, std::int64_t size, bool& cancel) {
-            display.Progress(index, position, size);
-            cancel = interrupted;
-        };
-        TConversionReport outcome;
-        const bool ok = engine.ConvertFile(source, destination, report, &outcome);
-        if (ok)
-            ++converted;
-        else if (!outcome.Cancelled)
-            ++failed;
-        display.Finished(index, FinishedLine(source, ok, outcome));
-    };
-    RunInParallel(files, jobs, convertOne, interrupted);
+    const int total = int(sources.Files.size());
+    TCliBatchList list(sources);
+    TBatchRun run(
+        list,
+        [&engine](const QString& Source, const QString& Destination, const TProgressProc& ProgressProc,
+                  TConversionReport& Report) { return engine.ConvertFile(Source, Destination, ProgressProc, &Report); },
+        sameFolder, outputFolder, jobs);
+    TBatchDisplay display(output, total);
+    QObject::connect(&run, &TBatchRun::FileStarted, &run,
+                     [&](int lane, const TWorkItem& item) { display.Started(lane, item); });
+    QObject::connect(&run, &TBatchRun::FileProgress, &run,
+                     [&](int lane, qint64 position, qint64 size) { display.Progress(lane, position, size); });
+    QObject::connect(&run, &TBatchRun::OverallProgress, &run,
+                     [&](int percent, double secondsLeft) { display.Overall(percent, secondsLeft); });
+    QObject::connect(&run, &TBatchRun::FileFinished, &run,
+                     [&](int lane, const TWorkItem& item, bool converted, const TConversionReport& report) {
+                         display.Finished(lane, FinishedLine(item.Source, converted, report));
+                     });
+    QEventLoop loop;
+    QObject::connect(&run, &TBatchRun::Finished, &loop, &QEventLoop::quit);
+    QTimer interruptLook;
+    QObject::connect(&interruptLook, &QTimer::timeout, &run, [&] {
+        if (interrupted)
+            run.Cancel();
+    });
+    interruptLook.start(KInterruptLookMilliseconds);
+    if (interrupted)
+        run.Cancel();
+    run.Start();
+    loop.exec();
     display.Close();
-    return Summarize(output, files + int(sources.Unreadable.size()), converted, failed, interrupted);
+    if (run.Failed())
+        Print(output.Err, QStringLiteral("corvantis-cli: %1\n").arg(TerminalSafeText(run.ErrorMessage())));
+    const int unreadable = int(sources.Unreadable.size());
+    return Summarize(output, total + unreadable, run.ConvertedCount(), int(run.FailedFiles().size()) + unreadable,
+                     interrupted);
 }

@@ -35,6 +35,17 @@
     </message>
 </context>
 <context>
+    <name>BatchRun</name>
+    <message>
+        <source>The file could not be converted.</source>
+        <translation>Die Datei konnte nicht umgewandelt werden.</translation>
+    </message>
+    <message>
+        <source>An unexpected error stopped the conversion.</source>
+        <translation>Ein unerwarteter Fehler hat die Umwandlung abgebrochen.</translation>
+    </message>
+</context>
+<context>
     <name>CliOptions</name>
     <message>
         <source>option %1 needs a value</source>
@@ -701,10 +712,6 @@ sind fehlgeschlagen (oder es gab nichts umzuwandeln), 2 falscher Aufruf,
 <context>
     <name>TProgressForm</name>
     <message>
-        <source>The file could not be converted.</source>
-        <translation>Die Datei konnte nicht umgewandelt werden.</translation>
-    </message>
-    <message>
         <source>%s (%d of %d):</source>
         <translation>%s (%d von %d):</translation>
     </message>
@@ -719,10 +726,6 @@ sind fehlgeschlagen (oder es gab nichts umzuwandeln), 2 falscher Aufruf,
     <message>
         <source>Converting</source>
         <translation>Wird umgewandelt</translation>
-    </message>
-    <message>
-        <source>An unexpected error stopped the conversion.</source>
-        <translation>Ein unerwarteter Fehler hat die Umwandlung abgebrochen.</translation>
     </message>
 </context>
 <context>

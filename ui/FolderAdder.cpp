@@ -1,7 +1,9 @@
 #include "ui/FolderAdder.h"
 
+#include "batch/PoolTask.h"
+
 #include <QElapsedTimer>
-#include <QThread>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <algorithm>
@@ -13,33 +15,17 @@ namespace {
 constexpr qint64 kStepMilliseconds = 20;
 constexpr std::size_t kFilesBetweenLooks = 256;
 
+// The supported files of one folder (or tree).
+std::vector<TFolderFile> ReadFolder(const QString& folder, bool includeSubFolders)
+{
+    std::vector<TFolderFile> files = (includeSubFolders ? ListFolderTree(folder) : ListFolderFiles(folder)).Files;
+    files.erase(std::remove_if(files.begin(), files.end(),
+                               [](const TFolderFile& found) { return !IsSupportedFile(found.File); }),
+                files.end());
+    return files;
+}
+
 }  // namespace
-
-// Reads one folder (or tree) and keeps its supported files.
-class TFolderRead : public QThread {
-public:
-    TFolderRead(QString folder, bool includeSubFolders)
-        : FFolder(std::move(folder)), FIncludeSubFolders(includeSubFolders)
-    {
-    }
-
-    // Valid once the thread has finished.
-    std::vector<TFolderFile>& Files() { return FFiles; }
-
-protected:
-    void run() override
-    {
-        FFiles = (FIncludeSubFolders ? ListFolderTree(FFolder) : ListFolderFiles(FFolder)).Files;
-        FFiles.erase(std::remove_if(FFiles.begin(), FFiles.end(),
-                                    [](const TFolderFile& found) { return !IsSupportedFile(found.File); }),
-                     FFiles.end());
-    }
-
-private:
-    const QString FFolder;
-    const bool FIncludeSubFolders;
-    std::vector<TFolderFile> FFiles;
-};
 
 TFolderAdder::TFolderAdder(TAddFiles addFiles)
     : FAddFiles(std::move(addFiles)), FStepTimer(new QTimer(this))
@@ -47,24 +33,25 @@ TFolderAdder::TFolderAdder(TAddFiles addFiles)
     FStepTimer->setSingleShot(true);
     FStepTimer->setInterval(0);
     connect(FStepTimer, &QTimer::timeout, this, &TFolderAdder::HandOverStep);
+    connect(&FRead, &QFutureWatcherBase::finished, this, &TFolderAdder::FolderRead);
 }
 
 TFolderAdder::~TFolderAdder()
 {
-    if (FRead)
-        FRead->wait();
+    if (FReading)
+        FRead.waitForFinished();
 }
 
 void TFolderAdder::Add(const QString& folder, bool includeSubFolders)
 {
     FWaiting.push_back({folder, includeSubFolders});
-    if (!FRead && FFound.empty())
+    if (!FReading && FFound.empty())
         ReadNextFolder();
 }
 
 bool TFolderAdder::Busy() const
 {
-    return FRead || !FFound.empty() || !FWaiting.empty();
+    return FReading || !FFound.empty() || !FWaiting.empty();
 }
 
 void TFolderAdder::ReadNextFolder()
@@ -75,18 +62,18 @@ void TFolderAdder::ReadNextFolder()
     }
     const TRequest request = FWaiting.front();
     FWaiting.pop_front();
-    FRead = std::make_unique<TFolderRead>(request.Folder, request.IncludeSubFolders);
-    connect(FRead.get(), &QThread::finished, this, &TFolderAdder::FolderRead, Qt::QueuedConnection);
-    FRead->start();
+    FReading = true;
+    FRead.setFuture(RunOnPool(*QThreadPool::globalInstance(), [request] {
+        return ReadFolder(request.Folder, request.IncludeSubFolders);
+    }));
 }
 
 void TFolderAdder::FolderRead()
 {
-    if (!FRead)
+    if (!FReading)
         return;
-    FRead->wait();
-    FFound = std::move(FRead->Files());
-    FRead.reset();
+    FReading = false;
+    FFound = FRead.future().takeResult();
     FHandedOver = 0;
     HandOverStep();
 }

@@ -1,21 +1,21 @@
 #pragma once
-// Folders added to the file list: each is read on a thread of its own, and
-// its supported files are handed over in short steps on the user-interface
-// thread, so that the window stays responsive while a large tree is read and
-// the list fills. Folders are read one after another, in the order asked.
+// Folders added to the file list: each is read on a thread of the program's
+// thread pool, and its supported files are handed over in short steps on the
+// user-interface thread, so that the window stays responsive while a large
+// tree is read and the list fills. Folders are read one after another, in
+// the order asked.
 
 #include "batch/SourceFiles.h"
 
+#include <QFutureWatcher>
 #include <QObject>
 #include <QString>
 
 #include <deque>
 #include <functional>
-#include <memory>
 #include <vector>
 
 class QTimer;
-class TFolderRead;
 
 class TFolderAdder : public QObject {
     Q_OBJECT
@@ -52,7 +52,8 @@ private:
 
     const TAddFiles FAddFiles;
     std::deque<TRequest> FWaiting;
-    std::unique_ptr<TFolderRead> FRead;  // while a folder is read
+    QFutureWatcher<std::vector<TFolderFile>> FRead;  // follows the folder being read
+    bool FReading = false;
     std::vector<TFolderFile> FFound;     // read, not yet all handed over
     std::size_t FHandedOver = 0;
     QTimer* const FStepTimer;

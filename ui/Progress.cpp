@@ -1,12 +1,7 @@
 #include "ui/Progress.h"
 
-#include "batch/DestinationNames.h"
-#include "batch/FileConversion.h"
-#include "batch/ParallelRun.h"
 #include "batch/ProgressMath.h"
 #include "batch/TimeLeft.h"
-#include "common/FileSystem.h"
-#include "common/PathNames.h"
 #include "ui/ElidedLabel.h"
 #include "ui/TaskbarProgress.h"
 #include "ui/WindowPlacement.h"
@@ -21,18 +16,11 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QTimer>
 
 #include <algorithm>
-#include <exception>
-#include <mutex>
-#include <optional>
 #include <utility>
 
 namespace {
-
-constexpr int kTimerInterval = 100;     // ms between looks whether the batch has ended
-constexpr int kProgressInterval = 50;   // ms between looks at the conversions' reports
 
 // The states that the window never keeps.
 constexpr Qt::WindowStates kOtherStates = Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen;
@@ -71,41 +59,6 @@ void KeepPlaceWhenHidden(QWidget& widget)
 
 }  // namespace
 
-// The last progress report of a conversion: written on its thread at every
-// report, taken by the window when it next looks. Only the newest counts.
-class TLatestReport {
-public:
-    void Store(std::int64_t position, std::int64_t size)
-    {
-        const std::lock_guard<std::mutex> lock(FLock);
-        FPosition = position;
-        FSize = size;
-        FFresh = true;
-    }
-
-    // The report stored since the last call, if there was one.
-    std::optional<std::pair<std::int64_t, std::int64_t>> Take()
-    {
-        const std::lock_guard<std::mutex> lock(FLock);
-        if (!FFresh)
-            return std::nullopt;
-        FFresh = false;
-        return std::pair{FPosition, FSize};
-    }
-
-private:
-    std::mutex FLock;
-    std::int64_t FPosition = 0;
-    std::int64_t FSize = 0;
-    bool FFresh = false;
-};
-
-QString FailureReasonText(const TConversionReport& report)
-{
-    return report.FailureReason.isEmpty() ? TProgressForm::tr("The file could not be converted.")
-                                          : report.FailureReason;
-}
-
 QString CurrentFileCaption(const QString& fileName, int number, int total)
 {
     return QString::asprintf(qUtf8Printable(TProgressForm::tr("%s (%d of %d):")), qUtf8Printable(fileName), number,
@@ -115,25 +68,20 @@ QString CurrentFileCaption(const QString& fileName, int number, int total)
 TProgressForm::TProgressForm(TBatchList& list, TConvertFileFunc convertFile, bool sameFolder, QString outputFolder,
                              QWidget* parent, int jobs)
     : QDialog(parent),
-      FList(list),
-      FConvertFile(std::move(convertFile)),
-      FSameFolder(sameFolder),
-      FOutputFolder(std::move(outputFolder)),
-      FJobs(std::clamp(jobs, 1, KMaxJobs)),
+      FRun(std::make_unique<TBatchRun>(list, std::move(convertFile), sameFolder, std::move(outputFolder), jobs)),
       lblOverall(new QLabel(tr("Overall progress:"), this)),
       lblOverallPercentage(new QLabel(PercentText(0), this)),
       pbOverall(new QProgressBar(this)),
       lblTimeLeft(new QLabel(this)),
       btnCancel(new QPushButton(tr("Cancel"), this)),
-      RowsArea(new QScrollArea(this)),
-      Timer(new QTimer(this)),
-      ProgressTimer(new QTimer(this))
+      RowsArea(new QScrollArea(this))
 {
     setWindowTitle(tr("Converting"));
     // A title bar and nothing else: no system menu, no close, minimise or
     // maximise button. The window manager is told so (Motif hints on X11);
     // the fixed size keeps maximising from doing anything, and
-    // KeepNormalState undoes a minimise that it does all the same.
+    // KeepNormalState undoes a minimise that it does all the same. A close
+    // box that it draws all the same cancels (closeEvent).
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setModal(true);
 
@@ -142,32 +90,28 @@ TProgressForm::TProgressForm(TBatchList& list, TConvertFileFunc convertFile, boo
     pbOverall->setObjectName(QStringLiteral("pbOverall"));
     lblTimeLeft->setObjectName(QStringLiteral("lblTimeLeft"));
     btnCancel->setObjectName(QStringLiteral("btnCancel"));
-    Timer->setObjectName(QStringLiteral("Timer"));
-    ProgressTimer->setObjectName(QStringLiteral("ProgressTimer"));
     RowsArea->setObjectName(QStringLiteral("RowsArea"));
 
-    CreateSlots(std::clamp(list.Count(), 1, FJobs));
+    CreateRows(FRun->Lanes());
     pbOverall->setRange(0, 100);
     pbOverall->setValue(0);
     pbOverall->setTextVisible(false);  // the labels above show the figures
     ArrangeControls();
 
     connect(btnCancel, &QPushButton::clicked, this, &TProgressForm::btnCancelClick);
-    connect(Timer, &QTimer::timeout, this, &TProgressForm::TimerTimer);
-    connect(ProgressTimer, &QTimer::timeout, this, &TProgressForm::TakeReports);
-    Timer->start(kTimerInterval);
-    ProgressTimer->start(kProgressInterval);
+    connect(FRun.get(), &TBatchRun::FileStarted, this, &TProgressForm::ShowFileStarted);
+    connect(FRun.get(), &TBatchRun::FileProgress, this, &TProgressForm::ShowFileProgress);
+    connect(FRun.get(), &TBatchRun::LaneIdle, this, &TProgressForm::ShowRowIdle);
+    connect(FRun.get(), &TBatchRun::OverallProgress, this, &TProgressForm::ShowOverallProgress);
+    connect(FRun.get(), &TBatchRun::Finished, this, &TProgressForm::BatchFinished);
 }
 
 TProgressForm::~TProgressForm()
 {
     // The window closes only after the batch, so conversions run here only
-    // when the window is torn down from outside (the program quits). Stop
-    // them and let them end before their thread objects go.
-    FStop = true;
-    for (const TSlot& slot : FSlots)
-        if (slot.Conversion)
-            slot.Conversion->wait();
+    // when the window is torn down from outside (the program quits): the
+    // run stops them and lets them end.
+    FRun.reset();
     EndTaskbarProgress();
 }
 
@@ -177,11 +121,11 @@ int TProgressForm::Scaled(int pixels) const
     return qRound(pixels * factor);
 }
 
-void TProgressForm::CreateSlots(int count)
+void TProgressForm::CreateRows(int count)
 {
-    FSlots.resize(static_cast<std::size_t>(count));
-    for (std::size_t i = 0; i < FSlots.size(); ++i) {
-        TSlot& slot = FSlots[i];
+    FRows.resize(static_cast<std::size_t>(count));
+    for (std::size_t i = 0; i < FRows.size(); ++i) {
+        TRow& slot = FRows[i];
         slot.Caption = new TElidedLabel(this);
         slot.Percentage = new QLabel(PercentText(0), this);
         slot.Bar = new QProgressBar(this);
@@ -223,7 +167,7 @@ void TProgressForm::ArrangeControls()
     rowGrid->setContentsMargins(0, 0, 0, 0);
     spaceOut(rowGrid);
     int row = 0;
-    for (const TSlot& slot : FSlots) {
+    for (const TRow& slot : FRows) {
         slot.Caption->setParent(rows);
         slot.Percentage->setParent(rows);
         slot.Bar->setParent(rows);
@@ -272,7 +216,7 @@ void TProgressForm::FitRowsOnScreen()
                    - (sizeHint().height() - needed.height());
     if (needed.height() <= room)
         return;
-    const int oneRow = needed.height() / static_cast<int>(FSlots.size());
+    const int oneRow = needed.height() / static_cast<int>(FRows.size());
     RowsArea->setFixedHeight(std::max(oneRow, room));
     RowsArea->setMinimumWidth(needed.width() + RowsArea->verticalScrollBar()->sizeHint().width());
 }
@@ -285,8 +229,10 @@ void TProgressForm::showEvent(QShowEvent* event)
 
 void TProgressForm::closeEvent(QCloseEvent* event)
 {
-    // Only the batch's end closes the window (through done()).
+    // Only the batch's end closes the window (through done()); asking to
+    // close it asks the batch to end.
     event->ignore();
+    RequestCancel();
 }
 
 void TProgressForm::changeEvent(QEvent* event)
@@ -318,231 +264,72 @@ void TProgressForm::btnCancelClick()
 
 void TProgressForm::RequestCancel()
 {
-    FCancel = true;
-    FStop = true;
-}
-
-void TProgressForm::TimerTimer()
-{
-    if ((FDone || FFailed) && RunningCount() == 0) {
-        Timer->stop();
-        ProgressTimer->stop();
-        done(FDone ? QDialog::Accepted : QDialog::Rejected);
-    }
-}
-
-// Runs one step of the batch on this thread. An error that escapes it ends
-// the batch, and the window closes with the error for its caller to show.
-template <typename Step>
-void TProgressForm::RunStep(Step&& step)
-{
-    try {
-        step();
-    } catch (const std::exception& error) {
-        StopWithError(QString::fromLocal8Bit(error.what()));
-    } catch (...) {
-        StopWithError(QString());
-    }
+    FRun->Cancel();
 }
 
 void TProgressForm::FormActivate()
 {
-    if (FStarted)
+    if (FRun->Started())
         return;
-    FStarted = true;
-    RunStep([this] {
-        FDoneBytes = 0;
-        FTotalFileSize = 0;
-        for (int index = 0; index < FList.Count(); ++index)
-            FTotalFileSize += GetFileSizeByName(FList.FileName(index));
-        FNextIndex = 0;
-        FNextNumber = 1;
-        FTotal = FList.Count();
-        FTaskbarList = CreateTaskbarProgress(parentWidget() ? parentWidget() : this);
-        FElapsed.start();
-        StartConversions();
-        FinishBatchWhenIdle();
-    });
+    FTaskbarList = CreateTaskbarProgress(parentWidget() ? parentWidget() : this);
+    FRun->Start();
 }
 
-bool TProgressForm::CanStartAnother() const
+void TProgressForm::ShowFileStarted(int lane, const TWorkItem& item)
 {
-    return !FStop.load() && !FFailed && FNextIndex < FList.Count();
-}
-
-// Every row without a conversion takes the next file, as long as there is one.
-void TProgressForm::StartConversions()
-{
-    for (TSlot& slot : FSlots) {
-        if (!CanStartAnother())
-            return;
-        if (!slot.Conversion)
-            StartNextFile(slot);
-    }
-}
-
-void TProgressForm::StartNextFile(TSlot& slot)
-{
-    const int index = FNextIndex++;
-    const QString source = FList.FileName(index);
-    const QString subFolder = FList.SubFolder(index);
-    if (!FSameFolder && !subFolder.isEmpty())
-        MakeFolderPath(IncludeTrailingPathDelimiter(FOutputFolder) + subFolder);  // or the engine says why not
-    slot.Index = index;
-    slot.Number = FNextNumber++;
-    slot.Destination = DestinationFileName(source, FSameFolder, FOutputFolder, subFolder);
-    slot.FileSize = GetFileSizeByName(source);
-    slot.Position = 0;
-    slot.Size = 0;
+    const TRow& row = FRows.at(static_cast<std::size_t>(lane));
     // A long name gives way to the counter; the tool tip names the file in full.
-    const QString caption = FList.Caption(index);
-    slot.Caption->SetFullText(CurrentFileCaption(caption, slot.Number, FTotal), caption, source);
-    slot.Bar->setRange(0, 100);
-    slot.Bar->setValue(0);
-    slot.Percentage->setText(PercentText(0));
-    for (QWidget* const widget : {static_cast<QWidget*>(slot.Caption), static_cast<QWidget*>(slot.Percentage),
-                                  static_cast<QWidget*>(slot.Bar)})
+    row.Caption->SetFullText(CurrentFileCaption(item.Caption, item.Number, FRun->Total()), item.Caption,
+                             item.Source);
+    row.Bar->setRange(0, 100);
+    row.Bar->setValue(0);
+    row.Percentage->setText(PercentText(0));
+    for (QWidget* const widget : {static_cast<QWidget*>(row.Caption), static_cast<QWidget*>(row.Percentage),
+                                  static_cast<QWidget*>(row.Bar)})
         widget->show();
-    StartConversion(slot, source);
 }
 
-void TProgressForm::StartConversion(TSlot& slot, const QString& source)
+void TProgressForm::ShowFileProgress(int lane, std::int64_t Position, std::int64_t Size)
 {
-    auto* const conversion = new TFileConversion(FConvertFile, source, slot.Destination, FStop, this);
-    // Runs on the conversion's thread for every report; the window looks at
-    // the newest one in its own time (TakeReports).
-    slot.Latest = std::make_shared<TLatestReport>();
-    connect(conversion, &TFileConversion::ProgressReported,
-            [latest = slot.Latest](qint64 Position, qint64 Size) { latest->Store(Position, Size); });
-    const std::size_t slotIndex = static_cast<std::size_t>(&slot - FSlots.data());
-    connect(conversion, &QThread::finished, this, [this, slotIndex] { FileConverted(slotIndex); },
-            Qt::QueuedConnection);
-    connect(conversion, &QThread::finished, conversion, &QObject::deleteLater);
-    slot.Conversion = conversion;
-    conversion->start();
-}
-
-void TProgressForm::FileConverted(std::size_t slotIndex)
-{
-    TSlot& slot = FSlots.at(slotIndex);
-    const TFileConversion* const conversion = slot.Conversion;
-    if (!conversion)
-        return;
-    // Its last report counts even when the window has not looked at it yet.
-    if (TakeReport(slot))
-        ShowOverallProgress();
-    slot.Conversion = nullptr;
-    slot.Latest.reset();
-    FDoneBytes += slot.FileSize;
-    const int index = std::exchange(slot.Index, -1);
-    if (conversion->Failed()) {
-        StopWithError(conversion->ErrorText());
-        return;
+    const TRow& row = FRows.at(static_cast<std::size_t>(lane));
+    if (Size != 0) {
+        row.Bar->setRange(0, 100);
+        // The bar ignores values outside its range; a position beyond the
+        // size shows a full bar.
+        row.Bar->setValue(std::clamp(FilePercent(Position, Size), 0, 100));
+        row.Percentage->setText(PercentText(row.Bar->value()));
+    } else {
+        row.Bar->setRange(0, 0);  // size not known yet: a busy bar
+        row.Percentage->clear();
     }
-    const bool converted = conversion->Converted();
-    const TConversionReport report = conversion->Report();
-    RunStep([&] {
-        TakeResult(index, slot.Number, slot.Destination, converted, report);
-        StartConversions();
-        if (!slot.Conversion && RunningCount() > 0)
-            ShowSlotIdle(slot);
-        FinishBatchWhenIdle();
-    });
-}
-
-// A converted file leaves the list; a failed one is marked with its reason;
-// one stopped by a cancel is left as it was (marked or not by an earlier batch).
-void TProgressForm::TakeResult(int index, int number, const QString& destination, bool converted,
-                               const TConversionReport& report)
-{
-    if (converted) {
-        const QString written = report.WrittenFile.isEmpty() ? destination : report.WrittenFile;
-        FList.Remove(index);
-        ForgetRemovedItem(index);
-        ++FConvertedCount;
-        AddSuccessfulFolder(ExtractFilePath(written));
-    } else if (!report.Cancelled) {
-        const TFailedFile failed{FList.FileName(index), FailureReasonText(report)};
-        FList.MarkFailed(index, failed.Reason);
-        AddFailedFile(number, failed);
-    }
-}
-
-// The items after a removed one move up a place, the files in hand among them.
-void TProgressForm::ForgetRemovedItem(int index)
-{
-    if (index < FNextIndex)
-        --FNextIndex;
-    for (TSlot& slot : FSlots)
-        if (slot.Index > index)
-            --slot.Index;
-}
-
-// Kept in list order, whatever order the files fail in.
-void TProgressForm::AddFailedFile(int number, TFailedFile failed)
-{
-    const auto place = std::upper_bound(FFailedNumbers.begin(), FFailedNumbers.end(), number);
-    const auto offset = place - FFailedNumbers.begin();
-    FFailedNumbers.insert(place, number);
-    FFailedFiles.insert(offset, std::move(failed));
-}
-
-void TProgressForm::AddSuccessfulFolder(const QString& folder)
-{
-    const QString key = FileNameKey(folder);
-    if (FSuccessfulFolderKeys.contains(key))
-        return;
-    FSuccessfulFolderKeys.insert(key);
-    FSuccessfulOutputFolders += folder;
-}
-
-int TProgressForm::RunningCount() const
-{
-    return static_cast<int>(std::count_if(FSlots.cbegin(), FSlots.cend(),
-                                          [](const TSlot& slot) { return !slot.Conversion.isNull(); }));
 }
 
 // A row whose conversion has ended while others go on is emptied; it keeps
 // its place.
-void TProgressForm::ShowSlotIdle(TSlot& slot)
+void TProgressForm::ShowRowIdle(int lane)
 {
-    slot.Caption->SetFullText(QString());
-    slot.Caption->hide();
-    slot.Percentage->hide();
-    slot.Bar->hide();
+    const TRow& row = FRows.at(static_cast<std::size_t>(lane));
+    row.Caption->SetFullText(QString());
+    row.Caption->hide();
+    row.Percentage->hide();
+    row.Bar->hide();
 }
 
-void TProgressForm::FinishBatchWhenIdle()
+void TProgressForm::ShowOverallProgress(int percent, double secondsLeft)
 {
-    if (!FFailed && !FDone && RunningCount() == 0 && !CanStartAnother())
-        FinishBatch();
+    pbOverall->setValue(percent);
+    lblOverallPercentage->setText(PercentText(percent));
+    if (FTaskbarList)
+        FTaskbarList->SetProgress(percent);
+    lblTimeLeft->setText(TimeLeftText(secondsLeft));
 }
 
-void TProgressForm::FinishBatch()
+void TProgressForm::BatchFinished()
 {
     EndTaskbarProgress();
-    FDuration = Duration();
-    FDone = true;
-    emit BatchEnded();
-}
-
-std::chrono::nanoseconds TProgressForm::Duration() const
-{
-    if (FDuration)
-        return *FDuration;
-    return FElapsed.isValid() ? std::chrono::nanoseconds(FElapsed.nsecsElapsed()) : std::chrono::nanoseconds(0);
-}
-
-// The first error ends the batch: the conversions still running are
-// stopped, and the window closes once they have ended.
-void TProgressForm::StopWithError(const QString& message)
-{
-    FStop = true;
-    if (FFailed)
-        return;
-    EndTaskbarProgress();
-    FFailed = true;
-    FErrorMessage = message.isEmpty() ? tr("An unexpected error stopped the conversion.") : message;
+    if (FRun->Done())
+        emit BatchEnded();
+    done(FRun->Done() ? QDialog::Accepted : QDialog::Rejected);
 }
 
 void TProgressForm::EndTaskbarProgress()
@@ -551,59 +338,4 @@ void TProgressForm::EndTaskbarProgress()
         FTaskbarList->Clear();
         FTaskbarList.reset();
     }
-}
-
-void TProgressForm::TakeReports()
-{
-    bool changed = false;
-    for (TSlot& slot : FSlots)
-        changed = TakeReport(slot) || changed;
-    if (changed)
-        ShowOverallProgress();
-}
-
-// Shows the newest report of the slot's conversion, if a new one came.
-bool TProgressForm::TakeReport(TSlot& slot)
-{
-    if (!slot.Latest)
-        return false;
-    const auto report = slot.Latest->Take();
-    if (!report)
-        return false;
-    ShowFileProgress(slot, report->first, report->second);
-    return true;
-}
-
-void TProgressForm::ShowFileProgress(TSlot& slot, std::int64_t Position, std::int64_t Size)
-{
-    slot.Position = Position;
-    slot.Size = Size;
-    if (Size != 0) {
-        slot.Bar->setRange(0, 100);
-        // The bar ignores values outside its range; a position beyond the
-        // size shows a full bar.
-        slot.Bar->setValue(std::clamp(FilePercent(Position, Size), 0, 100));
-        slot.Percentage->setText(PercentText(slot.Bar->value()));
-    } else {
-        slot.Bar->setRange(0, 0);  // size not known yet: a busy bar
-        slot.Percentage->clear();
-    }
-}
-
-// The bytes of the finished sources and the done shares of the running
-// ones, against the whole batch; and at that pace the time left.
-void TProgressForm::ShowOverallProgress()
-{
-    std::int64_t done = FDoneBytes;
-    for (const TSlot& slot : FSlots)
-        if (slot.Conversion)
-            done += DoneShare(slot.FileSize, slot.Position, slot.Size);
-    // A converter that reports a position beyond the size would carry the
-    // batch past its end; the figures stop at 100%.
-    const int shown = std::clamp(BatchPercent(done, FTotalFileSize), 0, 100);
-    pbOverall->setValue(shown);
-    lblOverallPercentage->setText(PercentText(shown));
-    if (FTaskbarList)
-        FTaskbarList->SetProgress(shown);
-    lblTimeLeft->setText(TimeLeftText(SecondsLeft(done, FTotalFileSize, FElapsed.elapsed() / 1000.0)));
 }

@@ -1,53 +1,34 @@
 #pragma once
-// The progress window of a batch: converts every file of a list into an MP3
-// file, up to a number of them at once, and shows each file in hand in a bar
-// of its own (under its name, cut in the middle when long, and its number in
-// the batch; the rows scroll when the screen has no room for them all) and
-// the whole batch in one more bar, with the time left, and on the taskbar
-// button. Converted files leave the list as each finishes, failed
-// ones are marked with their reason and stay, a file stopped by a cancel
-// stays as it was, and the folders that received MP3 files and the failed
-// files are collected for the summary.
+// The progress window of a batch: a view of one TBatchRun. It shows each
+// file in hand in a bar of its own (under its name, cut in the middle when
+// long, and its number in the batch; the rows scroll when the screen has no
+// room for them all) and the whole batch in one more bar, with the time
+// left, and on the taskbar button. The run converts, names the MP3 files,
+// takes the results into the list and collects them for the summary.
 //
-// Each conversion runs on a worker thread of its own; the list is changed
-// only here, on the user-interface thread, as each conversion ends. The
-// window takes the converters' progress at most every 50 ms for each
-// conversion, however often they report. It closes itself once the batch has
-// ended (or an error stopped it); the user can only ask to cancel, which
-// every running converter sees at its next progress report. The window has a
-// title bar without buttons: it can be neither minimised nor maximised (a
-// window manager that does so all the same sees it come back as it was).
+// The window closes itself once the batch has ended (or an error stopped
+// it). Cancel, Esc, the window manager's close box and Alt+F4 all cancel:
+// every running converter sees it at its next report, and the window closes
+// once they have ended. The window has a title bar without buttons: it can
+// be neither minimised nor maximised (a window manager that does so all the
+// same sees it come back as it was).
 
-#include "batch/BatchList.h"
+#include "batch/BatchRun.h"
 
 #include <QDialog>
-#include <QElapsedTimer>
-#include <QPointer>
-#include <QSet>
 #include <QStringList>
 
-#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <vector>
 
 class QLabel;
 class QProgressBar;
 class QPushButton;
 class QScrollArea;
-class QTimer;
 class TElidedLabel;
-class TFileConversion;
-class TLatestReport;
 class TTaskbarProgress;
-
-// A file whose conversion failed in the batch, and why.
-struct TFailedFile {
-    QString FileName;  // full name
-    QString Reason;    // one sentence for the user
-};
 
 class TProgressForm : public QDialog {
     Q_OBJECT
@@ -61,27 +42,25 @@ public:
     // SubFolder says (made as needed). `list` must outlive the window.
     TProgressForm(TBatchList& list, TConvertFileFunc convertFile, bool sameFolder, QString outputFolder,
                   QWidget* parent = nullptr, int jobs = 1);
+    // Stops what still runs and waits for it (the program quits).
     ~TProgressForm() override;
 
-    // The user asked to cancel (Cancel button or Esc), or RequestCancel()
-    // did. Stays set.
-    bool Cancel() const { return FCancel.load(); }
+    // The run the window shows.
+    TBatchRun& Run() { return *FRun; }
+
+    // The user asked to cancel (Cancel, Esc, the close box), or
+    // RequestCancel() did. Stays set.
+    bool Cancel() const { return FRun->CancelRequested(); }
     // The batch has ended without an error: worked through or cancelled.
-    bool Done() const { return FDone; }
+    bool Done() const { return FRun->Done(); }
     // An error stopped the batch; ErrorMessage() says what it was.
-    bool Failed() const { return FFailed; }
-    const QString& ErrorMessage() const { return FErrorMessage; }
-    // Folders (with their trailing delimiter) that received at least one MP3
-    // file, each once (names compared as FileNameCase() says), in the order
-    // of the first file converted into them.
-    const QStringList& SuccessfulOutputFolders() const { return FSuccessfulOutputFolders; }
-    // The files that failed in this batch, in list order, with their reasons.
-    // A file stopped by a cancel is not among them.
-    const QList<TFailedFile>& FailedFiles() const { return FFailedFiles; }
-    // The number of files converted in this batch.
-    int ConvertedCount() const { return FConvertedCount; }
-    // How long the batch took, from its start to its end (so far while it runs).
-    std::chrono::nanoseconds Duration() const;
+    bool Failed() const { return FRun->Failed(); }
+    const QString& ErrorMessage() const { return FRun->ErrorMessage(); }
+    // See TBatchRun.
+    const QStringList& SuccessfulOutputFolders() const { return FRun->SuccessfulOutputFolders(); }
+    const QList<TFailedFile>& FailedFiles() const { return FRun->FailedFiles(); }
+    int ConvertedCount() const { return FRun->ConvertedCount(); }
+    std::chrono::nanoseconds Duration() const { return FRun->Duration(); }
 
 signals:
     // The batch has ended, worked through or cancelled; the window closes next.
@@ -90,106 +69,50 @@ signals:
 public slots:
     // Cancels as the Cancel button does (the program is asked to end).
     void RequestCancel();
-    // Esc presses the Cancel button; nothing closes the window but the batch's end.
+    // Esc presses the Cancel button.
     void reject() override;
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // The close box and Alt+F4 cancel; the window closes at the batch's end.
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
-    // One row of the window: the caption and bar of a conversion, and what
-    // the window knows of the file in hand there.
-    struct TSlot {
+    // One row of the window: the caption and bar of a lane of the run.
+    struct TRow {
         TElidedLabel* Caption = nullptr;
         QLabel* Percentage = nullptr;
         QProgressBar* Bar = nullptr;
-        QPointer<TFileConversion> Conversion;   // while one runs here
-        std::shared_ptr<TLatestReport> Latest;  // its last report, written on its thread
-        int Index = -1;                         // list position of the file in hand
-        int Number = 0;                         // its number in the batch, from 1
-        QString Destination;
-        std::int64_t FileSize = 0;  // bytes of the source
-        std::int64_t Position = 0;  // the report shown last
-        std::int64_t Size = 0;
     };
 
-    void CreateSlots(int count);
+    void CreateRows(int count);
     void ArrangeControls();
     void FitRowsOnScreen();
     void KeepNormalState();
     int Scaled(int pixels) const;
 
     void FormActivate();
-    void StartConversions();
-    bool CanStartAnother() const;
-    void StartNextFile(TSlot& slot);
-    void StartConversion(TSlot& slot, const QString& source);
-    void FileConverted(std::size_t slotIndex);
-    void TakeResult(int index, int number, const QString& destination, bool converted,
-                    const TConversionReport& report);
-    void ForgetRemovedItem(int index);
-    void AddFailedFile(int number, TFailedFile failed);
-    void AddSuccessfulFolder(const QString& folder);
-    int RunningCount() const;
-    void ShowSlotIdle(TSlot& slot);
-    void FinishBatchWhenIdle();
-    void FinishBatch();
-    void StopWithError(const QString& message);
+    void ShowFileStarted(int lane, const TWorkItem& item);
+    void ShowFileProgress(int lane, std::int64_t Position, std::int64_t Size);
+    void ShowRowIdle(int lane);
+    void ShowOverallProgress(int percent, double secondsLeft);
+    void BatchFinished();
     void EndTaskbarProgress();
-    template <typename Step>
-    void RunStep(Step&& step);
-
-    // Progress, taken from the conversions' last reports.
-    void TakeReports();
-    bool TakeReport(TSlot& slot);
-    void ShowFileProgress(TSlot& slot, std::int64_t Position, std::int64_t Size);
-    void ShowOverallProgress();
 
     void btnCancelClick();
-    void TimerTimer();
 
-    TBatchList& FList;
-    const TConvertFileFunc FConvertFile;
-    const bool FSameFolder;
-    const QString FOutputFolder;
-    const int FJobs;
-
-    std::int64_t FDoneBytes = 0;      // bytes of the sources that have finished
-    std::int64_t FTotalFileSize = 0;  // bytes of all sources at the start
-    int FNextIndex = 0;               // list position of the next file to start
-    int FNextNumber = 1;              // its number in the batch, from 1
-    int FTotal = 0;                   // files in the batch
-    bool FStarted = false;
-    bool FDone = false;
-    bool FFailed = false;
-    QString FErrorMessage;
-    QStringList FSuccessfulOutputFolders;
-    QSet<QString> FSuccessfulFolderKeys;  // FileNameKey of each of them
-    QList<TFailedFile> FFailedFiles;
-    std::vector<int> FFailedNumbers;  // the batch numbers of FFailedFiles, ascending
+    std::unique_ptr<TBatchRun> FRun;
     std::unique_ptr<TTaskbarProgress> FTaskbarList;  // only while the batch runs
-    std::atomic<bool> FCancel{false};  // the user's request
-    std::atomic<bool> FStop{false};    // what the converters see: a cancel or an error
-    QElapsedTimer FElapsed;            // since the batch started
-    std::optional<std::chrono::nanoseconds> FDuration;  // once it has ended
-    int FConvertedCount = 0;
 
-    std::vector<TSlot> FSlots;
+    std::vector<TRow> FRows;
     QLabel* const lblOverall;
     QLabel* const lblOverallPercentage;
     QProgressBar* const pbOverall;
     QLabel* const lblTimeLeft;
     QPushButton* const btnCancel;
     QScrollArea* const RowsArea;  // the rows of the files in hand
-    QTimer* const Timer;
-    QTimer* const ProgressTimer;
 };
-
-// The reason of a failed conversion as the user sees it: the converter's,
-// or a general one when it gave none.
-QString FailureReasonText(const TConversionReport& report);
 
 // "song.wav (2 of 5):", the caption over the bar of a file in hand.
 QString CurrentFileCaption(const QString& fileName, int number, int total);

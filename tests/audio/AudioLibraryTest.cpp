@@ -172,10 +172,13 @@ protected:
         Dir = std::make_unique<QTemporaryDir>();
         Made = std::make_unique<TSuiteMedia>(KMedia);
     }
+    // The suite leaves the library as it found it: the tests that come after
+    // it in the same program start their own.
     static void TearDownTestSuite()
     {
         Made.reset();
         Dir.reset();
+        BASS_Free();
     }
 
     // A test file of the suite's media, which no test changes: made by ffmpeg

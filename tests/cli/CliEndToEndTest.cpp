@@ -44,7 +44,8 @@ TEST_F(CliEndToEndTest, FolderIntoOtherFolderWithNumberedNames)
     ASSERT_TRUE(WriteFile(in + QStringLiteral("/notes.txt"), "not media"));
 
     const QString out = Path(QStringLiteral("out/nested"));
-    const CliRun run = RunCli({QStringLiteral("--cbr"), QStringLiteral("96"), QStringLiteral("-o"), out, in});
+    const CliRun run = RunCli({QStringLiteral("--fast"), QStringLiteral("--cbr"), QStringLiteral("96"),
+                               QStringLiteral("-o"), out, in});
     EXPECT_EQ(run.exitCode, 0) << run.out.toStdString() << run.err.toStdString();
     EXPECT_EQ(QDir(out).entryList(QDir::Files, QDir::Name),
               QStringList({QStringLiteral("clip (2).mp3"), QStringLiteral("clip.mp3")}));
@@ -60,8 +61,8 @@ TEST_F(CliEndToEndTest, NextToTheSourceNeverOverwriting)
     const QString source = Path(QStringLiteral("my clip.mkv"));
     ASSERT_TRUE(QFile::copy(Clip(), source));
     ASSERT_TRUE(WriteFile(Path(QStringLiteral("my clip.mp3")), "keep me"));
-    EXPECT_EQ(RunCli({source}).exitCode, 0);
-    EXPECT_EQ(RunCli({source}).exitCode, 0);
+    EXPECT_EQ(RunCli({QStringLiteral("--fast"), source}).exitCode, 0);
+    EXPECT_EQ(RunCli({QStringLiteral("--fast"), source}).exitCode, 0);
     QFile kept(Path(QStringLiteral("my clip.mp3")));
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), QByteArray("keep me"));
@@ -76,7 +77,7 @@ TEST_F(CliEndToEndTest, FailuresAndBadUsageSetTheExitStatus)
     const QString good = Path(QStringLiteral("good.mkv"));
     ASSERT_TRUE(QFile::copy(Clip(), good));
 
-    const CliRun some = RunCli({broken, good, Path(QStringLiteral("missing.avi"))});
+    const CliRun some = RunCli({QStringLiteral("--fast"), broken, good, Path(QStringLiteral("missing.avi"))});
     EXPECT_EQ(some.exitCode, 1);
     EXPECT_TRUE(some.out.contains(QStringLiteral("failed: ") + broken)) << some.out.toStdString();
     EXPECT_TRUE(some.out.contains(QStringLiteral("missing.avi: The file does not exist."))) << some.out.toStdString();

@@ -103,11 +103,12 @@ protected:
         return copy;
     }
 
-    // Runs corvantis-cli on one source into `folder` and gives its one line about it.
+    // Runs corvantis-cli on one source into `folder` and gives its one line
+    // about it. Without lame's slowest algorithms, which are not the subject.
     static QString LineFor(const QString& source, const QString& folder,
                            const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment())
     {
-        const CliRun run = RunCli({QStringLiteral("-o"), folder, source}, environment);
+        const CliRun run = RunCli({QStringLiteral("--fast"), QStringLiteral("-o"), folder, source}, environment);
         return run.out.section(u'\n', 0, 0);
     }
 

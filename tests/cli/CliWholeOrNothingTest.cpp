@@ -1,5 +1,8 @@
 // corvantis-cli never leaves a half-made file under a final name, never a
-// helper program behind, and never loses a file to another run.
+// helper program behind, and never loses a file to another run. Runs that
+// go to their end do so with --fast: lame's slowest algorithms are not the
+// subject; the runs that are stopped part-way keep them, for a lame that
+// is still at work when they are stopped.
 
 #include "support/QtPrinters.h"
 #include "support/CliProcess.h"
@@ -211,10 +214,10 @@ TEST_F(CliWholeOrNothingTest, TwoRunsIntoOneFolderLoseNothing)
     }
     const QString out = Work.filePath(QStringLiteral("out"));
     QProcess one, two;
-    one.start(QStringLiteral(CORVANTIS_CLI_PATH), QStringList{QStringLiteral("--cbr"), QStringLiteral("64"),
-                                                               QStringLiteral("-o"), out} + first);
-    two.start(QStringLiteral(CORVANTIS_CLI_PATH), QStringList{QStringLiteral("--cbr"), QStringLiteral("64"),
-                                                               QStringLiteral("-o"), out} + second);
+    one.start(QStringLiteral(CORVANTIS_CLI_PATH), QStringList{QStringLiteral("--fast"), QStringLiteral("--cbr"),
+                                                               QStringLiteral("64"), QStringLiteral("-o"), out} + first);
+    two.start(QStringLiteral(CORVANTIS_CLI_PATH), QStringList{QStringLiteral("--fast"), QStringLiteral("--cbr"),
+                                                               QStringLiteral("64"), QStringLiteral("-o"), out} + second);
     ASSERT_TRUE(one.waitForFinished(120000));
     ASSERT_TRUE(two.waitForFinished(120000));
     EXPECT_EQ(one.exitCode(), 0) << one.readAllStandardOutput().toStdString();
@@ -231,7 +234,7 @@ TEST_F(CliWholeOrNothingTest, NamesThatDifferInCaseAreTwoFiles)
 {
     ASSERT_TRUE(QFile::copy(Short(), Work.filePath(QStringLiteral("Song.wav"))));
     ASSERT_TRUE(QFile::copy(Short(), Work.filePath(QStringLiteral("song.wav"))));
-    const CliRun run = RunCli({Work.path()});
+    const CliRun run = RunCli({QStringLiteral("--fast"), Work.path()});
     EXPECT_EQ(run.exitCode, 0) << run.out.toStdString();
     EXPECT_TRUE(QFileInfo::exists(Work.filePath(QStringLiteral("Song.mp3"))));
     EXPECT_TRUE(QFileInfo::exists(Work.filePath(QStringLiteral("song.mp3"))));
@@ -243,7 +246,7 @@ TEST_F(CliWholeOrNothingTest, APipeFailsAtOnce)
     ASSERT_EQ(::mkfifo(FileNameBytes(pipe).constData(), 0600), 0);
     QElapsedTimer clock;
     clock.start();
-    const CliRun run = RunCli({pipe, Short()});
+    const CliRun run = RunCli({QStringLiteral("--fast"), pipe, Short()});
     EXPECT_LT(clock.elapsed(), 60000) << "the run ended (it did not wait for a writer)";
     EXPECT_TRUE(run.out.contains(QStringLiteral("x.wav: It is a folder, a pipe or a device, not a file.")))
         << run.out.toStdString();
@@ -262,7 +265,7 @@ TEST_F(CliWholeOrNothingTest, ALibraryKeepsItsFolderStructure)
     ASSERT_TRUE(QFile::link(music, music + QStringLiteral("/Loose/loop")));
 
     const QString out = Work.filePath(QStringLiteral("Out"));
-    const CliRun run = RunCli({QStringLiteral("-r"), QStringLiteral("-j"), QStringLiteral("3"),
+    const CliRun run = RunCli({QStringLiteral("--fast"), QStringLiteral("-r"), QStringLiteral("-j"), QStringLiteral("3"),
                                QStringLiteral("--cbr"), QStringLiteral("64"), QStringLiteral("-o"), out, music});
     EXPECT_EQ(run.exitCode, 0) << run.out.toStdString() << run.err.toStdString();
     QStringList made;
@@ -276,7 +279,7 @@ TEST_F(CliWholeOrNothingTest, ALibraryKeepsItsFolderStructure)
 
     // Without -r only the folder's own files.
     const QString flat = Work.filePath(QStringLiteral("Flat"));
-    EXPECT_EQ(RunCli({QStringLiteral("-o"), flat, music}).exitCode, 0);
+    EXPECT_EQ(RunCli({QStringLiteral("--fast"), QStringLiteral("-o"), flat, music}).exitCode, 0);
     EXPECT_EQ(Entries(flat), QStringList{QStringLiteral("top.mp3")});
 }
 
@@ -309,7 +312,7 @@ TEST_F(CliWholeOrNothingTest, APrivateFolderGoesOnlyWithItsProcess)
     }
     ASSERT_TRUE(WriteFile(fat.Path() + QStringLiteral("/.corvantis-notes"), "not a folder of ours"));
 
-    EXPECT_EQ(RunCli({QStringLiteral("-o"), fat.Path(), Short()}).exitCode, 0);
+    EXPECT_EQ(RunCli({QStringLiteral("--fast"), QStringLiteral("-o"), fat.Path(), Short()}).exitCode, 0);
     QStringList kept{QStringLiteral(".corvantis-notes"), alive, QStringLiteral("short.mp3")};
     kept.sort();
     EXPECT_EQ(Entries(fat.Path()), kept);
@@ -343,7 +346,7 @@ TEST_F(CliWholeOrNothingTest, AFullDiskWhileTheTagIsWrittenFailsTheFile)
     for (const auto& c : cases) {
         ASSERT_TRUE(QDir().mkpath(c.out));
         QString said;
-        EXPECT_FALSE(RunProgram(c.program, c.arguments + QStringList{QStringLiteral("-o"), c.out,
+        EXPECT_FALSE(RunProgram(c.program, c.arguments + QStringList{QStringLiteral("--fast"), QStringLiteral("-o"), c.out,
                                                                      folder + QStringLiteral("/song.wav")},
                                 &said));
         EXPECT_TRUE(said.contains(QStringLiteral("failed: ") + folder + QStringLiteral("/song.wav: The output folder "
@@ -359,7 +362,7 @@ TEST_F(CliWholeOrNothingTest, AnOutputFolderRemovedMeanwhileIsNamedAsTheCause)
     const QString out = Work.filePath(QStringLiteral("out"));
     ASSERT_TRUE(QDir().mkpath(out));
     QProcess process;
-    process.start(QStringLiteral(CORVANTIS_CLI_PATH), {QStringLiteral("-o"), out, Long()});
+    process.start(QStringLiteral(CORVANTIS_CLI_PATH), {QStringLiteral("--fast"), QStringLiteral("-o"), out, Long()});
     ASSERT_TRUE(process.waitForStarted());
     ASSERT_NE(WaitForChild(static_cast<long>(process.processId()), QStringLiteral("lame")), 0);
     ASSERT_TRUE(QDir(out).removeRecursively());

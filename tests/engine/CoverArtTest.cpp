@@ -309,7 +309,7 @@ protected:
     static bool Convert(const QString& source, const QString& destination)
     {
         TConversionEngine engine;
-        engine.SetEncodingSettings({memCBR, 128, 0, true});
+        engine.SetEncodingSettings({memCBR, 128, 0, false});
         return engine.ConvertFile(source, destination, nullptr);
     }
 

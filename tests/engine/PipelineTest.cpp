@@ -244,10 +244,11 @@ protected:
     QString Output(const QString& name) const { return Out.filePath(name); }
     QString Output(const char* name) const { return Output(QString::fromUtf8(name)); }
 
+    // Without lame's slowest algorithms (-q 0), which no test here is about.
     static TConversionEngine Engine(TMP3EncodingMode mode, std::int32_t bitrate = 320, std::int32_t quality = 0)
     {
         TConversionEngine engine;
-        engine.SetEncodingSettings({mode, bitrate, quality, true});
+        engine.SetEncodingSettings({mode, bitrate, quality, false});
         return engine;
     }
 

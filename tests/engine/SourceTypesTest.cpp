@@ -183,7 +183,7 @@ protected:
 TEST_F(SourceTypesTest, EachTypeGivesOneMp3StreamOfItsLengthWithRisingReports)
 {
     TConversionEngine engine;
-    engine.SetEncodingSettings({memCBR, 128, 0, true});
+    engine.SetEncodingSettings({memCBR, 128, 0, false});
     for (const TTypeSource& source : TypeSources()) {
         SCOPED_TRACE(source.Name);
         const QString destination = Out.filePath(QString::fromLatin1(source.Name) + QStringLiteral(".mp3"));

@@ -428,7 +428,8 @@ void ConvertCommandTest::realBatchWithABrokenFile()
 
     // gone.wav was listed and has vanished since.
     TTestBatchList list(InRoot({"one.wav", "broken.ogg", "gone.wav", "two.flac"}));
-    const TConversionEngine engine;
+    TConversionEngine engine;
+    engine.SetEncodingSettings({memAuto, 320, 0, false});  // lame's slowest algorithms are not the subject
     TModalDriver driver;
     const QByteArray path = qgetenv("PATH");
     if (lameMissing)

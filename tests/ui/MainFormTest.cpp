@@ -10,6 +10,7 @@
 #include "ui/FileListItems.h"
 #include "ui/MainForm.h"
 #include "ui/MainSettings.h"
+#include "ui/Progress.h"
 #include "ui/WindowPlacement.h"
 #include "ui/BatchTestSupport.h"
 #include "ui/UiTestSupport.h"
@@ -77,6 +78,25 @@ QString OutputFolderState(const TMainForm& form)
         .arg(inputColour ? "input colour" : "surface colour")
         .arg(browse ? "on" : "off");
 }
+
+// The bars of the first progress window shown while it lives, counted as the
+// window shows, however soon its batch ends.
+class TProgressBarCount : public QObject {
+public:
+    TProgressBarCount() { qApp->installEventFilter(this); }
+    ~TProgressBarCount() override { qApp->removeEventFilter(this); }
+
+    int Bars = -1;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && Bars < 0)
+            if (const auto* const form = qobject_cast<TProgressForm*>(watched))
+                Bars = int(form->findChildren<QProgressBar*>().size());
+        return false;
+    }
+};
 
 }  // namespace
 
@@ -441,14 +461,11 @@ void MainFormTest::convertRunsTheStoredNumberAtOnce()
     const QTemporaryDir scratch;
     const QStringList gone{scratch.filePath("one.wav"), scratch.filePath("two.wav"), scratch.filePath("three.wav")};
     TMainForm form(gone);
-    int bars = -1;
-    const TModalDriver driver({}, [&bars](QWidget& modal) {
-        if (bars < 0)
-            bars = int(modal.findChildren<QProgressBar*>().size());
-    });
+    const TProgressBarCount progress;
+    const TModalDriver driver;
     Control<QPushButton>(form, "btnConvert")->click();
 
-    QCOMPARE(bars, std::min(JobsFor(stored), 3) + 1);
+    QCOMPARE(progress.Bars, std::min(JobsFor(stored), 3) + 1);
     QCOMPARE(driver.Messages.size(), std::size_t(1));
     QCOMPARE(form.FileList().topLevelItemCount(), 3);  // each marked as gone
 }

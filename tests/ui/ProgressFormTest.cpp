@@ -1,10 +1,10 @@
-// The progress window with a stand-in converter: each file in turn with its
-// caption, what happens to converted, failed and cancelled items, the reasons
-// and folders collected, the figures of the bars, cancelling, errors that
-// stop the batch, and a title bar without buttons; and with several files at
-// once: a row for each (scrolling when the screen has no room for them all),
-// the list and the overall bar right whatever order they finish in, and a
-// cancel or an error that stops them all.
+// The progress window as a view of its batch run, with a stand-in converter:
+// each file in turn with its caption, the figures of the bars, the ways of
+// cancelling (Cancel, Esc, the close box), an error that closes it, and a
+// title bar without buttons; and with several files at once: a row for each
+// (scrolling when the screen has no room for them all), rows that follow the
+// files in hand, and the newest report shown. What the batch does to the
+// list, in any finish order, is tested at the batch level (BatchRunTest).
 
 #include "batch/ParallelRun.h"
 #include "ui/ElidedLabel.h"
@@ -32,16 +32,12 @@ private slots:
     void init();
     void cleanup();
 
-    void eachFileInTurn_data();
     void eachFileInTurn();
-    void outcomeOfAnItem_data();
-    void outcomeOfAnItem();
-    void failedFilesKeepTheirReasons();
     void progressFigures_data();
     void progressFigures();
+    void cancelDuringTheSecondFile_data();
     void cancelDuringTheSecondFile();
-    void errorEndsTheBatch_data();
-    void errorEndsTheBatch();
+    void errorClosesTheWindow();
     void longNameDoesNotWidenTheWindow();
     void elidingKeepsTheRest_data();
     void elidingKeepsTheRest();
@@ -49,12 +45,9 @@ private slots:
     void windowComesBackFromOtherStates_data();
     void windowComesBackFromOtherStates();
 
-    void severalAtOnce_data();
-    void severalAtOnce();
+    void rowsFollowTheFilesInHand();
     void oneRowForEachFileWhenFewerThanJobs();
     void manyRowsScrollWithinTheScreen();
-    void stopWithSeveralRunning_data();
-    void stopWithSeveralRunning();
     void newestReportIsShown();
 
 private:
@@ -98,158 +91,36 @@ QSet<QString> ProgressFormTest::ShownCaptions(const TProgressForm& form)
 
 // ---------------------------------------------------------------------------
 
-void ProgressFormTest::eachFileInTurn_data()
-{
-    QTest::addColumn<QStringList>("files");
-    QTest::addColumn<QList<bool>>("results");
-    QTest::addColumn<bool>("sameFolder");
-    QTest::addColumn<QString>("remaining");
-    QTest::addColumn<QStringList>("folders");
-
-    QTest::newRow("second of three fails")
-        << QStringList{"A/one.wav", "A/two.wav", "B/three.wav"} << QList<bool>{true, false, true} << true
-        << "two.wav [failed]" << QStringList{"A/", "B/"};
-    // Two folders where letter case tells names apart, one on Windows.
-    QTest::newRow("folders differing in case")
-        << QStringList{"Music/one.wav", "Other/two.ogg", "music/three.flac"} << QList<bool>{true, true, true} << true
-        << ""
-        << (FileNameCase() == Qt::CaseSensitive ? QStringList{"Music/", "Other/", "music/"}
-                                                : QStringList{"Music/", "Other/"});
-    QTest::newRow("same folder counts once")
-        << QStringList{"Music/one.wav", "Other/two.ogg", "Music/three.flac"} << QList<bool>{true, true, true} << true
-        << "" << QStringList{"Music/", "Other/"};
-    QTest::newRow("all fail") << QStringList{"A/one.wav", "A/two.wav"} << QList<bool>{false, false} << true
-                              << "one.wav [failed], two.wav [failed]" << QStringList{};
-    QTest::newRow("other folder") << QStringList{"A/one.wav", "B/two.wav"} << QList<bool>{true, true} << false
-                                  << "" << QStringList{"out/"};
-}
-
+// While a file converts, its caption is up; the list loses the converted
+// files.
 void ProgressFormTest::eachFileInTurn()
 {
-    QFETCH(QStringList, files);
-    QFETCH(QList<bool>, results);
-    QFETCH(bool, sameFolder);
-    QFETCH(QString, remaining);
-    QFETCH(QStringList, folders);
-
+    const QStringList files{"A/one.wav", "A/two.wav", "B/three.wav"};
     TTestBatchList list(InRoot(files));
     TStandInConverter converter;
-    for (int i = 0; i < files.size(); ++i)
-        converter.Plan(ExtractFileName(files[i]),
-                       {results[i] ? TStandInConverter::ceSucceed : TStandInConverter::ceFail,
-                        {TStandInConverter::Pause()}});
-    TProgressForm form(list, converter.Func(), sameFolder, Root() + "out");
+    for (const QString& file : files)
+        converter.Plan(ExtractFileName(file), {TStandInConverter::ceSucceed, {TStandInConverter::Pause()}});
+    TProgressForm form(list, converter.Func(), true, QString());
     form.open();
 
-    // While a file converts, its caption is up and the list holds what the
-    // files before it left.
     for (int i = 0; i < files.size(); ++i) {
         QTRY_VERIFY(converter.Paused());
         const QString expected = QStringLiteral("%1 (%2 of %3):").arg(ExtractFileName(files[i])).arg(i + 1).arg(files.size());
         QCOMPARE(Control<TElidedLabel>(form, "lblCurFile")->FullText(), expected);
+        QCOMPARE(Control<TElidedLabel>(form, "lblCurFile")->toolTip(), Root() + files[i]);
         converter.Resume();
     }
     QTRY_VERIFY(!form.isVisible());
 
-    QCOMPARE(list.State(), remaining);
-    QCOMPARE(form.SuccessfulOutputFolders(), InRoot(folders));
+    QCOMPARE(list.Count(), 0);
+    QCOMPARE(form.SuccessfulOutputFolders(), InRoot({"A/", "B/"}));
     QVERIFY(form.Done());
     QVERIFY(!form.Cancel());
     QVERIFY(!form.Failed());
 }
 
-// What one batch does to an item, depending on how it was left by an earlier
-// batch and how its conversion ends now.
-void ProgressFormTest::outcomeOfAnItem_data()
-{
-    QTest::addColumn<bool>("failedBefore");  // marked "old reason" by an earlier batch
-    QTest::addColumn<QString>("now");        // converted, failed or cancelled
-    QTest::addColumn<QString>("state");
-    QTest::addColumn<QString>("reason");
-    QTest::addColumn<QStringList>("failedFiles");  // "name: reason" for FailedFiles()
-
-    QTest::newRow("converted") << false << "converted" << "two.wav" << "" << QStringList{};
-    QTest::newRow("failed") << false << "failed" << "one.wav [failed], two.wav" << "one.wav is broken."
-                            << QStringList{"one.wav: one.wav is broken."};
-    QTest::newRow("cancelled stays unmarked") << false << "cancelled" << "one.wav, two.wav" << "" << QStringList{};
-    QTest::newRow("failed before, converted now") << true << "converted" << "two.wav" << "" << QStringList{};
-    QTest::newRow("failed before, fails again") << true << "failed" << "one.wav [failed], two.wav"
-                                                << "one.wav is broken." << QStringList{"one.wav: one.wav is broken."};
-    QTest::newRow("failed before, cancelled now keeps its mark")
-        << true << "cancelled" << "one.wav [failed], two.wav" << "old reason" << QStringList{};
-}
-
-void ProgressFormTest::outcomeOfAnItem()
-{
-    QFETCH(bool, failedBefore);
-    QFETCH(QString, now);
-    QFETCH(QString, state);
-    QFETCH(QString, reason);
-    QFETCH(QStringList, failedFiles);
-
-    TTestBatchList list(InRoot({"one.wav", "two.wav"}));
-    if (failedBefore)
-        list.MarkFailed(0, QStringLiteral("old reason"));
-    TStandInConverter converter;
-    const TStandInConverter::TEnd end = now == "failed" ? TStandInConverter::ceFail : TStandInConverter::ceSucceed;
-    converter.Plan("one.wav", {end, {TStandInConverter::Pause(), TStandInConverter::Report(1, 2)}});
-    // two.wav is cancelled whatever happens to one.wav, so that it shows what
-    // one.wav left behind.
-    converter.Plan("two.wav",
-                   {TStandInConverter::ceSucceed, {TStandInConverter::Pause(), TStandInConverter::Report(1, 2)}});
-    TProgressForm form(list, converter.Func(), true, QString());
-    form.open();
-
-    QTRY_VERIFY(converter.Paused());
-    if (now == "cancelled") {
-        Control<QPushButton>(form, "btnCancel")->click();
-        QVERIFY(form.Cancel());
-    }
-    converter.Resume();
-    if (now != "cancelled") {
-        QTRY_VERIFY(converter.Paused());
-        Control<QPushButton>(form, "btnCancel")->click();
-        converter.Resume();
-    }
-    QTRY_VERIFY(!form.isVisible());
-
-    QCOMPARE(list.State(), state);
-    if (list.State().contains("[failed]"))
-        QCOMPARE(list.Reason(0), reason);
-    QStringList shown;
-    for (const TFailedFile& failed : form.FailedFiles())
-        shown += ExtractFileName(failed.FileName) + ": " + failed.Reason;
-    QCOMPARE(shown, failedFiles);
-    for (const TFailedFile& failed : form.FailedFiles())
-        QCOMPARE(failed.FileName, Root() + "one.wav");
-}
-
-void ProgressFormTest::failedFilesKeepTheirReasons()
-{
-    TTestBatchList list(InRoot({"A/one.wav", "B/two.wav", "three.wav", "four.wav"}));
-    TStandInConverter converter;
-    converter.Plan("one.wav", {TStandInConverter::ceFail, {}});
-    converter.Plan("two.wav", {TStandInConverter::ceFailWithoutReason, {}});
-    converter.Plan("four.wav", {TStandInConverter::ceFail, {}});
-    TProgressForm form(list, converter.Func(), true, QString());
-    form.open();
-    QTRY_VERIFY(!form.isVisible());
-
-    QCOMPARE(list.State(), "one.wav [failed], two.wav [failed], four.wav [failed]");
-    const QString general = QStringLiteral("The file could not be converted.");
-    QCOMPARE(list.Reason(0), "one.wav is broken.");
-    QCOMPARE(list.Reason(1), general);
-    QCOMPARE(list.Reason(2), "four.wav is broken.");
-    const QList<TFailedFile> failed = form.FailedFiles();
-    QCOMPARE(failed.size(), 3);
-    QCOMPARE(failed[0].FileName, Root() + "A/one.wav");
-    QCOMPARE(failed[0].Reason, "one.wav is broken.");
-    QCOMPARE(failed[1].FileName, Root() + "B/two.wav");
-    QCOMPARE(failed[1].Reason, general);
-    QCOMPARE(failed[2].FileName, Root() + "four.wav");
-    QCOMPARE(failed[2].Reason, "four.wav is broken.");
-}
-
+// The bar and percentage of the file in hand show its converter's report;
+// the whole batch's bar shows the run's figure.
 void ProgressFormTest::progressFigures_data()
 {
     QTest::addColumn<qint64>("position");
@@ -263,10 +134,9 @@ void ProgressFormTest::progressFigures_data()
     QTest::newRow("half of the second file") << qint64(50) << qint64(100) << false << 50 << "50%" << 62;
     QTest::newRow("file half rounds down to even") << qint64(1) << qint64(8) << false << 12 << "12%" << 34;
     QTest::newRow("file half rounds up to even") << qint64(3) << qint64(8) << false << 38 << "38%" << 53;
-    QTest::newRow("overall half rounds down to even") << qint64(34) << qint64(100) << false << 34 << "34%" << 50;
-    QTest::newRow("overall half rounds up to even") << qint64(53) << qint64(150) << false << 35 << "35%" << 52;
     QTest::newRow("size not known") << qint64(7) << qint64(0) << false << -1 << "" << 25;
-    QTest::newRow("position beyond size") << qint64(150) << qint64(100) << false << 100 << "100%" << 100;
+    // The batch is not done before its last file ends.
+    QTest::newRow("position beyond size") << qint64(150) << qint64(100) << false << 100 << "100%" << 99;
     QTest::newRow("every file missing") << qint64(50) << qint64(100) << true << 50 << "50%" << 0;
 }
 
@@ -288,6 +158,7 @@ void ProgressFormTest::progressFigures()
     converter.Plan("second.wav", {TStandInConverter::ceSucceed,
                                   {TStandInConverter::Report(position, size), TStandInConverter::Pause()}});
     TProgressForm form(list, converter.Func(), true, QString());
+    form.Run().SetPlayTimeProbe(TStandInPlayTimes().Probe());  // the sizes weigh
     form.open();
     QTRY_VERIFY(converter.Paused());
 
@@ -311,8 +182,20 @@ void ProgressFormTest::progressFigures()
     QVERIFY(form.Done());
 }
 
+// Cancel, Esc and a request to close the window (the close box that window
+// managers draw whatever the window asks for, Alt+F4) all cancel; the
+// window stays until the conversion has stopped, then closes.
+void ProgressFormTest::cancelDuringTheSecondFile_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Cancel") << "Cancel";
+    QTest::newRow("Esc") << "Esc";
+    QTest::newRow("close box") << "close";
+}
+
 void ProgressFormTest::cancelDuringTheSecondFile()
 {
+    QFETCH(QString, how);
     TTestBatchList list(InRoot({"one.wav", "two.wav", "three.wav"}));
     TStandInConverter converter;
     converter.Plan("two.wav", {TStandInConverter::ceSucceed, {TStandInConverter::Pause(), TStandInConverter::Report(1, 2)}});
@@ -322,10 +205,13 @@ void ProgressFormTest::cancelDuringTheSecondFile()
     QTRY_VERIFY(converter.Paused());
     QCOMPARE(Control<TElidedLabel>(form, "lblCurFile")->FullText(), "two.wav (2 of 3):");
 
-    // Esc presses Cancel, which closes nothing; neither does a close request.
-    QTest::keyClick(&form, Qt::Key_Escape);
+    if (how == "Cancel")
+        Control<QPushButton>(form, "btnCancel")->click();
+    else if (how == "Esc")
+        QTest::keyClick(&form, Qt::Key_Escape);
+    else
+        QVERIFY(!form.close());  // refused for now: the window goes with the batch
     QTRY_VERIFY(form.Cancel());
-    QVERIFY(!form.close());
     QVERIFY(form.isVisible());
 
     // The converter learns of it at its next report and gives up. The file
@@ -335,51 +221,22 @@ void ProgressFormTest::cancelDuringTheSecondFile()
     QCOMPARE(converter.Calls().size(), 2);
     QCOMPARE(list.State(), "two.wav, three.wav");
     QVERIFY(form.FailedFiles().isEmpty());
-    QVERIFY(form.Cancel());
     QVERIFY(form.Done());
-    QCOMPARE(form.SuccessfulOutputFolders(), QStringList{Root()});
 }
 
-void ProgressFormTest::errorEndsTheBatch_data()
+// The window does not stay open without a way out.
+void ProgressFormTest::errorClosesTheWindow()
 {
-    QTest::addColumn<int>("end");  // how two.wav ends
-    QTest::addColumn<bool>("listRefuses");
-    QTest::addColumn<QString>("message");  // empty: any message
-    QTest::addColumn<QString>("remaining");
-    QTest::addColumn<int>("calls");
-
-    QTest::newRow("converter throws an error") << int(TStandInConverter::ceThrowError) << false << "disk on fire"
-                                               << "two.wav, three.wav" << 2;
-    QTest::newRow("converter throws something else") << int(TStandInConverter::ceThrowOther) << false << ""
-                                                     << "two.wav, three.wav" << 2;
-    QTest::newRow("the list fails") << int(TStandInConverter::ceSucceed) << true << "the list refused"
-                                    << "one.wav, two.wav, three.wav" << 1;
-}
-
-void ProgressFormTest::errorEndsTheBatch()
-{
-    QFETCH(int, end);
-    QFETCH(bool, listRefuses);
-    QFETCH(QString, message);
-    QFETCH(QString, remaining);
-    QFETCH(int, calls);
-
     TTestBatchList list(InRoot({"one.wav", "two.wav", "three.wav"}));
-    list.ThrowOnRemove = listRefuses;
     TStandInConverter converter;
-    converter.Plan("two.wav", {TStandInConverter::TEnd(end), {}});
+    converter.Plan("two.wav", {TStandInConverter::ceThrowError, {}});
     TProgressForm form(list, converter.Func(), true, QString());
     form.open();
 
-    // The window does not stay open without a way out.
     QTRY_VERIFY(!form.isVisible());
     QVERIFY(form.Failed());
     QVERIFY(!form.Done());
-    QVERIFY(!form.ErrorMessage().isEmpty());
-    if (!message.isEmpty())
-        QCOMPARE(form.ErrorMessage(), message);
-    QCOMPARE(list.State(), remaining);
-    QCOMPARE(converter.Calls().size(), calls);
+    QCOMPARE(form.ErrorMessage(), "disk on fire");
 }
 
 void ProgressFormTest::longNameDoesNotWidenTheWindow()
@@ -513,103 +370,50 @@ void ProgressFormTest::windowComesBackFromOtherStates()
 // ---------------------------------------------------------------------------
 // Several files at once.
 
-// Three at a time out of five files; each reports a quarter done, waits until
-// the test lets it go, reports the whole, and then ends as planned.
-void ProgressFormTest::severalAtOnce_data()
+// Three at a time out of five files: the rows show the files in hand,
+// whatever order they finish in, and the window keeps its size.
+void ProgressFormTest::rowsFollowTheFilesInHand()
 {
-    QTest::addColumn<QString>("finishOrder");
-    QTest::addColumn<QStringList>("failing");
-
-    QTest::newRow("in list order") << "a b c d e" << QStringList{};
-    QTest::newRow("last started first") << "c b a e d" << QStringList{};
-    QTest::newRow("failures out of order") << "b d a c e" << QStringList{"a.wav", "b.wav"};
-    QTest::newRow("only failures") << "c a b e d" << QStringList{"a.wav", "b.wav", "c.wav", "d.wav", "e.wav"};
-}
-
-void ProgressFormTest::severalAtOnce()
-{
-    QFETCH(QString, finishOrder);
-    QFETCH(QStringList, failing);
-
-    // Sizes whose quarters give whole percentages of the 10,000 bytes.
-    const QList<std::pair<QString, int>> files{
-        {"a.wav", 800}, {"b.wav", 1600}, {"c.wav", 2400}, {"d.wav", 2000}, {"e.wav", 3200}};
-    QStringList names;
+    const QStringList names{"a.wav", "b.wav", "c.wav", "d.wav", "e.wav"};
     TStandInConverter converter;
-    for (const auto& [name, bytes] : files) {
-        MakeFile(name, bytes);
-        names += name;
-        converter.Plan(name, {failing.contains(name) ? TStandInConverter::ceFail : TStandInConverter::ceSucceed,
+    for (const QString& name : names)
+        converter.Plan(name, {TStandInConverter::ceSucceed,
                               {TStandInConverter::Report(1, 4), TStandInConverter::Hold(),
                                TStandInConverter::Report(4, 4)}});
-    }
     TTestBatchList list(InRoot(names));
     TProgressForm form(list, converter.Func(), true, QString(), nullptr, 3);
     form.open();
     const QSize size = form.size();
 
-    // What the list and the bars should show: the files in list order with
-    // their marks, the bytes of the finished files and a quarter of each
-    // running one.
-    QStringList expectedList = names;
     QStringList running;
     QSet<QString> captions;
     int started = 0;
-    int doneBytes = 0;
+    int finished = 0;
     const auto startNext = [&] {
-        if (started == files.size())
+        if (started == names.size())
             return;
-        running += files[started].first;
-        captions += QStringLiteral("%1 (%2 of 5):").arg(files[started].first).arg(started + 1);
+        running += names[started];
+        captions += QStringLiteral("%1 (%2 of 5):").arg(names[started]).arg(started + 1);
         ++started;
-    };
-    const auto expectedOverall = [&] {
-        int bytes = doneBytes;
-        for (const auto& [name, size] : files)
-            if (running.contains(name))
-                bytes += size / 4;
-        return QString::number(bytes / 100) + u'%';
     };
     for (int i = 0; i < 3; ++i)
         startNext();
-
-    for (const QString& letter : finishOrder.split(u' ')) {
+    for (const char* const letter : {"c", "b", "a", "e", "d"}) {
         for (const QString& name : running)
             QTRY_VERIFY2(converter.Held(name), qPrintable(name));
         QCOMPARE(ShownCaptions(form), captions);
-        QTRY_COMPARE(Control<QLabel>(form, "lblOverallPercentage")->text(), expectedOverall());
         QCOMPARE(form.size(), size);
 
-        const QString name = letter + ".wav";
-        QVERIFY2(running.contains(name), qPrintable(name));
+        const QString name = QString::fromLatin1(letter) + ".wav";
         converter.Release(name);
         running.removeOne(name);
         captions.remove(QStringLiteral("%1 (%2 of 5):").arg(name).arg(names.indexOf(name) + 1));
-        const int index = int(expectedList.indexOf(name));
-        if (failing.contains(name))
-            expectedList[index] += " [failed]";
-        else
-            expectedList.removeAt(index);
-        for (const auto& [file, bytes] : files)
-            if (file == name)
-                doneBytes += bytes;
-        // It leaves the list, or is marked, as soon as it ends.
-        QTRY_COMPARE(list.State(), expectedList.join(", "));
+        ++finished;
+        QTRY_COMPARE(list.Count(), 5 - finished);  // it leaves the list as soon as it ends
         startNext();
     }
     QTRY_VERIFY(!form.isVisible());
-
     QVERIFY(form.Done());
-    QCOMPARE(converter.Calls().size(), 5);
-    QStringList failed;
-    for (const TFailedFile& file : form.FailedFiles()) {
-        failed += ExtractFileName(file.FileName);
-        QCOMPARE(file.Reason, ExtractFileName(file.FileName) + " is broken.");
-    }
-    QCOMPARE(failed, failing);  // in list order, whatever order they failed in
-    for (int i = 0; i < list.Count(); ++i)
-        QCOMPARE(list.Reason(i), list.Caption(i) + " is broken.");
-    QCOMPARE(form.SuccessfulOutputFolders(), failing.size() == 5 ? QStringList{} : QStringList{Root()});
 }
 
 // As the last files end, the rows they leave are emptied and the window
@@ -665,61 +469,6 @@ void ProgressFormTest::oneRowForEachFileWhenFewerThanJobs()
     converter.Release("two.wav");
     QTRY_VERIFY(!form.isVisible());
     QVERIFY(form.Done());
-}
-
-// A cancel, or an error in one conversion, stops every conversion that runs
-// (each at its next report), starts no other, and the window closes once
-// they have all ended. c.wav ends without another report, and is converted.
-void ProgressFormTest::stopWithSeveralRunning_data()
-{
-    QTest::addColumn<QString>("how");
-    QTest::addColumn<QString>("remaining");
-
-    QTest::newRow("cancel") << "cancel" << "a.wav, b.wav, d.wav, e.wav";
-    QTest::newRow("error") << "error" << "a.wav, b.wav, d.wav, e.wav";
-}
-
-void ProgressFormTest::stopWithSeveralRunning()
-{
-    QFETCH(QString, how);
-    QFETCH(QString, remaining);
-
-    TTestBatchList list(InRoot({"a.wav", "b.wav", "c.wav", "d.wav", "e.wav"}));
-    TStandInConverter converter;
-    const TStandInConverter::TStep hold = TStandInConverter::Hold();
-    const TStandInConverter::TStep report = TStandInConverter::Report(2, 4);
-    converter.Plan("a.wav", {TStandInConverter::ceSucceed, {report, hold, report}});
-    converter.Plan("b.wav", {how == "error" ? TStandInConverter::ceThrowError : TStandInConverter::ceSucceed,
-                             {report, hold, report}});
-    converter.Plan("c.wav", {TStandInConverter::ceSucceed, {report, hold}});
-    TProgressForm form(list, converter.Func(), true, QString(), nullptr, 3);
-    form.open();
-    for (const char* name : {"a.wav", "b.wav", "c.wav"})
-        QTRY_VERIFY(converter.Held(name));
-
-    if (how == "cancel") {
-        Control<QPushButton>(form, "btnCancel")->click();
-        QVERIFY(form.Cancel());
-    } else {
-        converter.Release("b.wav");  // it throws; the others go on until their next report
-        QTRY_VERIFY(form.Failed());
-    }
-    converter.Release("c.wav");
-    QTRY_COMPARE(list.Count(), 4);
-    QVERIFY(form.isVisible());  // a.wav still runs
-    converter.Release("a.wav");
-    if (how == "cancel")
-        converter.Release("b.wav");
-    QTRY_VERIFY(!form.isVisible());
-
-    QCOMPARE(converter.Calls().size(), 3);
-    QCOMPARE(list.State(), remaining);
-    QVERIFY(form.FailedFiles().isEmpty());
-    QCOMPARE(form.Done(), how == "cancel");
-    QCOMPARE(form.Failed(), how == "error");
-    QCOMPARE(form.Cancel(), how == "cancel");
-    if (how == "error")
-        QCOMPARE(form.ErrorMessage(), "disk on fire");
 }
 
 // However many reports come between two looks of the window, the newest is

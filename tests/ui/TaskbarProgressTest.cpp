@@ -70,12 +70,14 @@ void TaskbarProgressTest::batchShowsAndClearsProgress_data()
     QTest::addColumn<bool>("cancel");
     QTest::addColumn<QStringList>("entries");
 
+    // The figure moves as each file ends while the batch goes on, and stays
+    // below 100 % until its last file has ended.
     QTest::newRow("worked through") << int(TStandInConverter::ceSucceed) << false
-                                    << QStringList{"12%", "62%", "70%", "hidden"};
+                                    << QStringList{"12%", "25%", "62%", "70%", "99%", "hidden"};
     QTest::newRow("cancelled") << int(TStandInConverter::ceSucceed) << true
-                               << QStringList{"12%", "62%", "70%", "hidden"};
+                               << QStringList{"12%", "25%", "62%", "70%", "hidden"};
     QTest::newRow("stopped by an error") << int(TStandInConverter::ceThrowError) << false
-                                         << QStringList{"12%", "62%", "70%", "hidden"};
+                                         << QStringList{"12%", "25%", "62%", "70%", "hidden"};
 }
 
 void TaskbarProgressTest::batchShowsAndClearsProgress()
@@ -101,7 +103,7 @@ void TaskbarProgressTest::batchShowsAndClearsProgress()
     form.open();
 
     QTRY_VERIFY(converter.Paused());
-    QTRY_COMPARE(FLog->Entries, entries.mid(0, 2));
+    QTRY_COMPARE(FLog->Entries, entries.mid(0, 3));
     if (cancel)
         Control<QPushButton>(form, "btnCancel")->click();
     converter.Resume();

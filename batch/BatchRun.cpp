@@ -1,0 +1,440 @@
+#include "batch/BatchRun.h"
+
+#include "batch/DestinationNames.h"
+#include "batch/ParallelRun.h"
+#include "batch/PoolTask.h"
+#include "common/FileSystem.h"
+#include "common/PathNames.h"
+#include "engine/ConversionEngine.h"
+
+#include <QCoreApplication>
+#include <QFutureWatcher>
+#include <QTimer>
+
+#include <algorithm>
+#include <exception>
+#include <mutex>
+#include <utility>
+
+namespace {
+
+constexpr int KTickMilliseconds = 50;  // between looks at the conversions' reports
+
+// The texts of the batch, translated under one context.
+struct TBatchRunTexts {
+    Q_DECLARE_TR_FUNCTIONS(BatchRun)
+};
+
+}  // namespace
+
+QString FailureReasonText(const TConversionReport& report)
+{
+    return report.FailureReason.isEmpty() ? TBatchRunTexts::tr("The file could not be converted.")
+                                          : report.FailureReason;
+}
+
+// The last progress report of a conversion: written on its thread at every
+// report, taken by the run when it next looks. Only the newest counts.
+class TBatchRun::TLatestReport {
+public:
+    void Store(std::int64_t position, std::int64_t size)
+    {
+        const std::lock_guard<std::mutex> lock(FLock);
+        FPosition = position;
+        FSize = size;
+        FFresh = true;
+    }
+
+    // The report stored since the last call, if there was one.
+    std::optional<std::pair<std::int64_t, std::int64_t>> Take()
+    {
+        const std::lock_guard<std::mutex> lock(FLock);
+        if (!FFresh)
+            return std::nullopt;
+        FFresh = false;
+        return std::pair{FPosition, FSize};
+    }
+
+private:
+    std::mutex FLock;
+    std::int64_t FPosition = 0;
+    std::int64_t FSize = 0;
+    bool FFresh = false;
+};
+
+// The play times found by the probe, handed over to the run as they come.
+class TBatchRun::TProbes {
+public:
+    std::atomic<bool> Stop{false};
+
+    void Put(std::size_t source, const TPlayTime& playTime)
+    {
+        const std::lock_guard<std::mutex> lock(FLock);
+        FFresh.emplace_back(source, playTime);
+    }
+
+    std::vector<std::pair<std::size_t, TPlayTime>> Take()
+    {
+        const std::lock_guard<std::mutex> lock(FLock);
+        return std::exchange(FFresh, {});
+    }
+
+private:
+    std::mutex FLock;
+    std::vector<std::pair<std::size_t, TPlayTime>> FFresh;
+};
+
+// What a conversion on the pool ends with.
+struct TBatchRun::TJobResult {
+    bool Converted = false;
+    TConversionReport Report;
+    bool Thrown = false;  // an exception escaped the converter
+    QString ErrorText;    // its message, if it had one
+};
+
+// A conversion that may run at once with others: the item in hand there.
+struct TBatchRun::TLane {
+    bool Busy = false;
+    TWorkItem Item;
+    int ListIndex = -1;  // the item's place in the list now
+    std::shared_ptr<TLatestReport> Latest;
+    QFutureWatcher<TJobResult>* Watcher = nullptr;  // a child of the run
+};
+
+namespace {
+
+// Runs on a thread of the pool. Nothing may escape it: what the converter
+// throws is handed back, and the run ends the batch with it.
+template <typename Result, typename Latest>
+Result ConvertItem(const TConvertFileFunc& convertFile, const TWorkItem& item, Latest& latest,
+                   const std::atomic<bool>& stop)
+{
+    Result result;
+    const TProgressProc report = [&](std::int64_t Position, std::int64_t Size, bool& Cancel) {
+        latest.Store(Position, Size);
+        Cancel = stop.load();
+    };
+    try {
+        // A piece of a split source will convert its range of play time here.
+        result.Converted = convertFile && convertFile(item.Source, item.Destination, report, result.Report);
+    } catch (const std::exception& error) {
+        result.Thrown = true;
+        result.ErrorText = QString::fromLocal8Bit(error.what());
+    } catch (...) {
+        result.Thrown = true;
+    }
+    return result;
+}
+
+}  // namespace
+
+TBatchRun::TBatchRun(TBatchList& list, TConvertFileFunc convertFile, bool sameFolder, QString outputFolder,
+                     int jobs, QObject* parent)
+    : QObject(parent),
+      FList(list),
+      FConvertFile(std::move(convertFile)),
+      FSameFolder(sameFolder),
+      FOutputFolder(std::move(outputFolder)),
+      FJobs(std::clamp(jobs, 1, KMaxJobs)),
+      FLanes(std::clamp(list.Count(), 1, FJobs)),
+      FProbe(&ProbePlayTime),
+      FTicker(new QTimer(this)),
+      FProbes(std::make_shared<TProbes>())
+{
+    for (int lane = 0; lane < FLanes; ++lane)
+        FLaneState.push_back(std::make_unique<TLane>());
+    FPool.setMaxThreadCount(FLanes);
+    FProbePool.setMaxThreadCount(1);
+    FTicker->setInterval(KTickMilliseconds);
+    connect(FTicker, &QTimer::timeout, this, &TBatchRun::Tick);
+}
+
+TBatchRun::~TBatchRun()
+{
+    *FStop = true;
+    FProbes->Stop = true;
+    FPool.waitForDone();
+    FProbePool.waitForDone();
+}
+
+void TBatchRun::SetPlayTimeProbe(TPlayTimeProbe probe)
+{
+    FProbe = std::move(probe);
+}
+
+double TBatchRun::Now() const
+{
+    return FElapsed.isValid() ? static_cast<double>(FElapsed.nsecsElapsed()) / 1e9 : 0.0;
+}
+
+std::chrono::nanoseconds TBatchRun::Duration() const
+{
+    if (FDuration)
+        return *FDuration;
+    return FElapsed.isValid() ? std::chrono::nanoseconds(FElapsed.nsecsElapsed()) : std::chrono::nanoseconds(0);
+}
+
+double TBatchRun::Weight(int number) const
+{
+    return FProgress && number >= 1 && number <= Total() ? FProgress->Weight(static_cast<std::size_t>(number - 1))
+                                                         : 0.0;
+}
+
+int TBatchRun::RunningCount() const
+{
+    return static_cast<int>(std::count_if(FLaneState.cbegin(), FLaneState.cend(),
+                                          [](const std::unique_ptr<TLane>& lane) { return lane->Busy; }));
+}
+
+// Runs one step of the batch on this thread. An error that escapes it ends
+// the batch.
+template <typename Step>
+void TBatchRun::RunStep(Step&& step)
+{
+    try {
+        step();
+    } catch (const std::exception& error) {
+        StopWithError(QString::fromLocal8Bit(error.what()));
+    } catch (...) {
+        StopWithError(QString());
+    }
+}
+
+void TBatchRun::Start()
+{
+    if (FStarted)
+        return;
+    FStarted = true;
+    FElapsed.start();
+    RunStep([this] {
+        std::vector<TBatchProgress::TSource> sources;
+        QStringList names;
+        for (int index = 0; index < FList.Count(); ++index) {
+            TWorkItem item;
+            item.Number = index + 1;
+            item.Source = FList.FileName(index);
+            item.Caption = FList.Caption(index);
+            item.SubFolder = FList.SubFolder(index);
+            sources.push_back({GetFileSizeByName(item.Source), ExtractFileExt(item.Source),
+                               IsVideoFile(item.Source) ? QStringLiteral("ffmpeg") : QStringLiteral("decoder")});
+            names += item.Source;
+            FItems.push_back(std::move(item));
+        }
+        FProgress = std::make_unique<TBatchProgress>(std::move(sources), FLanes);
+        if (FProbe && !names.isEmpty())
+            FProbePool.start([probes = FProbes, probe = FProbe, names] {
+                for (qsizetype i = 0; i < names.size() && !probes->Stop; ++i) {
+                    try {
+                        const TPlayTime playTime = probe(names[i]);
+                        if (playTime.Seconds > 0 || playTime.UnitsPerSecond > 0)
+                            probes->Put(static_cast<std::size_t>(i), playTime);
+                    } catch (...) {
+                        // A source that cannot be probed weighs by its size.
+                    }
+                }
+            });
+        FTicker->start();
+        StartConversions();
+    });
+    FinishWhenIdle();
+}
+
+void TBatchRun::Cancel()
+{
+    FCancel = true;
+    *FStop = true;
+    FinishWhenIdle();
+}
+
+bool TBatchRun::CanStartAnother() const
+{
+    return !*FStop && !FFailed && FNextNumber <= Total();
+}
+
+// Every free lane takes the next item, as long as there is one.
+void TBatchRun::StartConversions()
+{
+    for (int lane = 0; lane < FLanes; ++lane) {
+        if (!CanStartAnother())
+            return;
+        if (!FLaneState[static_cast<std::size_t>(lane)]->Busy)
+            StartNext(lane);
+    }
+}
+
+void TBatchRun::StartNext(int lane)
+{
+    TLane& state = *FLaneState[static_cast<std::size_t>(lane)];
+    TWorkItem item = FItems[static_cast<std::size_t>(FNextNumber - 1)];
+    ++FNextNumber;
+    state.ListIndex = FNextIndex++;
+    if (!FSameFolder && !item.SubFolder.isEmpty())
+        MakeFolderPath(IncludeTrailingPathDelimiter(FOutputFolder) + item.SubFolder);  // or the engine says why not
+    // Where a long source is split, its pieces will be items of their own
+    // here, each with its range and its part as the destination.
+    item.Destination = DestinationFileName(item.Source, FSameFolder, FOutputFolder, item.SubFolder);
+    state.Item = item;
+    state.Busy = true;
+    FProgress->Started(static_cast<std::size_t>(item.Number - 1), Now());
+    emit FileStarted(lane, state.Item);
+    Launch(lane);
+}
+
+void TBatchRun::Launch(int lane)
+{
+    TLane& state = *FLaneState[static_cast<std::size_t>(lane)];
+    state.Latest = std::make_shared<TLatestReport>();
+    state.Watcher = new QFutureWatcher<TJobResult>(this);
+    connect(state.Watcher, &QFutureWatcherBase::finished, this, [this, lane] { JobEnded(lane); });
+    state.Watcher->setFuture(RunOnPool(FPool, [convertFile = FConvertFile, item = state.Item, latest = state.Latest,
+                                                stop = FStop] {
+        return ConvertItem<TJobResult>(convertFile, item, *latest, *stop);
+    }));
+}
+
+void TBatchRun::JobEnded(int lane)
+{
+    TLane& state = *FLaneState[static_cast<std::size_t>(lane)];
+    if (!state.Busy || !state.Watcher)
+        return;
+    // Its last report counts even when the run has not looked at it yet.
+    if (TakeReport(lane))
+        TellOverall();
+    const TJobResult result = state.Watcher->future().result();
+    state.Watcher->deleteLater();
+    state.Watcher = nullptr;
+    state.Latest.reset();
+    state.Busy = false;
+    FProgress->Finished(static_cast<std::size_t>(state.Item.Number - 1), Now());
+    if (result.Thrown) {
+        StopWithError(result.ErrorText);
+        FinishWhenIdle();
+        return;
+    }
+    RunStep([&] {
+        TakeResult(lane, result);
+        if (!*FStop && (CanStartAnother() || RunningCount() > 0))
+            TellOverall();
+        StartConversions();
+        if (!state.Busy && RunningCount() > 0)
+            emit LaneIdle(lane);
+    });
+    FinishWhenIdle();
+}
+
+// A converted file leaves the list; a failed one is marked with its reason;
+// one stopped by a cancel is left as it was (marked or not by an earlier batch).
+void TBatchRun::TakeResult(int lane, const TJobResult& result)
+{
+    const TLane& state = *FLaneState[static_cast<std::size_t>(lane)];
+    const TWorkItem item = state.Item;
+    const int index = state.ListIndex;
+    TConversionReport report = result.Report;
+    if (result.Converted) {
+        // A split source will be joined here, once its last piece has ended.
+        if (report.WrittenFile.isEmpty())
+            report.WrittenFile = item.Destination;
+        FList.Remove(index);
+        ForgetRemovedItem(index);
+        ++FConvertedCount;
+        AddSuccessfulFolder(ExtractFilePath(report.WrittenFile));
+    } else if (!report.Cancelled) {
+        TFailedFile failed{FList.FileName(index), FailureReasonText(report)};
+        FList.MarkFailed(index, failed.Reason);
+        AddFailedFile(item.Number, std::move(failed));
+    }
+    emit FileFinished(lane, item, result.Converted, report);
+}
+
+// The items after a removed one move up a place, the items in hand among them.
+void TBatchRun::ForgetRemovedItem(int index)
+{
+    if (index < FNextIndex)
+        --FNextIndex;
+    for (const std::unique_ptr<TLane>& lane : FLaneState)
+        if (lane->Busy && lane->ListIndex > index)
+            --lane->ListIndex;
+}
+
+// Kept in list order, whatever order the files fail in.
+void TBatchRun::AddFailedFile(int number, TFailedFile failed)
+{
+    const auto place = std::upper_bound(FFailedNumbers.begin(), FFailedNumbers.end(), number);
+    const auto offset = place - FFailedNumbers.begin();
+    FFailedNumbers.insert(place, number);
+    FFailedFiles.insert(offset, std::move(failed));
+}
+
+void TBatchRun::AddSuccessfulFolder(const QString& folder)
+{
+    const QString key = FileNameKey(folder);
+    if (FSuccessfulFolderKeys.contains(key))
+        return;
+    FSuccessfulFolderKeys.insert(key);
+    FSuccessfulOutputFolders += folder;
+}
+
+// Once nothing runs and nothing more may start, the batch ends; Finished
+// comes from the event loop, so that no front end sees it inside a call of
+// its own.
+void TBatchRun::FinishWhenIdle()
+{
+    if (!FStarted || FFinishing || RunningCount() > 0 || CanStartAnother())
+        return;
+    FFinishing = true;
+    FTicker->stop();
+    FProbes->Stop = true;
+    FDuration = Duration();
+    if (!FFailed)
+        FDone = true;
+    QMetaObject::invokeMethod(this, [this] { emit Finished(); }, Qt::QueuedConnection);
+}
+
+// The first error ends the batch: the conversions still running are
+// stopped, and it ends once they have.
+void TBatchRun::StopWithError(const QString& message)
+{
+    *FStop = true;
+    if (FFailed)
+        return;
+    FFailed = true;
+    FErrorMessage = message.isEmpty() ? TBatchRunTexts::tr("An unexpected error stopped the conversion.") : message;
+}
+
+void TBatchRun::Tick()
+{
+    bool changed = TakePlayTimes();
+    for (int lane = 0; lane < FLanes; ++lane)
+        changed = TakeReport(lane) || changed;
+    if (changed)
+        TellOverall();
+}
+
+// Hands on the newest report of the lane's conversion, if a new one came.
+bool TBatchRun::TakeReport(int lane)
+{
+    TLane& state = *FLaneState[static_cast<std::size_t>(lane)];
+    if (!state.Busy || !state.Latest)
+        return false;
+    const auto report = state.Latest->Take();
+    if (!report)
+        return false;
+    FProgress->Reported(static_cast<std::size_t>(state.Item.Number - 1), report->first, report->second, Now());
+    emit FileProgress(lane, report->first, report->second);
+    return true;
+}
+
+bool TBatchRun::TakePlayTimes()
+{
+    const auto found = FProbes->Take();
+    for (const auto& [source, playTime] : found)
+        FProgress->SetPlayTime(source, playTime.Seconds, playTime.UnitsPerSecond);
+    return !found.empty();
+}
+
+void TBatchRun::TellOverall()
+{
+    FPercent = FProgress->ShownPercent();
+    FSecondsLeft = FProgress->SecondsLeft(Now());
+    emit OverallProgress(FPercent, FSecondsLeft);
+}
