@@ -43,3 +43,9 @@ public:
 // Cancel argument of ProgressProc.
 using TConvertFileFunc = std::function<bool(const QString& Source, const QString& Destination,
                                             const TProgressProc& ProgressProc, TConversionReport& Report)>;
+
+class TConversionEngine;
+
+// A converter that works with a copy of the engine and its settings, so that
+// the worker threads share nothing with the front end.
+TConvertFileFunc EngineConverter(const TConversionEngine& engine);

@@ -16,6 +16,12 @@
 #include <mutex>
 #include <utility>
 
+TConvertFileFunc EngineConverter(const TConversionEngine& engine)
+{
+    return [engine](const QString& Source, const QString& Destination, const TProgressProc& ProgressProc,
+                    TConversionReport& Report) { return engine.ConvertFile(Source, Destination, ProgressProc, &Report); };
+}
+
 namespace {
 
 constexpr int KTickMilliseconds = 50;  // between looks at the conversions' reports

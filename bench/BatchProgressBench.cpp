@@ -156,11 +156,7 @@ int main(int argc, char* argv[])
     TConversionEngine engine(QCoreApplication::applicationDirPath());
     engine.SetEncodingSettings({memAuto, 320, 0, !fast});
     TSourceList list(files);
-    TBatchRun run(
-        list,
-        [&engine](const QString& source, const QString& destination, const TProgressProc& progress,
-                  TConversionReport& report) { return engine.ConvertFile(source, destination, progress, &report); },
-        false, out, jobs);
+    TBatchRun run(list, EngineConverter(engine), false, out, jobs);
 
     QElapsedTimer clock;
     TDone done(sources);

@@ -284,11 +284,7 @@ int RunCliBatch(const TConversionEngine& engine, const TCliOptions& options, con
 
     const int total = int(sources.Files.size());
     TCliBatchList list(sources);
-    TBatchRun run(
-        list,
-        [&engine](const QString& Source, const QString& Destination, const TProgressProc& ProgressProc,
-                  TConversionReport& Report) { return engine.ConvertFile(Source, Destination, ProgressProc, &Report); },
-        sameFolder, outputFolder, jobs);
+    TBatchRun run(list, EngineConverter(engine), sameFolder, outputFolder, jobs);
     TBatchDisplay display(output, total);
     QObject::connect(&run, &TBatchRun::FileStarted, &run,
                      [&](int lane, const TWorkItem& item) { display.Started(lane, item); });

@@ -166,12 +166,6 @@ void SetButtonCaptions(const QFontMetrics& metrics, QAbstractButton* First, QAbs
     }
 }
 
-TConvertFileFunc EngineConverter(const TConversionEngine& engine)
-{
-    return [engine](const QString& Source, const QString& Destination, const TProgressProc& ProgressProc,
-                    TConversionReport& Report) { return engine.ConvertFile(Source, Destination, ProgressProc, &Report); };
-}
-
 TBatchOutcome ConvertFileList(QWidget& window, TBatchList& list, const TConvertFileFunc& convertFile,
                               bool sameFolder, const QString& outputFolder,
                               const std::function<void(const QString& folder)>& folderInUse, int jobs,

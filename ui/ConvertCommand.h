@@ -48,10 +48,6 @@ TBatchOutcome ConvertFileList(QWidget& window, TBatchList& list, const TConvertF
 // then its reason.
 QString FailureDetails(const QList<TFailedFile>& failed);
 
-// A converter that works with a copy of the engine and its settings, so that
-// the worker thread shares nothing with the window.
-TConvertFileFunc EngineConverter(const TConversionEngine& engine);
-
 // Makes the folder with every missing folder above it. False when the text
 // is empty or the folder can be neither found nor made. A trailing delimiter
 // does not matter.
