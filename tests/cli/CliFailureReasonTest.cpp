@@ -7,7 +7,7 @@
 #include "support/MediaSuite.h"
 #include "support/TestMedia.h"
 
-#include <QCoreApplication>
+#include <QStandardPaths>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -175,7 +175,7 @@ TEST_F(CliFailureReasonTest, SourcesThatAreNoSoundOrCannotBeReachedSaySo)
     ASSERT_TRUE(WriteFile(own("ten-hours.mid"), MidiLasting(10 * 3600)));
     ASSERT_TRUE(QFile::link(own("loop-b.wav"), own("loop-a.wav")));
     // A program holds a few MPEG frame headers by chance, and nothing that plays.
-    ASSERT_TRUE(QFile::copy(QCoreApplication::applicationFilePath(), own("program.mp2")));
+    ASSERT_TRUE(QFile::copy(QStandardPaths::findExecutable(QStringLiteral("lame")), own("program.mp2")));
     ASSERT_TRUE(QFile::link(own("loop-a.wav"), own("loop-b.wav")));
     const struct {
         const char* source;
