@@ -485,11 +485,7 @@ TEST_F(BatchRunTest, TheNewestReportCounts)
 {
     TTestBatchList list(InRoot({"one.wav"}));
     TStandInConverter converter;
-    TStandInConverter::TPlan plan{TStandInConverter::ceSucceed, {}};
-    for (int percent = 1; percent <= 73; ++percent)
-        plan.Steps += TStandInConverter::Report(percent, 100);
-    plan.Steps += TStandInConverter::Hold();
-    converter.Plan("one.wav", plan);
+    converter.Plan("one.wav", TStandInConverter::BurstThenHold(73));
     TRunLog log;
     const auto run = MakeRun(list, converter, log, 2);
     Start(*run, log);

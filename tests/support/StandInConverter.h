@@ -122,6 +122,16 @@ public:
     static TStep Report(qint64 position, qint64 size) { return {position, size, false}; }
     static TStep Pause() { return {0, 0, true}; }
     static TStep Hold() { return {0, 0, false, true}; }
+    // Reports of 1 % to `percent` % in a burst, then a hold: more reports
+    // than anyone looks at, of which only the newest should count.
+    static TPlan BurstThenHold(int percent)
+    {
+        TPlan plan{ceSucceed, {}};
+        for (int step = 1; step <= percent; ++step)
+            plan.Steps += Report(step, 100);
+        plan.Steps += Hold();
+        return plan;
+    }
 
     void Plan(const QString& fileName, const TPlan& plan) { FState->Plans.insert(fileName, plan); }
 

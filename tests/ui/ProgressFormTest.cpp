@@ -477,11 +477,7 @@ void ProgressFormTest::newestReportIsShown()
 {
     TTestBatchList list(InRoot({"one.wav"}));
     TStandInConverter converter;
-    TStandInConverter::TPlan plan{TStandInConverter::ceSucceed, {}};
-    for (int percent = 1; percent <= 73; ++percent)
-        plan.Steps += TStandInConverter::Report(percent, 100);
-    plan.Steps += TStandInConverter::Hold();
-    converter.Plan("one.wav", plan);
+    converter.Plan("one.wav", TStandInConverter::BurstThenHold(73));
     TProgressForm form(list, converter.Func(), true, QString(), nullptr, 2);
     form.open();
     QTRY_VERIFY(converter.Held("one.wav"));
