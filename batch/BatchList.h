@@ -3,6 +3,7 @@
 // interface so that the batch knows nothing of the window that shows it, and
 // the converter, passed as a function.
 
+#include "common/FileNames.h"
 #include "engine/AudrelTypes.h"
 
 #include <QString>
@@ -37,11 +38,13 @@ public:
     virtual void MarkFailed(int index, const QString& reason) = 0;
 };
 
-// Converts Source into Destination; true when the whole file was converted.
-// Report receives why it failed (or the file written). Called on a worker
+// Converts Source into Destination (a planned name: when it is taken by the
+// time the file is written, the next free number of its plain name); true
+// when the whole file was converted. Report receives why it failed (or the
+// file written). Called on a worker
 // thread: it must not touch widgets, and it learns of a cancel through the
 // Cancel argument of ProgressProc.
-using TConvertFileFunc = std::function<bool(const QString& Source, const QString& Destination,
+using TConvertFileFunc = std::function<bool(const QString& Source, const TOutputName& Destination,
                                             const TProgressProc& ProgressProc, TConversionReport& Report)>;
 
 class TConversionEngine;

@@ -18,7 +18,7 @@
 
 TConvertFileFunc EngineConverter(const TConversionEngine& engine)
 {
-    return [engine](const QString& Source, const QString& Destination, const TProgressProc& ProgressProc,
+    return [engine](const QString& Source, const TOutputName& Destination, const TProgressProc& ProgressProc,
                     TConversionReport& Report) { return engine.ConvertFile(Source, Destination, ProgressProc, &Report); };
 }
 
@@ -226,6 +226,7 @@ void TBatchRun::Start()
             names += item.Source;
             FItems.push_back(std::move(item));
         }
+        PlanDestinations();
         FProgress = std::make_unique<TBatchProgress>(std::move(sources), FLanes);
         if (FProbe && !names.isEmpty())
             FProbePool.start([probes = FProbes, probe = FProbe, names] {
@@ -243,6 +244,20 @@ void TBatchRun::Start()
         StartConversions();
     });
     FinishWhenIdle();
+}
+
+// Every MP3 file's name is planned in list order before any conversion
+// starts: with several jobs the names are what one job gives, and the same
+// in every run.
+void TBatchRun::PlanDestinations()
+{
+    std::vector<TNamedSource> sources;
+    sources.reserve(FItems.size());
+    for (const TWorkItem& item : FItems)
+        sources.push_back({item.Source, item.SubFolder});
+    std::vector<TOutputName> names = PlanDestinationNames(sources, FSameFolder, FOutputFolder);
+    for (std::size_t i = 0; i < FItems.size(); ++i)
+        FItems[i].Destination = std::move(names[i]);
 }
 
 void TBatchRun::Cancel()
@@ -276,9 +291,6 @@ void TBatchRun::StartNext(int lane)
     state.ListIndex = FNextIndex++;
     if (!FSameFolder && !item.SubFolder.isEmpty())
         MakeFolderPath(IncludeTrailingPathDelimiter(FOutputFolder) + item.SubFolder);  // or the engine says why not
-    // Where a long source is split, its pieces will be items of their own
-    // here, each with its range and its part as the destination.
-    item.Destination = DestinationFileName(item.Source, FSameFolder, FOutputFolder, item.SubFolder);
     state.Item = item;
     state.Busy = true;
     FProgress->Started(static_cast<std::size_t>(item.Number - 1), Now());
@@ -339,7 +351,7 @@ void TBatchRun::TakeResult(int lane, const TJobResult& result)
     if (result.Converted) {
         // A split source will be joined here, once its last piece has ended.
         if (report.WrittenFile.isEmpty())
-            report.WrittenFile = item.Destination;
+            report.WrittenFile = item.Destination.Name();
         FList.Remove(index);
         ForgetRemovedItem(index);
         ++FConvertedCount;

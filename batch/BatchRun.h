@@ -54,11 +54,11 @@ struct TWorkItem {
     QString SubFolder;   // below the folder it was added with ("Artist/Album")
     // The range of the source's play time it converts, in seconds: all of it
     // (0 to a negative end) while items are whole files. A piece of a split
-    // source will name its own range here, and its Destination will be a part
-    // that the join of the source's pieces turns into the MP3 file.
+    // source will name its own range here.
     double FromSeconds = 0;
     double ToSeconds = -1;
-    QString Destination;  // the MP3 file asked for; chosen as the item starts
+    // The MP3 file asked for, planned for every item before the first starts.
+    TOutputName Destination;
 };
 
 // How a source's play time is found (ProbePlayTime by default).
@@ -151,6 +151,7 @@ private:
     class TLatestReport;
     class TProbes;
 
+    void PlanDestinations();
     bool CanStartAnother() const;
     void StartConversions();
     void StartNext(int lane);

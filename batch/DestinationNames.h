@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <vector>
 
 // The name with the extension of its file-name part replaced by ".mp3" (or
 // ".mp3" appended when the file name has no '.'). Dots in folders do not count.
@@ -23,3 +24,19 @@ std::int64_t GetFileSizeByName(const QString& Path);
 // subFolder ("Artist/Album") the file goes that far below outputFolder.
 QString DestinationFileName(const QString& source, bool sameFolder, const QString& outputFolder,
                             const QString& subFolder = QString());
+
+// One source of a batch: its full name and the folder below the folder it was
+// added with ("Artist/Album"; empty for none).
+struct TNamedSource {
+    QString Source;
+    QString SubFolder;
+};
+
+// The names of a batch's MP3 files, planned in list order before any is
+// written, so that the names do not depend on which conversion ends first:
+// each source gets the first number of its plain name that is neither taken
+// on the disk nor planned for an earlier source (names compared as the file
+// system does, FileNameCase()). The same sources beside the same files give
+// the same names in every run, with one job or many.
+std::vector<TOutputName> PlanDestinationNames(const std::vector<TNamedSource>& sources, bool sameFolder,
+                                              const QString& outputFolder);

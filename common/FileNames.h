@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <utility>
 
 // The longest file-name part the file systems we write to allow, in bytes of
 // its form on the disk (NAME_MAX; common/FileNameBytes.h, counted by Utf8Size).
@@ -31,3 +32,18 @@ QString NumberedFileName(const QString& FileName, std::int32_t number);
 
 // The first name of NumberedFileName(FileName, 1, 2, …) that is not taken.
 QString MakeUniqueFileName(const QString& FileName);
+
+// A name to write to, planned before it is written: the plain name and the
+// number of the try chosen for it. Should that name be taken when the file
+// is written, the next numbers of the plain name follow ("song (3).mp3"
+// after "song (2).mp3"), never a number on a number.
+struct TOutputName {
+    QString Plain;
+    std::int32_t Number = 1;
+
+    TOutputName() = default;
+    // A plain name, tried as it is first.
+    TOutputName(QString plain, std::int32_t number = 1) : Plain(std::move(plain)), Number(number) {}  // NOLINT: a name is a plain output name
+
+    QString Name() const { return NumberedFileName(Plain, Number); }
+};

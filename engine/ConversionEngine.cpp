@@ -45,7 +45,7 @@ void TConversionEngine::SetEncodingSettings(const TEncodingSettings& settings)
     FBestAlgorithms = settings.BestAlgorithms;
 }
 
-bool TConversionEngine::ConvertFile(const QString& Source, const QString& Destination,
+bool TConversionEngine::ConvertFile(const QString& Source, const TOutputName& Destination,
                                     const TProgressProc& ProgressProc, TConversionReport* Report) const
 {
     TConversionReport report;
@@ -234,8 +234,8 @@ std::optional<QString> FormatProblem(const BASS_CHANNELINFO& info)
 }
 
 // The whole file's tag is completed, then the file takes its final name:
-// Destination, or the next free numbered name when that was taken meanwhile.
-bool FinishPartFile(TPartFile& part, const QString& Destination, const TTagExtras& extras, bool addId3v1,
+// Destination, or the next free number of its plain name when that was taken meanwhile.
+bool FinishPartFile(TPartFile& part, const TOutputName& Destination, const TTagExtras& extras, bool addId3v1,
                     TConversionReport& Report)
 {
     if (!part.Reopen()) {
@@ -258,7 +258,7 @@ bool FinishPartFile(TPartFile& part, const QString& Destination, const TTagExtra
 
 }  // namespace
 
-bool TConversionEngine::ConvertWithBass(const QString& Source, const QString& Destination,
+bool TConversionEngine::ConvertWithBass(const QString& Source, const TOutputName& Destination,
                                         const TProgressProc& ProgressProc, TConversionReport& Report) const
 {
     if (const auto problem = SourceProblem(Source)) {
@@ -292,7 +292,7 @@ bool TConversionEngine::ConvertWithBass(const QString& Source, const QString& De
     TTags tags;
     const bool hasTags = ReadTags(streams.Source, tags);
     const TTagExtras extras = CollectTagExtras(streams.Source, tags, Source);
-    if (const auto problem = part.Create(Destination)) {
+    if (const auto problem = part.Create(Destination.Name())) {
         Report.FailureReason = *problem;
         return false;
     }
@@ -365,7 +365,7 @@ bool TConversionEngine::ConvertWithBass(const QString& Source, const QString& De
     return false;
 }
 
-bool TConversionEngine::ConvertWithFFmpeg(const QString& Source, const QString& Destination,
+bool TConversionEngine::ConvertWithFFmpeg(const QString& Source, const TOutputName& Destination,
                                           const TProgressProc& ProgressProc, TConversionReport& Report) const
 {
     if (const auto problem = SourceProblem(Source)) {
@@ -382,7 +382,7 @@ bool TConversionEngine::ConvertWithFFmpeg(const QString& Source, const QString& 
         return false;
     }
     TPartFile part;
-    if (const auto problem = part.Create(Destination)) {
+    if (const auto problem = part.Create(Destination.Name())) {
         Report.FailureReason = *problem;
         return false;
     }

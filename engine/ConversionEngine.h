@@ -4,6 +4,7 @@
 // through the decoder and the LAME encoder. It keeps nothing between calls,
 // so one engine may serve several conversions at once.
 
+#include "common/FileNames.h"
 #include "engine/AudrelTypes.h"
 #include "engine/EncodingSettings.h"
 
@@ -27,17 +28,18 @@ public:
     // Converts Source into Destination (a name the caller has chosen; its
     // folder must exist). True when the whole source was converted; false
     // when anything failed or ProgressProc asked to cancel. Report, when
-    // given, receives why it failed, or the file written: Destination, or the
-    // next free numbered name when Destination was taken meanwhile. The file
-    // is written under a hidden name of its own and takes its final name
-    // only when whole; after a failure or a cancel nothing of it is left.
-    bool ConvertFile(const QString& Source, const QString& Destination, const TProgressProc& ProgressProc,
+    // given, receives why it failed, or the file written: Destination, or
+    // the next free number of its plain name when Destination was taken
+    // meanwhile. The file is written under a hidden name of its own and
+    // takes its final name only when whole; after a failure or a cancel
+    // nothing of it is left.
+    bool ConvertFile(const QString& Source, const TOutputName& Destination, const TProgressProc& ProgressProc,
                      TConversionReport* Report = nullptr) const;
 
 private:
-    bool ConvertWithBass(const QString& Source, const QString& Destination, const TProgressProc& ProgressProc,
+    bool ConvertWithBass(const QString& Source, const TOutputName& Destination, const TProgressProc& ProgressProc,
                          TConversionReport& Report) const;
-    bool ConvertWithFFmpeg(const QString& Source, const QString& Destination, const TProgressProc& ProgressProc,
+    bool ConvertWithFFmpeg(const QString& Source, const TOutputName& Destination, const TProgressProc& ProgressProc,
                            TConversionReport& Report) const;
 
     TMP3EncodingMode FMode = memAuto;

@@ -241,10 +241,11 @@ bool TPartFile::Reopen()
     return true;
 }
 
-std::optional<QString> TPartFile::Commit(const QString& destination, QString& reason)
+std::optional<QString> TPartFile::Commit(const TOutputName& destination, QString& reason)
 {
-    for (std::int32_t number = 1; number <= KMaxTries; ++number) {
-        const QString candidate = NumberedFileName(destination, number);
+    const std::int32_t first = std::max<std::int32_t>(destination.Number, 1);
+    for (std::int32_t number = first; number < first + KMaxTries; ++number) {
+        const QString candidate = NumberedFileName(destination.Plain, number);
         const QByteArray name = Encoded(ExtractFileName(candidate));
         const TMove move = FPrivate.IsValid() ? MoveWithoutReplacing(FPrivate.Get(), FName, FFolder.Get(), name)
                                               : LinkUnnamed(FFile.Get(), FFolder.Get(), name);

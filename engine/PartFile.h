@@ -10,6 +10,7 @@
 // it is used); such folders left by a program that died are removed by the
 // next conversion into that folder.
 
+#include "common/FileNames.h"
 #include "common/UniqueFd.h"
 
 #include <QByteArray>
@@ -38,9 +39,9 @@ public:
     bool Reopen();
 
     // Gives the file the name `destination`, or when that is taken by now
-    // the next free numbered one ("song (2).mp3"), never replacing anything.
-    // The name it took, or the reason it could not.
-    std::optional<QString> Commit(const QString& destination, QString& reason);
+    // the next free number of its plain name ("song (2).mp3"), never
+    // replacing anything. The name it took, or the reason it could not.
+    std::optional<QString> Commit(const TOutputName& destination, QString& reason);
 
     // Why writing the file went wrong, in the file system's words, as far as
     // the file and its folder tell: the folder is gone, the file system is

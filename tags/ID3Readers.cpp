@@ -1,5 +1,6 @@
 #include "tags/ID3Readers.h"
 
+#include <QDate>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -29,12 +30,12 @@ std::int32_t ID3v1TrackNumber(const char* block)
 constexpr std::size_t TagHeaderLength = 10;
 
 // The frames we read, one slot per field; the slot decides the field.
-using TFrameIdTable = std::array<std::string_view, 12>;
+using TFrameIdTable = std::array<std::string_view, 13>;
 
-constexpr TFrameIdTable ID3v22FrameIds{"TT2", "TP1", "TAL", "TYE", "COM", "TRK",
-                                       "TCO", "TCR", "TCM", "TPB", "TP2", "TPA"};
-constexpr TFrameIdTable ID3v23FrameIds{"TIT2", "TPE1", "TALB", "TYER", "COMM", "TRCK",
-                                       "TCON", "TCOP", "TCOM", "TPUB", "TPE2", "TPOS"};
+constexpr TFrameIdTable ID3v22FrameIds{"TT2", "TP1", "TAL", "TYE", "COM", "TRK", "TCO",
+                                       "TCR", "TCM", "TPB", "TP2", "TPA", "TDA"};
+constexpr TFrameIdTable ID3v23FrameIds{"TIT2", "TPE1", "TALB", "TYER", "COMM", "TRCK", "TCON",
+                                       "TCOP", "TCOM", "TPUB", "TPE2", "TPOS", "TDAT"};
 
 enum TFrameSlot : std::size_t {
     fsTitle = 0,
@@ -49,6 +50,7 @@ enum TFrameSlot : std::size_t {
     fsPublisher,
     fsAlbumArtist,
     fsDisc,
+    fsDate,  // ID3v2.2/2.3: the day and month beside the year, "DDMM"
 };
 
 constexpr std::uint8_t UnsynchronisationFlag = 0x80;
@@ -158,6 +160,34 @@ void SplitNumbers(const QString& text, std::int32_t& number, std::int32_t& count
     count = TextToInt(second);
 }
 
+// The month and day of a whole date ("2013-01-31"); a year alone leaves
+// those of a date frame read before it.
+void StoreMonthAndDay(const QString& text, TTags& tags)
+{
+    std::int32_t month = 0;
+    std::int32_t day = 0;
+    ParseMonthAndDay(text, month, day);
+    if (month > 0) {
+        tags.Month = month;
+        tags.Day = day;
+    }
+}
+
+// An ID3v2.3 date frame, "DDMM"; anything that is no day of the year is left out.
+void StoreDayMonth(const QString& text, TTags& tags)
+{
+    static const QRegularExpression dayMonth(QStringLiteral("^(\\d{2})(\\d{2})$"));
+    const QRegularExpressionMatch match = dayMonth.match(text.trimmed());
+    if (!match.hasMatch())
+        return;
+    const int day = match.captured(1).toInt();
+    const int month = match.captured(2).toInt();
+    if (!QDate::isValid(2000, month, day))  // a leap year: 29 February is a day
+        return;
+    tags.Month = month;
+    tags.Day = day;
+}
+
 void StoreFrameText(TFrameSlot slot, const QString& text, TTags& tags)
 {
     switch (slot) {
@@ -166,8 +196,9 @@ void StoreFrameText(TFrameSlot slot, const QString& text, TTags& tags)
     case fsAlbum: tags.Album = text; break;
     case fsYear:
         tags.Year = ParseYear(text);
-        ParseMonthAndDay(text, tags.Month, tags.Day);  // ID3v2.4's TDRC holds a whole date
+        StoreMonthAndDay(text, tags);  // ID3v2.4's TDRC holds a whole date
         break;
+    case fsDate: StoreDayMonth(text, tags); break;
     case fsComment: tags.Comment = text; break;
     case fsTrack: SplitNumbers(text, tags.TrackNumber, tags.TrackCount); break;
     case fsGenre: tags.Genre = GenreText(text); break;

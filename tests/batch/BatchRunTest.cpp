@@ -133,7 +133,7 @@ TEST_F(BatchRunTest, EachFileInTurn)
             EXPECT_EQ(item.Number, i + 1);
             EXPECT_EQ(item.Caption, ExtractFileName(c.files[i]));
             EXPECT_EQ(item.Source, Root() + c.files[i]);
-            EXPECT_EQ(ExtractFilePath(item.Destination), c.sameFolder ? ExtractFilePath(item.Source) : Root() + "out/");
+            EXPECT_EQ(ExtractFilePath(item.Destination.Name()), c.sameFolder ? ExtractFilePath(item.Source) : Root() + "out/");
             converter.Resume();
         }
         ASSERT_TRUE(WaitUntil([&] { return log.Ended; }));

@@ -60,6 +60,37 @@ TEST(DestinationNamesTest, NeverTakesAnExistingFile)
     EXPECT_EQ(MakeUniqueFileName(a + QStringLiteral("/dangling.mp3")), a + QStringLiteral("/dangling (2).mp3"));
 }
 
+TEST(DestinationNamesTest, NamesArePlannedInListOrderWithoutNumbersOnNumbers)
+{
+    QTemporaryDir dir;
+    const QString a = dir.path() + QStringLiteral("/a/");
+    const QString out = dir.path() + QStringLiteral("/out");
+    ASSERT_TRUE(QDir().mkpath(a) && QDir().mkpath(out));
+    Touch(a + QStringLiteral("debian.mp3"));
+    Touch(out + QStringLiteral("/debian (2).mp3"));  // someone else's
+    const std::vector<TNamedSource> sources = {
+        {a + QStringLiteral("debian.mp3"), QString()}, {a + QStringLiteral("debian.ogg"), QString()},
+        {a + QStringLiteral("debian.wav"), QString()}, {a + QStringLiteral("other.wav"), QString()},
+        {a + QStringLiteral("x.wav"), QStringLiteral("one")}, {a + QStringLiteral("x.ogg"), QStringLiteral("two")},
+    };
+    const auto names = [](const std::vector<TOutputName>& planned) {
+        QStringList shown;
+        for (const TOutputName& name : planned)
+            shown += name.Name().mid(name.Name().lastIndexOf(u'/', name.Name().lastIndexOf(u'/') - 1) + 1);
+        return shown;
+    };
+    EXPECT_EQ(names(PlanDestinationNames(sources, true, QString())),
+              QStringList({"a/debian (2).mp3", "a/debian (3).mp3", "a/debian (4).mp3", "a/other.mp3", "a/x.mp3",
+                           "a/x (2).mp3"}));
+    EXPECT_EQ(names(PlanDestinationNames(sources, false, out)),
+              QStringList({"out/debian.mp3", "out/debian (3).mp3", "out/debian (4).mp3", "out/other.mp3", "one/x.mp3",
+                           "two/x.mp3"}));
+    // Each name keeps its plain name, from which a name taken later is numbered on.
+    const std::vector<TOutputName> planned = PlanDestinationNames(sources, true, QString());
+    EXPECT_EQ(planned[1].Plain, a + QStringLiteral("debian.mp3"));
+    EXPECT_EQ(planned[1].Number, 3);
+}
+
 TEST(DestinationNamesTest, OtherFolderWithOrWithoutDelimiter)
 {
     QTemporaryDir dir;

@@ -56,6 +56,36 @@ TEST_F(CliEndToEndTest, FolderIntoOtherFolderWithNumberedNames)
     EXPECT_EQ(probe.BitRate, 96000);
 }
 
+TEST_F(CliEndToEndTest, SeveralJobsNameFilesAsOneJobDoes)
+{
+    // Three sources of one stem and different lengths, beside an MP3 file of
+    // the user's: in every run and with any number of jobs, each source gets
+    // the same name, numbered from the plain name in list order.
+    const QString in = Path(QStringLiteral("in"));
+    ASSERT_TRUE(QDir().mkpath(in));
+    const QStringList sources = {QStringLiteral("debian.flac"), QStringLiteral("debian.ogg"), QStringLiteral("debian.wav")};
+    for (int i = 0; i < sources.size(); ++i)
+        ASSERT_TRUE(MakeMedia(in + u'/' + sources[i], {QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                                                       QStringLiteral("sine=duration=%1").arg(i + 1)}));
+    ASSERT_TRUE(WriteFile(in + QStringLiteral("/debian.mp3"), "the user's"));
+    const QStringList expected = {QStringLiteral("debian (2).mp3"), QStringLiteral("debian (3).mp3"),
+                                  QStringLiteral("debian (4).mp3")};
+    for (const char* jobs : {"2", "2", "1"}) {
+        QStringList arguments = {QStringLiteral("--fast"), QStringLiteral("-j"), QString::fromLatin1(jobs)};
+        for (const QString& source : sources)
+            arguments += in + u'/' + source;
+        const CliRun run = RunCli(arguments);
+        ASSERT_EQ(run.exitCode, 0) << run.out.toStdString() << run.err.toStdString();
+        for (int i = 0; i < expected.size(); ++i) {
+            const QString written = in + u'/' + expected[i];
+            EXPECT_NEAR(ProbeMedia(written).Duration, i + 1, 0.1) << jobs << ' ' << expected[i].toStdString();
+            EXPECT_TRUE(QFile::remove(written));
+        }
+        EXPECT_EQ(QDir(in).entryList(QDir::Files).size(), 4) << QDir(in).entryList(QDir::Files).join(u' ').toStdString();
+        EXPECT_EQ(ReadFile(in + QStringLiteral("/debian.mp3")), QByteArray("the user's"));
+    }
+}
+
 TEST_F(CliEndToEndTest, NextToTheSourceNeverOverwriting)
 {
     const QString source = Path(QStringLiteral("my clip.mkv"));

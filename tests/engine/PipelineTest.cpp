@@ -561,6 +561,12 @@ TEST_F(PipelineTest, ANameTakenMeanwhileGivesTheNextNumber)
     EXPECT_TRUE(QFileInfo(Output("song.mp3")).isDir());
     EXPECT_EQ(ReadFile(Output("song (2).mp3")), QByteArray("someone else's"));
     EXPECT_TRUE(HiddenFiles(Out.path()).isEmpty());
+
+    // A name planned with a number goes on from that number of its plain
+    // name, never a number on the number.
+    ASSERT_TRUE(WriteFile(Output("song (4).mp3"), "taken meanwhile"));
+    ASSERT_TRUE(Engine(memAuto).ConvertFile(Source("tone.wav"), TOutputName(Output("song.mp3"), 4), nullptr, &report));
+    EXPECT_EQ(report.WrittenFile, Output("song (5).mp3"));
 }
 
 TEST_F(PipelineTest, FailedConversionsLeaveOtherFilesAlone)

@@ -137,8 +137,9 @@ public:
 
     TConvertFileFunc Func() const
     {
-        return [state = FState](const QString& source, const QString& destination, const TProgressProc& progress,
+        return [state = FState](const QString& source, const TOutputName& planned, const TProgressProc& progress,
                                 TConversionReport& report) {
+            const QString destination = planned.Name();
             {
                 const QMutexLocker lock(&state->Lock);
                 state->Calls += ExtractFileName(source) + QStringLiteral(" -> ") + destination;

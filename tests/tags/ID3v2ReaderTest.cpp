@@ -183,6 +183,34 @@ TEST(ID3v2ReaderTest, YearFrameDependsOnTheVersion)
     }
 }
 
+TEST(ID3v2ReaderTest, DateFrameGivesDayAndMonthBesideTheYear)
+{
+    const struct {
+        int version;
+        std::vector<std::pair<const char*, const char*>> frames;
+        std::int32_t month;
+        std::int32_t day;
+    } cases[] = {
+        {3, {{"TYER", "2013"}, {"TDAT", "3101"}}, 1, 31},
+        {3, {{"TDAT", "3101"}, {"TYER", "2013"}}, 1, 31},  // the year alone does not undo the date
+        {2, {{"TYE", "2012"}, {"TDA", "2902"}}, 2, 29},
+        {3, {{"TYER", "2013"}, {"TDAT", "3102"}}, 0, 0},  // no such day
+        {3, {{"TYER", "2013"}, {"TDAT", "1312"}}, 12, 13},
+        {3, {{"TYER", "2013"}, {"TDAT", "0113"}}, 0, 0},  // no thirteenth month
+        {3, {{"TYER", "2013"}, {"TDAT", "31-1"}}, 0, 0},
+        {3, {{"TYER", "2013"}, {"TDAT", "310"}}, 0, 0},
+    };
+    for (const auto& c : cases) {
+        std::string body;
+        for (const auto& [id, text] : c.frames)
+            body += Frame(c.version, id, Latin1(text));
+        const TTags tags = ParseAccepted(Tag(c.version, 0, body));
+        EXPECT_EQ(tags.Month, c.month) << c.frames.back().second;
+        EXPECT_EQ(tags.Day, c.day) << c.frames.back().second;
+        EXPECT_GT(tags.Year, 2000);
+    }
+}
+
 TEST(ID3v2ReaderTest, TrackFrameGivesNumberAndCount)
 {
     const struct {
