@@ -31,12 +31,17 @@ public:
     // next free numbered name when Destination was taken meanwhile. The file
     // is written under a hidden name of its own and takes its final name
     // only when whole; after a failure or a cancel nothing of it is left.
+    // With Pieces above 1 a long source (see SplitPieceCount) is encoded on
+    // up to that many cores at once and joined into one stream.
     bool ConvertFile(const QString& Source, const QString& Destination, const TProgressProc& ProgressProc,
-                     TConversionReport* Report = nullptr) const;
+                     TConversionReport* Report = nullptr, int Pieces = 1) const;
+
+    // The shortest piece a source is split into, in seconds of play time.
+    void SetMinPieceSeconds(double seconds) { FMinPieceSeconds = seconds; }
 
 private:
     bool ConvertWithBass(const QString& Source, const QString& Destination, const TProgressProc& ProgressProc,
-                         TConversionReport& Report) const;
+                         TConversionReport& Report, int Pieces) const;
     bool ConvertWithFFmpeg(const QString& Source, const QString& Destination, const TProgressProc& ProgressProc,
                            TConversionReport& Report) const;
 
@@ -45,4 +50,5 @@ private:
     std::int32_t FQuality = 0;
     bool FBestAlgorithms = true;
     QString FAppPath;
+    double FMinPieceSeconds;
 };
