@@ -269,13 +269,18 @@ TEST_F(SplitEncodeTest, AFailingPieceFailsTheFileAndStopsItsSiblings)
 
 TEST_F(SplitEncodeTest, ACancelEndsEveryPieceAndLeavesNothing)
 {
+    // Stand-ins for lame that neither read nor end: the pieces wait on their
+    // full pipes, and a cancel must still end every one of them.
+    QTemporaryDir programs;
+    const QString appPath = StandInLame(programs, "exec sleep 60\n");
+    ASSERT_FALSE(appPath.isEmpty());
     for (const int cancelOn : {1, 4}) {
         SCOPED_TRACE(cancelOn);
         int reports = 0;
         TConversionReport report;
-        EXPECT_FALSE(Engine(memCBR, 320).ConvertFile(
+        EXPECT_FALSE(Engine(memCBR, 320, appPath).ConvertFile(
             Source, Destination(QStringLiteral("x.mp3")),
-            [&](std::int64_t, std::int64_t, bool& cancel) { cancel = ++reports >= cancelOn; }, &report, 2));
+            [&](std::int64_t, std::int64_t, bool& cancel) { cancel = ++reports >= cancelOn; }, &report, 3));
         EXPECT_TRUE(report.Cancelled) << report.FailureReason.toStdString();
         EXPECT_EQ(reports, cancelOn) << "no report after the cancel";
         EXPECT_TRUE(NoChildLeft());
