@@ -38,6 +38,11 @@ public:
 
     // The shortest piece a source is split into, in seconds of play time.
     void SetMinPieceSeconds(double seconds) { FMinPieceSeconds = seconds; }
+    double MinPieceSeconds() const { return FMinPieceSeconds; }
+    // "Use every core for long files": whether a batch may give a source
+    // more than one core (ConvertFile's Pieces). On by default.
+    void SetSplitLongFiles(bool split) { FSplitLongFiles = split; }
+    bool SplitLongFiles() const { return FSplitLongFiles; }
 
 private:
     bool ConvertWithBass(const QString& Source, const QString& Destination, const TProgressProc& ProgressProc,
@@ -51,4 +56,5 @@ private:
     bool FBestAlgorithms = true;
     QString FAppPath;
     double FMinPieceSeconds;
+    bool FSplitLongFiles = true;
 };
