@@ -13,6 +13,7 @@
 #include <cmath>
 #include <condition_variable>
 #include <exception>
+#include <iterator>
 #include <memory>
 #include <mutex>
 #include <sys/stat.h>
@@ -322,14 +323,16 @@ bool WriteAll(int fd, const TMp3Bytes& bytes)
 // The frames of the joined stream: each piece's from its join on, up to the
 // next piece's join, the last kept frame of a piece raised where the join
 // asks for it.
-std::vector<TMp3CutFrame> JoinedFrames(const std::vector<TMp3Piece>& pieces, const std::vector<TMp3Join>& joins)
+// The pieces' frames are moved out: the joined stream is held once.
+std::vector<TMp3CutFrame> JoinedFrames(std::vector<TMp3Piece>& pieces, const std::vector<TMp3Join>& joins)
 {
     std::vector<TMp3CutFrame> frames;
     for (std::size_t k = 0; k < pieces.size(); ++k) {
         const std::size_t from = k == 0 ? 0 : joins[k - 1].JoinAtB;
         const std::size_t to = k + 1 < pieces.size() ? joins[k].JoinAtA : pieces[k].Frames.size();
-        frames.insert(frames.end(), pieces[k].Frames.begin() + std::ptrdiff_t(from),
-                      pieces[k].Frames.begin() + std::ptrdiff_t(to));
+        frames.insert(frames.end(), std::make_move_iterator(pieces[k].Frames.begin() + std::ptrdiff_t(from)),
+                      std::make_move_iterator(pieces[k].Frames.begin() + std::ptrdiff_t(to)));
+        pieces[k].Frames = {};
         if (k + 1 < pieces.size() && joins[k].RaisedBitrateIndex) {
             const auto raised = WithBitrate(frames.back().Header, *joins[k].RaisedBitrateIndex, false);
             if (!raised)
@@ -409,8 +412,9 @@ TSplitOutcome EncodeInPieces(const TSplitJob& job, int output, const TProgressPr
         }
         joins.push_back(*join);
     }
-    const std::vector<TMp3CutFrame> frames = JoinedFrames(read, joins);
+    std::vector<TMp3CutFrame> frames = JoinedFrames(read, joins);
     std::optional<TMp3Bytes> audio = frames.empty() ? std::nullopt : LayMp3MainData(frames);
+    frames = {};
     if (!audio)
         return {TSplitResult::NoJoin, QString()};
     const std::optional<std::string> info =

@@ -19,9 +19,11 @@
 #include <optional>
 #include <vector>
 
-// The shortest piece worth a lame of its own: shorter pieces gain less than
-// starting, decoding the warm-up and joining cost (measured in bench/).
-inline constexpr double KMinSplitPieceSeconds = 120;
+// The shortest piece worth a lame of its own: below half a minute a piece
+// gains less than starting lame, decoding the warm-up and joining cost on a
+// busy machine (measured with bench/run.sh: a 30-second source in two
+// pieces takes as long as whole, a 60-second one about 0.75 of it).
+inline constexpr double KMinSplitPieceSeconds = 30;
 
 // Frames of warm-up a piece is encoded with before its cut, and on the
 // second try; frames a piece runs past the next cut.

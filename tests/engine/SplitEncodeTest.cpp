@@ -160,7 +160,7 @@ TEST(SplitPlanTest, PiecesAreLongEnoughAndCutOnWholeFrames)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.samples);
-        EXPECT_EQ(SplitPieceCount(c.samples, 44100, c.maxPieces), c.pieces);
+        EXPECT_EQ(SplitPieceCount(c.samples, 44100, c.maxPieces, 120), c.pieces);
     }
     const std::vector<std::int64_t> cuts = SplitCuts(44100 * 600 + 17, 3);
     ASSERT_EQ(cuts.size(), 3u);
