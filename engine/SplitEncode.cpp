@@ -27,7 +27,7 @@ int SplitPieceCount(std::int64_t samples, std::int64_t rate, int maxPieces, doub
     const double seconds = double(samples) / double(rate);
     const double byLength = minPieceSeconds > 0 ? std::floor(seconds / minPieceSeconds) : double(maxPieces);
     // Each piece needs frames enough for its warm-up and the join's search.
-    const double byFrames = std::floor(double(samples / KSplitFrameSamples) / double(2 * KSplitRetryWarmUpFrames));
+    const double byFrames = std::floor(double(samples / KSplitFrameSamples) / double(KSplitRetryWarmUpFrames + KSplitWarmUpFrames));
     return int(std::clamp(std::min(byLength, byFrames), 1.0, double(maxPieces)));
 }
 
@@ -370,18 +370,25 @@ TSplitOutcome EncodeInPieces(const TSplitJob& job, int output, const TProgressPr
     std::vector<TMp3Piece> read;
     for (const auto& piece : pieces) {
         std::optional<TMp3Piece> frames = ReadPiece(*piece);
-        // Pieces of another stream (rate, channels) than the first never join.
-        if (!frames || (!read.empty() && !frames->Frames.front().Header.SameStreamAs(read.front().Frames.front().Header)))
+        // Pieces of another stream (rate, channels) than the first never
+        // join, nor do pieces lame resampled: their frames do not start at
+        // the source's samples the cuts count.
+        if (!frames || double(frames->Frames.front().Header.SampleRate) != job.Rate ||
+            (!read.empty() && !frames->Frames.front().Header.SameStreamAs(read.front().Frames.front().Header)))
             return {TSplitResult::NoJoin, QString()};
         read.push_back(std::move(*frames));
         piece->File.reset();
     }
     std::vector<TMp3Join> joins;
     for (int k = 1; k < count; ++k) {
+        // MPEG-2 and 2.5 frames hold 576 samples: two of them to each 1152.
+        const std::int64_t frameSamples = read.front().Frames.front().Header.SamplesPerFrame;
+        if (frameSamples <= 0 || KSplitFrameSamples % frameSamples != 0)
+            return {TSplitResult::NoJoin, QString()};
         const auto choose = [&] {
-            const std::int64_t aStart = pieces[std::size_t(k - 1)]->FirstSample / KSplitFrameSamples;
-            const std::int64_t bStart = pieces[std::size_t(k)]->FirstSample / KSplitFrameSamples;
-            const std::int64_t cut = cuts[std::size_t(k)] / KSplitFrameSamples;
+            const std::int64_t aStart = pieces[std::size_t(k - 1)]->FirstSample / frameSamples;
+            const std::int64_t bStart = pieces[std::size_t(k)]->FirstSample / frameSamples;
+            const std::int64_t cut = cuts[std::size_t(k)] / frameSamples;
             const TMp3Piece& a = read[std::size_t(k - 1)];
             const std::size_t from = joins.empty() ? 0 : joins.back().JoinAtB;
             std::optional<TMp3Join> join = ChooseMp3Join(a.Frames, read[std::size_t(k)].Frames,

@@ -13,7 +13,7 @@ libtag1-dev
 libvorbis-dev
 libgtest-dev libgmock-dev
 lame ffmpeg
-xvfb xauth dbus time
+xvfb xauth dbus time hyperrogue-music
 fusefat dosfstools
 dpkg-dev desktop-file-utils appstream man-db bash-completion
 clang libclang-rt-14-dev

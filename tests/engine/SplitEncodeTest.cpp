@@ -12,6 +12,7 @@
 #include "support/TestMedia.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -245,6 +246,51 @@ TEST_F(SplitEncodeTest, PiecesJoinToTheSourcesLengthWithTheErrorOfLameAlone)
                 EXPECT_LE(errors[w], worstElsewhere) << "window " << w;
             }
         }
+    }
+    EXPECT_TRUE(NoChildLeft());
+}
+
+TEST_F(SplitEncodeTest, FramesOfOtherSizesAndResampledPiecesStayExact)
+{
+    // At 22.05 kHz lame writes MPEG-2 frames of 576 samples: the cuts fall
+    // on every second frame. At 32 kbit/s lame resamples 44.1 kHz, and the
+    // pieces cannot be joined at the source's samples: the file is encoded
+    // whole. Either way the file is whole and decodes as lame alone's does.
+    const QString mpeg2 = Out.filePath(QStringLiteral("mono22.wav"));
+    ASSERT_TRUE(MakeMedia(mpeg2, {QStringLiteral("-i"), Source, QStringLiteral("-ac"), QStringLiteral("1"),
+                                  QStringLiteral("-ar"), QStringLiteral("22050"), QStringLiteral("-c:a"),
+                                  QStringLiteral("pcm_s16le")}));
+    // A stand-in that counts the lame processes started.
+    QTemporaryDir programs;
+    const QString appPath =
+        StandInLame(programs, "echo started >> \"$0.starts\"\nexec " + RealLame() + " \"$@\"\n");
+    ASSERT_FALSE(appPath.isEmpty());
+    const QString starts = programs.filePath(QStringLiteral("lame.starts"));
+    const struct {
+        const char* name;
+        QString source;
+        std::int32_t bitrate;
+        int lameStarts;  // for the file in pieces
+    } cases[] = {{"MPEG-2 frames (20 s give two pieces)", mpeg2, 64, 2}, {"resampled by lame", Source, 32, 4}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TConversionEngine engine = Engine(memCBR, c.bitrate, appPath);
+        TConversionReport alone;
+        ASSERT_TRUE(engine.ConvertFile(c.source, Destination(QStringLiteral("alone.mp3")), nullptr, &alone));
+        QFile::remove(starts);
+        TConversionReport split;
+        ASSERT_TRUE(engine.ConvertFile(c.source, Destination(QStringLiteral("split.mp3")), nullptr, &split, 3))
+            << split.FailureReason.toStdString();
+        EXPECT_EQ(ReadFile(starts).count("started"), c.lameStarts) << "the pieces, and the whole where they do not join";
+        const QByteArray bytes = ReadFile(split.WrittenFile);
+        EXPECT_TRUE(CheckMp3Layout(bytes.constData(), std::size_t(bytes.size())).Whole());
+        QString messages;
+        const std::vector<float> ours = Decode(split.WrittenFile, &messages);
+        const std::vector<float> lameAlone = Decode(alone.WrittenFile, &messages);
+        ASSERT_FALSE(lameAlone.empty());
+        EXPECT_EQ(ours.size(), lameAlone.size());
+        EXPECT_EQ(ProbeMedia(split.WrittenFile).SampleRate, ProbeMedia(alone.WrittenFile).SampleRate);
+        ASSERT_TRUE(QFile::remove(split.WrittenFile) && QFile::remove(alone.WrittenFile));
     }
     EXPECT_TRUE(NoChildLeft());
 }
