@@ -306,18 +306,25 @@ std::optional<TMp3Piece> ReadPiece(TPiece& piece)
     return ReadMp3Piece(bytes.data(), bytes.size());
 }
 
-bool WriteAll(int fd, const TMp3Bytes& bytes)
+bool WriteAt(int fd, const char* data, std::size_t size, std::size_t offset)
 {
     std::size_t written = 0;
-    while (written < bytes.size()) {
-        const ssize_t done = ::pwrite(fd, bytes.data() + written, bytes.size() - written, off_t(written));
+    while (written < size) {
+        const ssize_t done = ::pwrite(fd, data + written, size - written, off_t(offset + written));
         if (done < 0 && errno == EINTR)
             continue;
         if (done <= 0)
             return false;
         written += std::size_t(done);
     }
-    return ::ftruncate(fd, off_t(bytes.size())) == 0;
+    return true;
+}
+
+// The header frame, then the audio frames: the file holds nothing else.
+bool WriteJoined(int fd, const std::string& info, const TMp3Bytes& audio)
+{
+    return WriteAt(fd, info.data(), info.size(), 0) && WriteAt(fd, audio.data(), audio.size(), info.size()) &&
+           ::ftruncate(fd, off_t(info.size() + audio.size())) == 0;
 }
 
 // The frames of the joined stream: each piece's from its join on, up to the
@@ -429,8 +436,7 @@ TSplitOutcome EncodeInPieces(const TSplitJob& job, int output, const TProgressPr
                             read.front().EncoderDelay, read.back().EncoderPadding);
     if (!info)
         return {TSplitResult::NoJoin, QString()};
-    audio->insert(audio->begin(), info->begin(), info->end());
-    if (!WriteAll(output, *audio))
+    if (!WriteJoined(output, *info, *audio))
         return {TSplitResult::Failed, FailureReason::OutputIncomplete()};
     return {TSplitResult::Joined, QString()};
 }
