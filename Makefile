@@ -47,6 +47,7 @@ fuzz: deps
 
 # Figures on speed and memory of corvantis-cli (see bench/run.sh).
 bench: build
+	./tools/install-deps.sh --bench
 	./bench/run.sh
 
 # Brings translations/*.ts up to date with the texts of the sources (lupdate);

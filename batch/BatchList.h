@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 // The files of one batch, in list order. Indexes run from 0 to Count() - 1 and
 // shift down when an item is removed. Called on the user-interface thread only.
@@ -48,6 +49,23 @@ using TConvertFileFunc = std::function<bool(const QString& Source, const TOutput
                                             const TProgressProc& ProgressProc, TConversionReport& Report)>;
 
 class TConversionEngine;
+
+// The converter that EngineConverter makes. A batch that finds it behind a
+// TConvertFileFunc (std::function::target) may give a source several cores
+// at once: the engine then encodes a long source in pieces.
+struct TEngineConverter {
+    std::shared_ptr<const TConversionEngine> Engine;  // a copy, shared by the worker threads
+
+    bool operator()(const QString& Source, const TOutputName& Destination, const TProgressProc& ProgressProc,
+                    TConversionReport& Report) const;
+    // The same on up to `Cores` cores at once.
+    bool InPieces(const QString& Source, const TOutputName& Destination, int Cores, const TProgressProc& ProgressProc,
+                  TConversionReport& Report) const;
+    // The engine may use more than one core for a file ("Use every core for
+    // long files"), in pieces of this many seconds at least.
+    bool SplitsLongFiles() const;
+    double MinPieceSeconds() const;
+};
 
 // A converter that works with a copy of the engine and its settings, so that
 // the worker threads share nothing with the front end.

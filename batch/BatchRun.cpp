@@ -1,5 +1,6 @@
 #include "batch/BatchRun.h"
 
+#include "batch/CoreShare.h"
 #include "batch/DestinationNames.h"
 #include "batch/ParallelRun.h"
 #include "batch/PoolTask.h"
@@ -16,10 +17,31 @@
 #include <mutex>
 #include <utility>
 
+bool TEngineConverter::operator()(const QString& Source, const TOutputName& Destination,
+                                  const TProgressProc& ProgressProc, TConversionReport& Report) const
+{
+    return Engine->ConvertFile(Source, Destination, ProgressProc, &Report);
+}
+
+bool TEngineConverter::InPieces(const QString& Source, const TOutputName& Destination, int Cores,
+                                const TProgressProc& ProgressProc, TConversionReport& Report) const
+{
+    return Engine->ConvertFile(Source, Destination, ProgressProc, &Report, Cores);
+}
+
+bool TEngineConverter::SplitsLongFiles() const
+{
+    return Engine->SplitLongFiles();
+}
+
+double TEngineConverter::MinPieceSeconds() const
+{
+    return Engine->MinPieceSeconds();
+}
+
 TConvertFileFunc EngineConverter(const TConversionEngine& engine)
 {
-    return [engine](const QString& Source, const TOutputName& Destination, const TProgressProc& ProgressProc,
-                    TConversionReport& Report) { return engine.ConvertFile(Source, Destination, ProgressProc, &Report); };
+    return TEngineConverter{std::make_shared<const TConversionEngine>(engine)};
 }
 
 namespace {
@@ -101,6 +123,8 @@ struct TBatchRun::TJobResult {
 // A conversion that may run at once with others: the item in hand there.
 struct TBatchRun::TLane {
     bool Busy = false;
+    int Cores = 0;        // held by the conversion in hand
+    double Fraction = 0;  // of it done, by its latest report
     TWorkItem Item;
     int ListIndex = -1;  // the item's place in the list now
     std::shared_ptr<TLatestReport> Latest;
@@ -121,7 +145,6 @@ Result ConvertItem(const TConvertFileFunc& convertFile, const TWorkItem& item, L
         Cancel = stop.load();
     };
     try {
-        // A piece of a split source will convert its range of play time here.
         result.Converted = convertFile && convertFile(item.Source, item.Destination, report, result.Report);
     } catch (const std::exception& error) {
         result.Thrown = true;
@@ -227,6 +250,7 @@ void TBatchRun::Start()
             FItems.push_back(std::move(item));
         }
         PlanDestinations();
+        FPlaySeconds.assign(FItems.size(), 0);
         FProgress = std::make_unique<TBatchProgress>(std::move(sources), FLanes);
         if (FProbe && !names.isEmpty())
             FProbePool.start([probes = FProbes, probe = FProbe, names] {
@@ -272,11 +296,47 @@ bool TBatchRun::CanStartAnother() const
     return !*FStop && !FFailed && FNextNumber <= Total();
 }
 
-// Every free lane takes the next item, as long as there is one.
+int TBatchRun::FreeCores() const
+{
+    int held = 0;
+    for (const std::unique_ptr<TLane>& lane : FLaneState)
+        held += lane->Busy ? lane->Cores : 0;
+    return FJobs - held;
+}
+
+// The engine's converter, when the batch may give a file several cores.
+namespace {
+const TEngineConverter* Splitter(const TConvertFileFunc& convertFile)
+{
+    const TEngineConverter* engine = convertFile.target<TEngineConverter>();
+    return engine && engine->SplitsLongFiles() ? engine : nullptr;
+}
+}  // namespace
+
+// The last file waits when a running conversion ends soon enough that the
+// file, on one core more, still ends sooner.
+bool TBatchRun::LastFileWaitsForACore() const
+{
+    const TEngineConverter* splitter = Splitter(FConvertFile);
+    if (!splitter || FNextNumber != Total())
+        return false;
+    double soonestEnd = 0;
+    for (const std::unique_ptr<TLane>& lane : FLaneState) {
+        const double seconds = lane->Busy ? FPlaySeconds[static_cast<std::size_t>(lane->Item.Number - 1)] : 0;
+        if (seconds > 0 && lane->Fraction > 0) {
+            const double left = std::max(1e-3, (1 - lane->Fraction) * seconds);
+            soonestEnd = soonestEnd > 0 ? std::min(soonestEnd, left) : left;
+        }
+    }
+    return BetterAfterNextEnd(FreeCores(), 0, FPlaySeconds[static_cast<std::size_t>(FNextNumber - 1)], soonestEnd,
+                              splitter->MinPieceSeconds());
+}
+
+// Every free lane takes the next item, as long as there is one and a core is free.
 void TBatchRun::StartConversions()
 {
     for (int lane = 0; lane < FLanes; ++lane) {
-        if (!CanStartAnother())
+        if (!CanStartAnother() || FreeCores() < 1 || LastFileWaitsForACore())
             return;
         if (!FLaneState[static_cast<std::size_t>(lane)]->Busy)
             StartNext(lane);
@@ -287,6 +347,8 @@ void TBatchRun::StartNext(int lane)
 {
     TLane& state = *FLaneState[static_cast<std::size_t>(lane)];
     TWorkItem item = FItems[static_cast<std::size_t>(FNextNumber - 1)];
+    state.Cores = Splitter(FConvertFile) ? CoresForStart(FreeCores(), Total() - FNextNumber) : 1;
+    state.Fraction = 0;
     ++FNextNumber;
     state.ListIndex = FNextIndex++;
     if (!FSameFolder && !item.SubFolder.isEmpty())
@@ -304,8 +366,16 @@ void TBatchRun::Launch(int lane)
     state.Latest = std::make_shared<TLatestReport>();
     state.Watcher = new QFutureWatcher<TJobResult>(this);
     connect(state.Watcher, &QFutureWatcherBase::finished, this, [this, lane] { JobEnded(lane); });
-    state.Watcher->setFuture(RunOnPool(FPool, [convertFile = FConvertFile, item = state.Item, latest = state.Latest,
-                                                stop = FStop] {
+    // With more than one core the engine encodes a long source in pieces.
+    TConvertFileFunc convertFile = FConvertFile;
+    if (const TEngineConverter* splitter = Splitter(FConvertFile); splitter && state.Cores > 1)
+        convertFile = [engine = *splitter, cores = state.Cores](const QString& Source, const TOutputName& Destination,
+                                                               const TProgressProc& ProgressProc,
+                                                               TConversionReport& Report) {
+            return engine.InPieces(Source, Destination, cores, ProgressProc, Report);
+        };
+    state.Watcher->setFuture(RunOnPool(FPool, [convertFile = std::move(convertFile), item = state.Item,
+                                                latest = state.Latest, stop = FStop] {
         return ConvertItem<TJobResult>(convertFile, item, *latest, *stop);
     }));
 }
@@ -323,6 +393,7 @@ void TBatchRun::JobEnded(int lane)
     state.Watcher = nullptr;
     state.Latest.reset();
     state.Busy = false;
+    state.Cores = 0;
     FProgress->Finished(static_cast<std::size_t>(state.Item.Number - 1), Now());
     if (result.Thrown) {
         StopWithError(result.ErrorText);
@@ -349,7 +420,6 @@ void TBatchRun::TakeResult(int lane, const TJobResult& result)
     const int index = state.ListIndex;
     TConversionReport report = result.Report;
     if (result.Converted) {
-        // A split source will be joined here, once its last piece has ended.
         if (report.WrittenFile.isEmpty())
             report.WrittenFile = item.Destination.Name();
         FList.Remove(index);
@@ -438,6 +508,7 @@ bool TBatchRun::TakeReport(int lane)
     if (!report)
         return false;
     FProgress->Reported(static_cast<std::size_t>(state.Item.Number - 1), report->first, report->second, Now());
+    state.Fraction = report->second > 0 ? std::clamp(double(report->first) / double(report->second), 0.0, 1.0) : 0;
     emit FileProgress(lane, report->first, report->second);
     return true;
 }
@@ -445,8 +516,11 @@ bool TBatchRun::TakeReport(int lane)
 bool TBatchRun::TakePlayTimes()
 {
     const auto found = FProbes->Take();
-    for (const auto& [source, playTime] : found)
+    for (const auto& [source, playTime] : found) {
         FProgress->SetPlayTime(source, playTime.Seconds, playTime.UnitsPerSecond);
+        if (source < FPlaySeconds.size())
+            FPlaySeconds[source] = playTime.Seconds;
+    }
     return !found.empty();
 }
 

@@ -14,10 +14,11 @@
 // counts), so a converter may report as often as it likes. The play times
 // of the sources are probed on a thread of their own while the batch goes on.
 //
-// The unit of work is a TWorkItem: today a whole source file. A long source
-// will be split into several items, each a range of its play time converted
-// on a core of its own into a part of the output, and joined once every part
-// has ended; the places where that plugs in say so below.
+// The unit of work is a TWorkItem: a whole source file, on one lane. Cores
+// and lanes are counted apart: once fewer files wait than cores are free, a
+// file that starts takes the cores no waiting file needs, and the engine
+// encodes it in pieces on them (see CoreShare.h); the batch's last file may
+// wait for a conversion that is about to end to take its core too.
 
 #include "batch/BatchList.h"
 #include "batch/BatchProgress.h"
@@ -53,8 +54,8 @@ struct TWorkItem {
     QString Caption;     // the bare name, as the list shows it
     QString SubFolder;   // below the folder it was added with ("Artist/Album")
     // The range of the source's play time it converts, in seconds: all of it
-    // (0 to a negative end) while items are whole files. A piece of a split
-    // source will name its own range here.
+    // (0 to a negative end). A long source on several cores is still one
+    // item: the engine cuts it into pieces and joins them itself.
     double FromSeconds = 0;
     double ToSeconds = -1;
     // The MP3 file asked for, planned for every item before the first starts.
@@ -153,6 +154,8 @@ private:
 
     void PlanDestinations();
     bool CanStartAnother() const;
+    int FreeCores() const;
+    bool LastFileWaitsForACore() const;
     void StartConversions();
     void StartNext(int lane);
     void Launch(int lane);
@@ -181,6 +184,7 @@ private:
     TPlayTimeProbe FProbe;
 
     std::vector<TWorkItem> FItems;  // by number - 1, as the list was at the start
+    std::vector<double> FPlaySeconds;  // by number - 1, as probed; 0: not known
     std::unique_ptr<TBatchProgress> FProgress;
     std::vector<std::unique_ptr<TLane>> FLaneState;
     int FNextIndex = 0;   // list position of the next item to start

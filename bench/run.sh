@@ -19,7 +19,18 @@
 #      percentage shown and the true share of play time done (beside what
 #      the sizes would have shown), and the error of the time left at 10 %,
 #      50 % and 90 % of the batch.
-# BENCH_RUNS (default 5) pairs each; BENCH_LONG_MINUTES (default 60).
+#  (h) one long file on every core: a 20-minute source of real music (the
+#      game music of the Debian package hyperrogue-music, made into one WAV
+#      file) through corvantis-cli (one file: its pieces on every core)
+#      against lame alone on the WAV, -b 320 -q 0; three sources of 60 s on 2
+#      jobs against lame run two at a time by hand (xargs -P 2); and the
+#      joins: ours and lame alone's decoded to 32-bit floats, the error
+#      against the source in windows of 1152 samples at the joins against the
+#      99.9th percentile elsewhere, the signal-to-error of both and the
+#      decoded length (build/tools/corvantis-bench-joins), for -b 320 -q 0
+#      and -V 2 on the music and on a click track.
+# BENCH_RUNS (default 5) pairs each; BENCH_LONG_MINUTES (default 60);
+# BENCH_ONLY: the letters of the sections to run (default: all, e.g. "h").
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -29,14 +40,20 @@ long=${BENCH_LONG_MINUTES:-60}
 many=${BENCH_MANY:-10000}
 mixed=${BENCH_MIXED_SECONDS:-240}
 progress=${PROGRESS:-$(dirname "$cli")/tools/corvantis-bench-progress}
+joins=${JOINS:-$(dirname "$cli")/tools/corvantis-bench-joins}
+only=${BENCH_ONLY:-}
 cores=$(nproc)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export XDG_CONFIG_HOME="$work/config"   # the user's own settings stay out of it
 
 [ -x "$cli" ] || { echo "build first: $cli is missing" >&2; exit 1; }
-# The helper of (g) is built only for the bench.
+# The helpers of (g) and (h) are built only for the bench.
 [ -n "${PROGRESS:-}" ] || cmake --build "$(dirname "$cli")" --target corvantis-bench-progress >/dev/null
+[ -n "${JOINS:-}" ] || cmake --build "$(dirname "$cli")" --target corvantis-bench-joins >/dev/null
+
+# Whether the section named by the letter runs (BENCH_ONLY).
+want() { [ -z "$only" ] || [[ "$only" == *"$1"* ]]; }
 command -v /usr/bin/time >/dev/null || { echo "/usr/bin/time is missing (Debian package 'time')" >&2; exit 1; }
 
 # Music-like test audio: a chord with a slow tremolo over soft noise.
@@ -76,9 +93,12 @@ compare() { # label
 }
 
 echo "corvantis-cli benchmarks ($cores cores, $runs pairs each; ratios: median (min-max))"
+if want a || want b; then
 make_source 180 2 "$work/three.flac"
 ffmpeg -nostdin -loglevel error -y -i "$work/three.flac" -c:a pcm_s16le "$work/three.wav"
+fi
 
+if want a; then
 echo
 echo "(a) 3-minute stereo FLAC: corvantis-cli against lame alone on the same audio as WAV"
 for options in "-b 320 -q 0" "-V 2"; do
@@ -91,7 +111,9 @@ for options in "-b 320 -q 0" "-V 2"; do
     run_b() { rm -rf "$work/out"; mkdir -p "$work/out"; measure lame --quiet $options "$work/three.wav" "$work/out/lame.mp3"; }
     compare "lame $options"
 done
+fi
 
+if want s; then
 echo
 echo "(s) start-up: a 0.5-second source, corvantis-cli against lame alone"
 make_source 0.5 2 "$work/short.flac"
@@ -99,7 +121,9 @@ ffmpeg -nostdin -loglevel error -y -i "$work/short.flac" -c:a pcm_s16le "$work/s
 run_a() { rm -rf "$work/out"; mkdir -p "$work/out"; measure "$cli" --cbr 320 -o "$work/out" "$work/short.flac"; }
 run_b() { rm -rf "$work/out"; mkdir -p "$work/out"; measure lame --quiet -b 320 -q 0 "$work/short.wav" "$work/out/lame.mp3"; }
 compare "0.5 s source"
+fi
 
+if want d || want e; then
 echo
 echo "(d, e) a batch of 8 sources of 30 s each ($cores cores)"
 mkdir -p "$work/batch" "$work/batchwav"
@@ -117,7 +141,9 @@ compare "(d) default jobs vs lame -P $cores"
 run_a() { rm -rf "$work/out"; mkdir -p "$work/out"; measure "$cli" --jobs 1 --cbr 320 -o "$work/out" "$work/batch"; }
 run_b() { rm -rf "$work/out"; mkdir -p "$work/out"; measure "$cli" --cbr 320 -o "$work/out" "$work/batch"; }
 compare "(e) --jobs 1 vs default (speed-up)"
+fi
 
+if want b || want c; then
 echo
 echo "(b, c) peak memory of corvantis-cli (--cbr 128 --fast)"
 make_source $((long * 60)) 2 "$work/long.flac"
@@ -135,7 +161,9 @@ for source in three.flac long.flac three6.flac long6.flac; do
     kib=$(measure "$cli" --cbr 128 --fast -o "$work/out" "$work/$source" | awk '{ print $3 }')
     printf '%-28s %14s\n' "$label" "$(awk -v k="$kib" 'BEGIN { printf "%.1f", k / 1024 }')"
 done
+fi
 
+if want f; then
 echo
 echo "(f) peak memory of a batch of $many short files (--cbr 64 --fast)"
 mkdir -p "$work/many"
@@ -145,7 +173,9 @@ rm -rf "$work/out"; mkdir -p "$work/out"
 result=$(measure "$cli" --cbr 64 --fast -o "$work/out" "$work/many")
 made=$(find "$work/out" -name '*.mp3' | wc -l)
 echo "$result" | awk -v n="$many" -v made="$made" '{ printf "%d files: %d MP3 files made, %.1f s, peak %.1f MiB\n", n, made, $1, $3 / 1024 }'
+fi
 
+if want g; then
 echo
 echo "(g) a mixed batch: FLAC, MKV and Ogg of $mixed s each, $cores at once, default settings"
 mkdir -p "$work/mixed"
@@ -159,3 +189,62 @@ for run in $(seq "$runs"); do
     "$progress" --jobs "$cores" "$work/out" "$work/mixed/music.flac=$mixed" "$work/mixed/clip.mkv=$mixed" \
         "$work/mixed/music.ogg=$mixed" || echo "  (the batch did not convert every file)"
 done
+fi
+
+if want h; then
+echo
+echo "(h) one long file on every core ($cores cores)"
+music=/usr/share/hyperrogue/music
+[ -d "$music" ] || { echo "the game music is missing: apt-get install hyperrogue-music" >&2; exit 1; }
+# The tracks FFmpeg reads, one after the other, as 20 minutes of 44.1 kHz
+# 16-bit stereo.
+inputs=(); filters=""; n=0
+for track in "$music"/*.ogg; do
+    ffprobe -v error "$track" >/dev/null 2>&1 || continue
+    inputs+=(-i "$track"); filters+="[$n:a]aresample=44100,aformat=sample_fmts=fltp:channel_layouts=stereo[a$n];"; n=$((n + 1))
+done
+for i in $(seq 0 $((n - 1))); do filters+="[a$i]"; done
+ffmpeg -nostdin -loglevel error -y "${inputs[@]}" -filter_complex "${filters}concat=n=$n:v=0:a=1,atrim=end=1200[out]" \
+    -map "[out]" -c:a pcm_s16le "$work/music.wav"
+seconds=$(ffprobe -v error -show_entries format=duration -of csv=p=0 "$work/music.wav")
+echo "source: $n tracks, $seconds s"
+
+run_a() { rm -rf "$work/out"; mkdir -p "$work/out"; measure "$cli" --cbr 320 -o "$work/out" "$work/music.wav"; }
+run_b() { rm -rf "$work/out"; mkdir -p "$work/out"; measure lame --quiet -b 320 -q 0 "$work/music.wav" "$work/out/lame.mp3"; }
+compare "20 min, pieces vs lame alone"
+
+mkdir -p "$work/three60"
+for i in 1 2 3; do
+    ffmpeg -nostdin -loglevel error -y -i "$work/music.wav" -ss $((i * 300)) -t 60 -c:a pcm_s16le "$work/three60/$i.wav"
+done
+run_a() { rm -rf "$work/out"; mkdir -p "$work/out"; measure "$cli" --jobs 2 --cbr 320 -o "$work/out" "$work/three60"; }
+run_b() {
+    rm -rf "$work/out"; mkdir -p "$work/out"
+    measure sh -c "ls '$work/three60'/*.wav | xargs -P 2 -n 1 sh '$work/lame-three.sh'"
+}
+printf '#!/bin/sh\nexec lame --quiet -b 320 -q 0 "$1" "%s/out/$(basename "$1" .wav).mp3"\n' "$work" >"$work/lame-three.sh"
+compare "3 x 60 s, 2 jobs vs lame -P 2"
+
+# The click track: tones with a click every 0.37 s, 10 minutes.
+ffmpeg -nostdin -loglevel error -y -f lavfi -i "aevalsrc=0.3*sin(2*PI*440*t)+0.2*sin(2*PI*3100*t)+0.6*lt(mod(t\\,0.37)\\,0.001)|0.3*sin(2*PI*660*t)+0.6*lt(mod(t+0.1\\,0.37)\\,0.001):s=44100:d=600" \
+    -c:a pcm_s16le "$work/clicks.wav"
+f32() { ffmpeg -nostdin -v error -xerror -err_detect +crccheck+bitstream+buffer+explode -i "$1" -f f32le -c:a pcm_f32le -y "$2"; }
+for source in music clicks; do
+    f32 "$work/$source.wav" "$work/source.f32"
+    for options in "-b 320 -q 0" "-V 2"; do
+        case "$options" in
+            "-b 320 -q 0") cli_options=(--cbr 320) ;;
+            "-V 2") cli_options=(--vbr 2 --fast) ;;
+        esac
+        rm -rf "$work/out"; mkdir -p "$work/out"
+        "$cli" "${cli_options[@]}" -o "$work/out" "$work/$source.wav" >/dev/null
+        # shellcheck disable=SC2086
+        lame --quiet $options "$work/$source.wav" "$work/out/lame.mp3"
+        f32 "$work/out/$source.mp3" "$work/ours.f32"
+        f32 "$work/out/lame.mp3" "$work/alone.f32"
+        echo "$source, lame $options ($cores pieces):"
+        "$joins" 2 "$cores" "$work/source.f32" "$work/ours.f32" "$work/alone.f32"
+    done
+done
+rm -f "$work"/*.f32
+fi

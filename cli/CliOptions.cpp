@@ -108,6 +108,10 @@ TCliParseResult ParseCliArguments(const QStringList& arguments)
                                 .arg(KMaxJobs)
                                 .arg(value);
             }
+        } else if (name == QStringLiteral("--split")) {
+            options.Split = true;
+        } else if (name == QStringLiteral("--no-split")) {
+            options.Split = false;
         } else if (name == QStringLiteral("-o") || name == QStringLiteral("--output")) {
             if (TakeValue(arguments, i, inlineValue, hasInline, value, error)) {
                 if (value.isEmpty())
@@ -164,6 +168,11 @@ QString CliHelpText()
         "                    folders are passed over)\n"
         "  -j, --jobs N      convert N files at once (1 to 32; default: the saved\n"
         "                    setting, else one per processor core)\n"
+        "  --split           use every core for long files: when fewer files are\n"
+        "                    left than jobs, a long file is encoded in pieces at\n"
+        "                    once and joined into one MP3 file (the default unless\n"
+        "                    the saved setting says otherwise)\n"
+        "  --no-split        encode every file by one encoder process\n"
         "  --auto            constant 320 kbit/s\n"
         "  --cbr KBPS        constant bitrate of KBPS kbit/s (8 to 320, e.g. 192)\n"
         "  --vbr QUALITY     variable bitrate of QUALITY, 0 (best) to 9 (smallest)\n"

@@ -19,6 +19,7 @@ struct TCliOptions {
     QString OutputFolder;                  // -o DIR; empty: next to each source
     bool Recursive = false;                // -r: folders with their sub-folders
     int Jobs = 0;                          // -j N; 0: the saved setting
+    std::optional<bool> Split;             // --split, --no-split; none: the saved setting
     QStringList Paths;                     // files and folders, in order
 };
 

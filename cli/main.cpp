@@ -119,6 +119,8 @@ int main(int argc, char* argv[])
     TConversionEngine engine(QCoreApplication::applicationDirPath());
     const TEncodingSettings saved = settings ? ReadEncodingSettings(*settings) : TEncodingSettings();
     engine.SetEncodingSettings(ApplyCliOverrides(saved, parsed.Options));
+    const bool savedSplit = settings ? ReadSettingsBoolean(*settings, QStringLiteral("SplitLongFiles"), true) : true;
+    engine.SetSplitLongFiles(parsed.Options.Split.value_or(savedSplit));
 
     TCliOutput output;
     output.Terminal = ::isatty(STDOUT_FILENO) != 0;

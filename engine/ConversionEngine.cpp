@@ -11,6 +11,7 @@
 #include "engine/FailureReasons.h"
 #include "engine/FFmpeg.h"
 #include "engine/PartFile.h"
+#include "engine/SplitEncode.h"
 #include "engine/TagCompletion.h"
 #include "engine/ToolLocator.h"
 #include "tags/AudrelTags.h"
@@ -30,7 +31,10 @@ bool IsVideoFile(const QString& fileName)
     return MatchesMaskList(fileName, VideoFileMasks);
 }
 
-TConversionEngine::TConversionEngine(QString appPath) : FAppPath(std::move(appPath)) {}
+TConversionEngine::TConversionEngine(QString appPath)
+    : FAppPath(std::move(appPath)), FMinPieceSeconds(KMinSplitPieceSeconds)
+{
+}
 
 TEncodingSettings TConversionEngine::EncodingSettings() const
 {
@@ -46,11 +50,11 @@ void TConversionEngine::SetEncodingSettings(const TEncodingSettings& settings)
 }
 
 bool TConversionEngine::ConvertFile(const QString& Source, const TOutputName& Destination,
-                                    const TProgressProc& ProgressProc, TConversionReport* Report) const
+                                    const TProgressProc& ProgressProc, TConversionReport* Report, int Pieces) const
 {
     TConversionReport report;
     const bool converted = IsVideoFile(Source) ? ConvertWithFFmpeg(Source, Destination, ProgressProc, report)
-                                               : ConvertWithBass(Source, Destination, ProgressProc, report);
+                                               : ConvertWithBass(Source, Destination, ProgressProc, report, Pieces);
     if (converted)
         report = {QString(), false, report.WrittenFile};
     if (Report)
@@ -259,7 +263,8 @@ bool FinishPartFile(TPartFile& part, const TOutputName& Destination, const TTagE
 }  // namespace
 
 bool TConversionEngine::ConvertWithBass(const QString& Source, const TOutputName& Destination,
-                                        const TProgressProc& ProgressProc, TConversionReport& Report) const
+                                        const TProgressProc& ProgressProc, TConversionReport& Report,
+                                        int Pieces) const
 {
     if (const auto problem = SourceProblem(Source)) {
         Report.FailureReason = *problem;
@@ -299,6 +304,30 @@ bool TConversionEngine::ConvertWithBass(const QString& Source, const TOutputName
     const TLameCommandLine commandLine =
         BuildLameCommandLine(ChildOutputPath(), mode, value, FBestAlgorithms, hasTags ? &tags : nullptr);
     const QStringList arguments = EncoderArguments(lame, commandLine);
+
+    // A long source on several cores: the pieces carry no tags, the tag
+    // completion writes them once for the joined file.
+    const std::int64_t bytesPerSample = std::int64_t(info.chans) * std::int64_t(sizeof(std::int16_t));
+    const std::int64_t samples = std::int64_t(BASS_ChannelGetLength(streams.Source, BASS_POS_BYTE)) / bytesPerSample;
+    if (const int pieces = SplitPieceCount(samples, info.freq, Pieces, FMinPieceSeconds); pieces > 1) {
+        const TLameCommandLine untagged =
+            BuildLameCommandLine(ChildOutputPath(), mode, value, FBestAlgorithms, nullptr);
+        const TSplitOutcome split = EncodeInPieces(
+            {Source, Destination.Name(), EncoderArguments(lame, untagged), untagged.Environment, mode == lbmVBR, pieces,
+             samples, bytesPerSample, double(info.freq)},
+            part.Fd(), ProgressProc);
+        if (split.Result == TSplitResult::Joined)
+            return FinishPartFile(part, Destination, WithEncoderFields(extras, hasTags ? &tags : nullptr), true,
+                                  Report);
+        if (split.Result != TSplitResult::NoJoin) {
+            Report = {part.WriteProblem().value_or(split.FailureReason), split.Result == TSplitResult::Cancelled,
+                      QString()};
+            if (Report.Cancelled)
+                Report.FailureReason = split.FailureReason;
+            return false;
+        }
+        // No join to trust: the source goes whole through one lame.
+    }
 
     CreateDownmixStream(streams.Source, streams.EncodingChannel, streams.Downmix);
 

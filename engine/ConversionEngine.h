@@ -33,12 +33,22 @@ public:
     // meanwhile. The file is written under a hidden name of its own and
     // takes its final name only when whole; after a failure or a cancel
     // nothing of it is left.
+    // With Pieces above 1 a long source (see SplitPieceCount) is encoded on
+    // up to that many cores at once and joined into one stream.
     bool ConvertFile(const QString& Source, const TOutputName& Destination, const TProgressProc& ProgressProc,
-                     TConversionReport* Report = nullptr) const;
+                     TConversionReport* Report = nullptr, int Pieces = 1) const;
+
+    // The shortest piece a source is split into, in seconds of play time.
+    void SetMinPieceSeconds(double seconds) { FMinPieceSeconds = seconds; }
+    double MinPieceSeconds() const { return FMinPieceSeconds; }
+    // "Use every core for long files": whether a batch may give a source
+    // more than one core (ConvertFile's Pieces). On by default.
+    void SetSplitLongFiles(bool split) { FSplitLongFiles = split; }
+    bool SplitLongFiles() const { return FSplitLongFiles; }
 
 private:
     bool ConvertWithBass(const QString& Source, const TOutputName& Destination, const TProgressProc& ProgressProc,
-                         TConversionReport& Report) const;
+                         TConversionReport& Report, int Pieces) const;
     bool ConvertWithFFmpeg(const QString& Source, const TOutputName& Destination, const TProgressProc& ProgressProc,
                            TConversionReport& Report) const;
 
@@ -47,4 +57,6 @@ private:
     std::int32_t FQuality = 0;
     bool FBestAlgorithms = true;
     QString FAppPath;
+    double FMinPieceSeconds;
+    bool FSplitLongFiles = true;
 };

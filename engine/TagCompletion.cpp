@@ -1,5 +1,6 @@
 #include "engine/TagCompletion.h"
 
+#include "engine/AudrelLAME.h"
 #include "engine/DescriptorStream.h"
 #include "engine/FailureReasons.h"
 #include "common/FileSystem.h"
@@ -86,9 +87,26 @@ void AddDayAndMonth(TagLib::ID3v2::Tag& tag, std::int32_t month, std::int32_t da
     date->setText(year + TagText(QStringLiteral("-%1-%2").arg(month, 2, 10, QLatin1Char('0')).arg(day, 2, 10, QLatin1Char('0'))));
 }
 
+// What lame's tag options would have written.
+void AddEncoderFields(TagLib::ID3v2::Tag& tag, const TTags& fields)
+{
+    AddTextFrame(tag, "TIT2", fields.Title);
+    AddTextFrame(tag, "TPE1", fields.Artist);
+    AddTextFrame(tag, "TALB", fields.Album);
+    if (fields.Year != 0)
+        AddTextFrame(tag, "TDRC", QString::number(fields.Year));
+    AddCommentFrame(tag, fields.Comment);
+    if (fields.TrackNumber != 0)
+        AddTextFrame(tag, "TRCK", Id3Text(fields.TrackNumber, fields.TrackCount));
+    AddTextFrame(tag, "TCON", WrittenGenreName(fields.Genre));
+    AddTextFrame(tag, "TCOP", fields.Copyright);
+    AddTextFrame(tag, "TCOM", fields.Composer);
+    AddTextFrame(tag, "TPUB", fields.Publisher);
+}
+
 bool HasExtras(const TTagExtras& extras)
 {
-    return !extras.AlbumArtist.isEmpty() || extras.DiscNumber > 0 || extras.Cover.has_value() ||
+    return extras.EncoderFields.has_value() || !extras.AlbumArtist.isEmpty() || extras.DiscNumber > 0 || extras.Cover.has_value() ||
            !extras.Comment.isEmpty() || extras.Day > 0;
 }
 
@@ -119,10 +137,17 @@ std::optional<TPicture> FindCoverFile(const QString& source)
     return std::nullopt;
 }
 
+TTagExtras WithEncoderFields(TTagExtras extras, const TTags* tags)
+{
+    if (tags)
+        extras.EncoderFields = *tags;
+    return extras;
+}
+
 TTagExtras CollectTagExtras(DWORD channel, const TTags& tags, const QString& source)
 {
     TTagExtras extras{tags.AlbumArtist, tags.DiscNumber, tags.DiscCount, ReadCoverPicture(channel), tags.Comment,
-                      tags.Month, tags.Day};
+                      tags.Month, tags.Day, std::nullopt};
     if (!extras.Cover)
         extras.Cover = FindCoverFile(source);
     return extras;
@@ -132,7 +157,7 @@ TTagExtras ReadTagExtras(const QString& source)
 {
     const HSTREAM stream = BASS_StreamCreateFile(false, source, 0, 0, BASS_STREAM_DECODE | BASS_UNICODE);
     if (!stream)
-        return {QString(), 0, 0, FindCoverFile(source), QString(), 0, 0};
+        return {QString(), 0, 0, FindCoverFile(source), QString(), 0, 0, std::nullopt};
     TTags tags;
     ReadTags(stream, tags);
     TTagExtras extras = CollectTagExtras(stream, tags, source);
@@ -155,6 +180,8 @@ std::optional<QString> CompleteMp3Tag(int mp3, const TTagExtras& extras, bool ad
     if (!file.hasID3v2Tag() && !HasExtras(extras))
         return std::nullopt;
     TagLib::ID3v2::Tag& tag = *file.ID3v2Tag(true);
+    if (extras.EncoderFields)
+        AddEncoderFields(tag, *extras.EncoderFields);
     AddTextFrame(tag, "TPE2", extras.AlbumArtist);
     if (extras.DiscNumber > 0)
         AddTextFrame(tag, "TPOS", Id3Text(extras.DiscNumber, extras.DiscCount));

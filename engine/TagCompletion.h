@@ -21,7 +21,13 @@ struct TTagExtras {
     // The day and month of a full date, kept beside the year (TDAT); 0: none.
     std::int32_t Month = 0;
     std::int32_t Day = 0;
+    // The fields lame writes from its tag options, for a file encoded
+    // without them (a source encoded in pieces gets its tag once, here).
+    std::optional<TTags> EncoderFields;
 };
+
+// `extras` with the encoder's fields of `tags` (none: no tags).
+TTagExtras WithEncoderFields(TTagExtras extras, const TTags* tags);
 
 // The cover picture that players show for a file without one of its own: a
 // cover.jpg, cover.png, folder.jpg or front.jpg beside it (letter case
@@ -39,7 +45,9 @@ TTagExtras ReadTagExtras(const QString& source);
 // reads, with the ID3v1 tag kept (or, with addId3v1, made from the ID3v2 tag
 // when the file has none); the album artist (TPE2), the disc (TPOS, "2/3")
 // the cover (APIC), the comment (COMM) and a full date's day and month
-// (TDAT, "DDMM", beside the encoder's TYER) added where the tag lacks them. lame's comment frame
+// (TDAT, "DDMM", beside the encoder's TYER) added where the tag lacks them,
+// and the encoder's fields (title, artist, album, year, comment, track,
+// genre as lame names it, copyright, composer, publisher) when given. lame's comment frame
 // (UTF-16 without a byte-order mark) then carries one, so that every reader
 // accepts it. A file without tags and without extras is left as it is. The
 // file is reached through `mp3`, a descriptor open for reading and writing

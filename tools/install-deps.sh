@@ -1,6 +1,7 @@
 #!/bin/sh
 # Installs the Debian packages that building, running and testing Corvantis need.
 # Quick when everything is already there: apt is only asked when a package is missing.
+# With --bench also the material of the benchmarks (game music, about 64 MB).
 set -eu
 
 PACKAGES="
@@ -18,6 +19,9 @@ fusefat dosfstools
 dpkg-dev desktop-file-utils appstream man-db bash-completion
 clang libclang-rt-14-dev
 "
+if [ "${1:-}" = "--bench" ]; then
+    PACKAGES="$PACKAGES hyperrogue-music"
+fi
 
 missing=""
 for p in $PACKAGES; do

@@ -108,6 +108,11 @@ settings saved by the Corvantis window are used):
                     folders are passed over)
   -j, --jobs N      convert N files at once (1 to 32; default: the saved
                     setting, else one per processor core)
+  --split           use every core for long files: when fewer files are
+                    left than jobs, a long file is encoded in pieces at
+                    once and joined into one MP3 file (the default unless
+                    the saved setting says otherwise)
+  --no-split        encode every file by one encoder process
   --auto            constant 320 kbit/s
   --cbr KBPS        constant bitrate of KBPS kbit/s (8 to 320, e.g. 192)
   --vbr QUALITY     variable bitrate of QUALITY, 0 (best) to 9 (smallest)
@@ -152,6 +157,12 @@ die Einstellungen, die das Corvantis-Fenster gespeichert hat):
   -j, --jobs N         N Dateien gleichzeitig umwandeln (1 bis 32; Vorgabe:
                        die gespeicherte Einstellung, sonst eine pro
                        Prozessorkern)
+  --split              jeden Prozessorkern für lange Dateien nutzen: Sind
+                       weniger Dateien übrig als Jobs, wird eine lange Datei
+                       in Stücken gleichzeitig kodiert und zu einer MP3-Datei
+                       zusammengefügt (Vorgabe, sofern die gespeicherte
+                       Einstellung nichts anderes sagt)
+  --no-split           jede Datei von einem einzigen Kodierprozess kodieren
   --auto               konstant 320 kbit/s
   --cbr KBPS           konstante Bitrate von KBPS kbit/s (8 bis 320, z. B. 192)
   --vbr QUALITÄT       variable Bitrate der QUALITÄT, 0 (beste) bis 9
@@ -613,6 +624,14 @@ sind fehlgeschlagen (oder es gab nichts umzuwandeln), 2 falscher Aufruf,
     <message>
         <source>Automatic</source>
         <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>Use every core for long files</source>
+        <translation>Jeden Prozessorkern für lange Dateien nutzen</translation>
+    </message>
+    <message>
+        <source>A long file is cut into pieces that are encoded at once and joined into one MP3 file.</source>
+        <translation>Eine lange Datei wird in Stücke geteilt, die gleichzeitig kodiert und zu einer MP3-Datei zusammengefügt werden.</translation>
     </message>
 </context>
 <context>

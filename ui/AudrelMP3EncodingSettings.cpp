@@ -44,6 +44,7 @@ TMP3EncodingSettingsForm::TMP3EncodingSettingsForm(QWidget* parent)
       chkBestAlgorithms(new QCheckBox(tr("Use the advanced psychoacoustic model (slower)"), this)),
       lblJobs(new QLabel(tr("Files converted at once:"), this)),
       cmbJobs(new QComboBox(this)),
+      chkSplitLongFiles(new QCheckBox(tr("Use every core for long files"), this)),
       btnOK(new QPushButton(tr("OK"), this)),
       btnCancel(new QPushButton(tr("Cancel"), this)),
       FModeButtons(new QButtonGroup(this))
@@ -62,6 +63,9 @@ TMP3EncodingSettingsForm::TMP3EncodingSettingsForm(QWidget* parent)
     chkBestAlgorithms->setObjectName(QStringLiteral("chkBestAlgorithms"));
     lblJobs->setObjectName(QStringLiteral("lblJobs"));
     cmbJobs->setObjectName(QStringLiteral("cmbJobs"));
+    chkSplitLongFiles->setObjectName(QStringLiteral("chkSplitLongFiles"));
+    chkSplitLongFiles->setToolTip(
+        tr("A long file is cut into pieces that are encoded at once and joined into one MP3 file."));
     btnOK->setObjectName(QStringLiteral("btnOK"));
     btnCancel->setObjectName(QStringLiteral("btnCancel"));
 
@@ -128,6 +132,9 @@ void TMP3EncodingSettingsForm::ArrangeControls()
     jobsLayout->addWidget(lblJobs);
     jobsLayout->addWidget(cmbJobs);
     jobsLayout->addStretch(1);
+    auto* const splitLayout = new QHBoxLayout;
+    splitLayout->setContentsMargins(groupIndent, 0, 0, 0);
+    splitLayout->addWidget(chkSplitLongFiles);
 
     // OK and Cancel are equally wide.
     const int buttonWidth = qMax(btnOK->sizeHint().width(), btnCancel->sizeHint().width());
@@ -142,6 +149,7 @@ void TMP3EncodingSettingsForm::ArrangeControls()
     formLayout->addWidget(GroupBox1);
     formLayout->addLayout(checkLayout);
     formLayout->addLayout(jobsLayout);
+    formLayout->addLayout(splitLayout);
     formLayout->addSpacing(style()->pixelMetric(QStyle::PM_LayoutVerticalSpacing));
     formLayout->addLayout(buttonLayout);
     formLayout->setSizeConstraint(QLayout::SetFixedSize);
@@ -155,7 +163,8 @@ void TMP3EncodingSettingsForm::SetKeyboardOrder()
     setTabOrder(rbVBR, cmbQuality);
     setTabOrder(cmbQuality, chkBestAlgorithms);
     setTabOrder(chkBestAlgorithms, cmbJobs);
-    setTabOrder(cmbJobs, btnOK);
+    setTabOrder(cmbJobs, chkSplitLongFiles);
+    setTabOrder(chkSplitLongFiles, btnOK);
     setTabOrder(btnOK, btnCancel);
 }
 
@@ -234,13 +243,24 @@ std::int32_t TMP3EncodingSettingsForm::ReadJobs() const
     return cmbJobs->currentData().toInt();
 }
 
+void TMP3EncodingSettingsForm::LoadSplitLongFiles(bool split)
+{
+    chkSplitLongFiles->setChecked(split);
+}
+
+bool TMP3EncodingSettingsForm::ReadSplitLongFiles() const
+{
+    return chkSplitLongFiles->isChecked();
+}
+
 bool ShowEncodingSettings(TMP3EncodingMode& Mode, std::int32_t& Bitrate, std::int32_t& Quality,
-                          bool& BestAlgorithms, std::int32_t& Jobs, QWidget* parent)
+                          bool& BestAlgorithms, std::int32_t& Jobs, bool& SplitLongFiles, QWidget* parent)
 {
     TMP3EncodingSettingsForm form(parent);
     const TEncodingSettings current{Mode, Bitrate, Quality, BestAlgorithms};
     form.LoadValues(current);
     form.LoadJobs(Jobs);
+    form.LoadSplitLongFiles(SplitLongFiles);
     if (form.exec() != QDialog::Accepted)
         return false;
 
@@ -250,5 +270,6 @@ bool ShowEncodingSettings(TMP3EncodingMode& Mode, std::int32_t& Bitrate, std::in
     Quality = chosen.Quality;
     BestAlgorithms = chosen.BestAlgorithms;
     Jobs = form.ReadJobs();
+    SplitLongFiles = form.ReadSplitLongFiles();
     return true;
 }

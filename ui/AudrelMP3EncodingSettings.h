@@ -1,7 +1,8 @@
 #pragma once
 // The MP3 encoding settings dialog: automatic choice, constant bitrate with a
 // bitrate, or variable bitrate with a quality, whether LAME uses its slowest
-// and most thorough algorithms, and how many files a batch converts at once.
+// and most thorough algorithms, how many files a batch converts at once, and
+// whether a long file may be encoded on every core at once.
 
 #include "engine/AudrelTypes.h"
 #include "engine/EncodingSettings.h"
@@ -40,6 +41,10 @@ public:
     void LoadJobs(std::int32_t jobs);
     std::int32_t ReadJobs() const;
 
+    // "Use every core for long files".
+    void LoadSplitLongFiles(bool split);
+    bool ReadSplitLongFiles() const;
+
 private:
     void ArrangeControls();
     void FillLists();
@@ -62,14 +67,17 @@ private:
     QCheckBox* const chkBestAlgorithms;
     QLabel* const lblJobs;
     QComboBox* const cmbJobs;
+    QCheckBox* const chkSplitLongFiles;
     QPushButton* const btnOK;
     QPushButton* const btnCancel;
     QButtonGroup* const FModeButtons;  // ids are the TMP3EncodingMode values
 };
 
-// Lets the user edit the four encoding settings and the number of files
-// converted at once (as stored: 0 for automatic) in the modal dialog. Returns
+// Lets the user edit the four encoding settings, the number of files
+// converted at once (as stored: 0 for automatic) and whether long files use
+// every core in the modal dialog. Returns
 // true when the user confirmed with OK (the values may then have changed) and
 // false when the dialog was cancelled or closed (the values are untouched).
 bool ShowEncodingSettings(TMP3EncodingMode& Mode, std::int32_t& Bitrate, std::int32_t& Quality,
-                          bool& BestAlgorithms, std::int32_t& Jobs, QWidget* parent = nullptr);
+                          bool& BestAlgorithms, std::int32_t& Jobs, bool& SplitLongFiles,
+                          QWidget* parent = nullptr);

@@ -490,6 +490,7 @@ void TMainForm::LoadSettings()
     rbOutputFolderClick();
     edOutputFolder->setText(values.OutputFolder);
     FEngine.SetEncodingSettings(values.Encoding);
+    FEngine.SetSplitLongFiles(values.SplitLongFiles);
     FJobs = values.Jobs;
 }
 
@@ -500,6 +501,7 @@ void TMainForm::SaveSettings()
     values.OutputFolder = edOutputFolder->text();
     values.Encoding = FEngine.EncodingSettings();
     values.Jobs = FJobs;
+    values.SplitLongFiles = FEngine.SplitLongFiles();
     if (const std::unique_ptr<QSettings> settings = ProgramSettings())
         WriteWindowSettings(*settings, values);
 }
@@ -825,8 +827,11 @@ void TMainForm::btnAdvancedClick()
 {
     TEncodingSettings settings = FEngine.EncodingSettings();
     std::int32_t jobs = FJobs;
-    if (ShowEncodingSettings(settings.Mode, settings.Bitrate, settings.Quality, settings.BestAlgorithms, jobs, this)) {
+    bool split = FEngine.SplitLongFiles();
+    if (ShowEncodingSettings(settings.Mode, settings.Bitrate, settings.Quality, settings.BestAlgorithms, jobs, split,
+                             this)) {
         FEngine.SetEncodingSettings(settings);
+        FEngine.SetSplitLongFiles(split);
         FJobs = jobs;
     }
 }

@@ -69,3 +69,11 @@ TEST(CliOptionsTest, JobsAndSubFolders)
     EXPECT_EQ(Parse("a").Options.Jobs, 0) << "the saved setting decides";
     EXPECT_FALSE(Parse("a").Options.Recursive);
 }
+
+TEST(CliOptionsTest, SplitAndNoSplitChooseEveryCoreForLongFiles)
+{
+    EXPECT_FALSE(Parse("a").Options.Split.has_value()) << "the saved setting decides";
+    EXPECT_EQ(Parse("--split a").Options.Split, std::optional<bool>(true));
+    EXPECT_EQ(Parse("--no-split a").Options.Split, std::optional<bool>(false));
+    EXPECT_EQ(Parse("--split --no-split a").Options.Split, std::optional<bool>(false)) << "the last one counts";
+}

@@ -137,10 +137,11 @@ struct TShownSettings {
     std::int32_t Quality;
     bool BestAlgorithms;
     std::int32_t Jobs = 0;
+    bool SplitLongFiles = true;
 
     bool Show(QWidget* parent = nullptr)
     {
-        return ShowEncodingSettings(Mode, Bitrate, Quality, BestAlgorithms, Jobs, parent);
+        return ShowEncodingSettings(Mode, Bitrate, Quality, BestAlgorithms, Jobs, SplitLongFiles, parent);
     }
     TEncodingSettings Values() const { return {Mode, Bitrate, Quality, BestAlgorithms}; }
 };
@@ -163,6 +164,8 @@ private slots:
     void filesAtOnceOffersItsChoices();
     void filesAtOnce_data();
     void filesAtOnce();
+    void everyCoreForLongFiles_data();
+    void everyCoreForLongFiles();
     void enterConfirms();
     void closingWithoutOkChangesNothing_data();
     void closingWithoutOkChangesNothing();
@@ -436,6 +439,44 @@ void MP3EncodingSettingsTest::filesAtOnce()
     QCOMPARE(Describe(values.Values()), QStringLiteral("mode 1, bitrate 192, quality 4, best off"));
 }
 
+// The check box shows the stored choice; OK takes a click on it, Cancel not.
+void MP3EncodingSettingsTest::everyCoreForLongFiles_data()
+{
+    QTest::addColumn<bool>("stored");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<bool>("result");
+
+    QTest::newRow("on, clicked, OK") << true << "btnOK" << false;
+    QTest::newRow("off, clicked, OK") << false << "btnOK" << true;
+    QTest::newRow("on, clicked, Cancel") << true << "btnCancel" << true;
+}
+
+void MP3EncodingSettingsTest::everyCoreForLongFiles()
+{
+    QFETCH(bool, stored);
+    QFETCH(QString, button);
+    QFETCH(bool, result);
+
+    TShownSettings values{memAuto, 320, 0, true, 0, stored};
+    QString failure;
+    bool shown = !stored;
+    QString text;
+    WhenFormOpens(failure, [&](TMP3EncodingSettingsForm& form) {
+        const auto* const check = form.findChild<QCheckBox*>(QStringLiteral("chkSplitLongFiles"));
+        if (!check)
+            return QStringLiteral("no check box");
+        shown = check->isChecked();
+        text = check->text();
+        return ActAll(form, {QStringLiteral("click chkSplitLongFiles"), "click " + button});
+    });
+    QCOMPARE(values.Show(), button == "btnOK");
+    QCOMPARE(failure, QString());
+    QCOMPARE(shown, stored);
+    QCOMPARE(text, QStringLiteral("Use every core for long files"));
+    QCOMPARE(values.SplitLongFiles, result);
+    QCOMPARE(Describe(values.Values()), QStringLiteral("mode 0, bitrate 320, quality 0, best on"));
+}
+
 void MP3EncodingSettingsTest::enterConfirms()
 {
     QWidget owner;
@@ -500,18 +541,20 @@ void MP3EncodingSettingsTest::keyboardOrder_data()
 
     // Tab stops once in the mode group, on its checked button, and passes
     // over a disabled list; the arrow keys move within the group. The number
-    // of files at once comes after the check box.
+    // of files at once comes after the check box, every core for long files
+    // after it.
     QTest::newRow("auto") << int(memAuto)
-                          << QStringList{"btnCancel", "rbAuto", "chkBestAlgorithms", "cmbJobs", "btnOK", "btnCancel"};
+                          << QStringList{"btnCancel", "rbAuto", "chkBestAlgorithms", "cmbJobs", "chkSplitLongFiles",
+                                         "btnOK", "btnCancel"};
     QTest::newRow("cbr") << int(memCBR)
-                         << QStringList{"btnCancel", "rbCBR", "cmbBitrate", "chkBestAlgorithms", "cmbJobs", "btnOK",
-                                        "btnCancel"};
+                         << QStringList{"btnCancel", "rbCBR", "cmbBitrate", "chkBestAlgorithms", "cmbJobs",
+                                        "chkSplitLongFiles", "btnOK", "btnCancel"};
     QTest::newRow("vbr") << int(memVBR)
-                         << QStringList{"btnCancel", "rbVBR", "cmbQuality", "chkBestAlgorithms", "cmbJobs", "btnOK",
-                                        "btnCancel"};
+                         << QStringList{"btnCancel", "rbVBR", "cmbQuality", "chkBestAlgorithms", "cmbJobs",
+                                        "chkSplitLongFiles", "btnOK", "btnCancel"};
     QTest::newRow("no mode, both lists usable")
         << 7 << QStringList{"btnCancel", "rbAuto", "cmbBitrate", "cmbQuality", "chkBestAlgorithms", "cmbJobs",
-                            "btnOK", "btnCancel"};
+                            "chkSplitLongFiles", "btnOK", "btnCancel"};
 }
 
 void MP3EncodingSettingsTest::keyboardOrder()
@@ -599,7 +642,7 @@ void MP3EncodingSettingsTest::layoutHoldsItsTexts()
         QVERIFY2(control->width() >= control->sizeHint().width(), qPrintable(control->objectName()));
         QVERIFY2(control->height() >= control->minimumSizeHint().height(), qPrintable(control->objectName()));
     }
-    QCOMPARE(checked, 12);  // 3 radio buttons, 3 labels, 3 lists, the check box, 2 buttons
+    QCOMPARE(checked, 13);  // 3 radio buttons, 3 labels, 3 lists, the two check boxes, 2 buttons
 }
 
 QTEST_MAIN(MP3EncodingSettingsTest)

@@ -60,11 +60,13 @@ QString Shown(const TMainForm& form, const QString& name)
         return encoding.BestAlgorithms ? "1" : "0";
     if (name == "Jobs")
         return QString::number(form.Jobs());
+    if (name == "SplitLongFiles")
+        return form.Engine().SplitLongFiles() ? "1" : "0";
     return QStringLiteral("no such setting");
 }
 
-const QStringList kSettingNames = {"SameFolder", "OutputFolder", "Mode",          "Bitrate",
-                                   "Quality",    "BestAlgorithms", "Jobs"};
+const QStringList kSettingNames = {"SameFolder", "OutputFolder",   "Mode", "Bitrate",
+                                   "Quality",    "BestAlgorithms", "Jobs", "SplitLongFiles"};
 
 // The output-folder controls: which radio button, and whether the folder can be edited.
 QString OutputFolderState(const TMainForm& form)
@@ -175,7 +177,7 @@ void MainFormTest::firstStartWithoutSettings()
     for (const QString& name : kSettingNames)
         stored += name + u'=' + saved.value(name, QStringLiteral("(missing)")).toString();
     QCOMPARE(stored, (QStringList{"SameFolder=1", "OutputFolder=" + music, "Mode=0", "Bitrate=320", "Quality=0",
-                                  "BestAlgorithms=1", "Jobs=0"}));
+                                  "BestAlgorithms=1", "Jobs=0", "SplitLongFiles=1"}));
 }
 
 void MainFormTest::readingRules_data()
@@ -203,6 +205,8 @@ void MainFormTest::readingRules_data()
     QTest::newRow("jobs automatic") << "Jobs" << "0" << "0" << "0";
     QTest::newRow("jobs not a number") << "Jobs" << "many" << "0" << "0";
     QTest::newRow("jobs beyond 32 is kept, and means automatic") << "Jobs" << "40" << "40" << "40";
+    QTest::newRow("every core for long files off") << "SplitLongFiles" << "0" << "0" << "0";
+    QTest::newRow("every core for long files not a number") << "SplitLongFiles" << "no" << "1" << "1";
 }
 
 void MainFormTest::readingRules()
@@ -217,7 +221,7 @@ void MainFormTest::readingRules()
         QCOMPARE(Shown(form, name), shown);
         // Everything else keeps its default.
         const QString music = QStandardPaths::writableLocation(QStandardPaths::MusicLocation) + u'/';
-        const QStringList defaults = {"1", music, "0", "320", "0", "1", "0"};
+        const QStringList defaults = {"1", music, "0", "320", "0", "1", "0", "1"};
         for (qsizetype i = 0; i < kSettingNames.size(); ++i)
             if (kSettingNames[i] != name)
                 QCOMPARE(Shown(form, kSettingNames[i]), defaults[i]);

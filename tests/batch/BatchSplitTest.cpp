@@ -1,0 +1,111 @@
+// The batch gives a file the cores that no waiting file needs, and the engine
+// then encodes a long file in pieces on them: counted by the lame processes
+// a stand-in for lame sees started. And the rule that shares the cores out.
+
+#include "support/QtPrinters.h"
+#include "batch/BatchRun.h"
+#include "batch/CoreShare.h"
+#include "engine/ConversionEngine.h"
+#include "support/AudioLibrarySuite.h"
+#include "support/StandInConverter.h"
+#include "support/TestMedia.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray RealLame()
+{
+    for (const QString& folder : qEnvironmentVariable("PATH").split(u':'))
+        if (QFileInfo(folder + QStringLiteral("/lame")).isExecutable())
+            return (folder + QStringLiteral("/lame")).toUtf8();
+    return "lame";
+}
+
+}  // namespace
+
+TEST(CoreShareTest, SpareCoresGoToTheFileThatStarts)
+{
+    const struct {
+        int freeCores;
+        int waitingAfter;
+        int cores;
+    } cases[] = {{1, 0, 1}, {2, 0, 2}, {2, 1, 1}, {4, 1, 3}, {4, 5, 1}, {0, 0, 1}};
+    for (const auto& c : cases)
+        EXPECT_EQ(CoresForStart(c.freeCores, c.waitingAfter), c.cores) << c.freeCores << " free, " << c.waitingAfter;
+}
+
+TEST(CoreShareTest, TheLastFileWaitsOnlyWhenACoreMoreEndsItSooner)
+{
+    const struct {
+        const char* name;
+        int freeCores;
+        int waitingAfter;
+        double seconds;
+        double soonestEnd;
+        bool waits;
+    } cases[] = {
+        {"another ends at once", 1, 0, 600, 1, true},
+        {"another ends after half the file", 1, 0, 600, 300, false},
+        {"another ends just before half the file", 1, 0, 600, 290, true},
+        {"too short for two pieces", 1, 0, 200, 1, false},
+        {"files still wait", 1, 1, 600, 1, false},
+        {"no end known", 1, 0, 600, 0, false},
+        {"no play time known", 1, 0, 0, 1, false},
+        {"two free, a third soon", 2, 0, 900, 10, true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(BetterAfterNextEnd(c.freeCores, c.waitingAfter, c.seconds, c.soonestEnd, 120), c.waits) << c.name;
+}
+
+class BatchSplitTest : public TAudioLibrarySuite<BatchSplitTest> {};
+
+TEST_F(BatchSplitTest, ALongFileTakesTheCoresNoOtherFileNeeds)
+{
+    const struct {
+        const char* name;
+        int files;
+        int jobs;
+        bool split;
+        int lameStarts;
+    } cases[] = {
+        {"one file, two jobs", 1, 2, true, 2},
+        {"one file, two jobs, every core for long files off", 1, 2, false, 1},
+        {"two files, two jobs", 2, 2, true, 2},
+        {"one file, one job", 1, 1, true, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TTestFolder folder;
+        QStringList names;
+        for (int i = 0; i < c.files; ++i) {
+            const QString name = QStringLiteral("tone%1.wav").arg(i);
+            ASSERT_TRUE(MakeMedia(folder.Root() + name, {QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                                                         QStringLiteral("sine=frequency=440:duration=12"),
+                                                         QStringLiteral("-ac"), QStringLiteral("2")}));
+            names += name;
+        }
+        const QString programs = folder.Root() + QStringLiteral("programs");
+        ASSERT_TRUE(QDir().mkpath(programs));
+        ASSERT_TRUE(WriteFile(programs + QStringLiteral("/lame"),
+                              "#!/bin/sh\necho started >> \"$0.starts\"\nexec " + RealLame() + " \"$@\"\n", true));
+        TConversionEngine engine(programs);
+        engine.SetEncodingSettings({memCBR, 128, 0, false});
+        engine.SetMinPieceSeconds(5);
+        engine.SetSplitLongFiles(c.split);
+
+        TTestBatchList list(folder.InRoot(names));
+        TBatchRun run(list, EngineConverter(engine), true, QString(), c.jobs);
+        bool ended = false;
+        QObject::connect(&run, &TBatchRun::Finished, &run, [&ended] { ended = true; });
+        run.Start();
+        ASSERT_TRUE(WaitUntil([&] { return ended; }, 120));
+        EXPECT_EQ(run.ConvertedCount(), c.files) << list.State().toStdString();
+        EXPECT_EQ(ReadFile(programs + QStringLiteral("/lame.starts")).count("started"), c.lameStarts);
+        for (const QString& name : names)
+            EXPECT_EQ(ProbeMedia(folder.Root() + QFileInfo(name).completeBaseName() + QStringLiteral(".mp3")).AudioStreams, 1);
+    }
+}
