@@ -93,7 +93,7 @@ QStringList EncoderArguments(const QString& lame, const TLameCommandLine& comman
 // Why the source cannot be converted before anything is opened: it is
 // missing, not a regular file (a folder, a pipe or a device, which could
 // block a reader for ever), or cannot be read.
-std::optional<QString> SourceProblem(const QString& source)
+std::optional<TFailure> SourceProblem(const QString& source)
 {
     struct stat status {};
     if (const int error = StatName(source, status))
@@ -113,7 +113,7 @@ std::optional<QString> SourceProblem(const QString& source)
 constexpr std::int64_t KLowestRate = 1000;
 constexpr std::int64_t KHighestRate = 768000;
 
-std::optional<QString> RateProblem(std::int64_t rate)
+std::optional<TFailure> RateProblem(std::int64_t rate)
 {
     if (rate < KLowestRate || rate > KHighestRate)
         return FailureReason::NotAudibleRate(rate);
@@ -122,7 +122,7 @@ std::optional<QString> RateProblem(std::int64_t rate)
 
 // Why a wave file that did not open is no sound: its header claims a sample
 // rate that is none.
-std::optional<QString> RateProblem(const QString& source)
+std::optional<TFailure> RateProblem(const QString& source)
 {
     QFile file;
     if (!OpenForReading(file, source))
@@ -132,7 +132,7 @@ std::optional<QString> RateProblem(const QString& source)
 }
 
 // Why a decoding stream could not be made on a source that exists.
-QString OpenFailureReason(const QString& source)
+TFailure OpenFailureReason(const QString& source)
 {
     switch (BASS_ErrorGetCode()) {
     case BASS_ERROR_FILEOPEN:
@@ -149,14 +149,14 @@ QString OpenFailureReason(const QString& source)
 
 // Why a video cannot give an MP3 file before ffmpeg runs: it holds no sound.
 // Other sources that do not open are left to ffmpeg, which may know better.
-std::optional<QString> SoundProblem(const QString& source)
+std::optional<TFailure> SoundProblem(const QString& source)
 {
     const HSTREAM stream = BASS_StreamCreateFile(false, source, 0, 0, BASS_STREAM_DECODE | BASS_UNICODE);
     if (stream) {
         BASS_StreamFree(stream);
         return std::nullopt;
     }
-    return BASS_ErrorGetCode() == BASS_ERROR_NOTAUDIO ? std::optional<QString>(FailureReason::NoSound()) : std::nullopt;
+    return BASS_ErrorGetCode() == BASS_ERROR_NOTAUDIO ? std::optional<TFailure>(FailureReason::NoSound()) : std::nullopt;
 }
 
 // The errno behind a tool's last line when it says that its output could
@@ -180,17 +180,17 @@ int OutputErrorIn(const QString& line)
 // Why a tool that wrote `part` failed: the output's own trouble in the file
 // system's words (the folder is gone, read-only or full), else the tool's
 // own last error line.
-QString ToolFailureReason(const QString& tool, const QString& line, const TPartFile& part)
+TFailure ToolFailureReason(const QString& tool, const QString& line, const TPartFile& part)
 {
     if (const auto problem = part.WriteProblem())
         return *problem;
     if (const int error = OutputErrorIn(line))
-        return FailureReason::OutputFolderNotWritable(qt_error_string(error));
+        return FailureReason::OutputFolderNotWritable(error);
     return FailureReason::ToolFailed(tool, line);
 }
 
 // Why a stream ended on a fault, with the place in the source's time.
-QString FaultReason(const TStreamFault& fault, const BASS_CHANNELINFO& info)
+TFailure FaultReason(const TStreamFault& fault, const BASS_CHANNELINFO& info)
 {
     const double bytesPerSecond = double(info.freq) * info.chans * sizeof(std::int16_t);
     const double seconds = bytesPerSecond > 0 ? double(fault.Position) / bytesPerSecond : 0;
@@ -224,7 +224,7 @@ struct TPipelineStreams {
 // The most channels that the downmix takes; more cannot reach the encoder.
 constexpr DWORD KMaxSourceChannels = 8;
 // Why a decoded stream of this format cannot become an MP3 file.
-std::optional<QString> FormatProblem(const BASS_CHANNELINFO& info)
+std::optional<TFailure> FormatProblem(const BASS_CHANNELINFO& info)
 {
     if (info.chans == 0)
         return FailureReason::NoSound();
@@ -239,20 +239,22 @@ bool FinishPartFile(TPartFile& part, const QString& Destination, const TTagExtra
                     TConversionReport& Report)
 {
     if (!part.Reopen()) {
-        Report.FailureReason = part.WriteProblem().value_or(FailureReason::OutputIncomplete());
+        SetFailure(Report, part.WriteProblem().value_or(FailureReason::OutputIncomplete()));
         return false;
     }
     auto problem = CompleteMp3Tag(part.Fd(), extras, addId3v1);
     if (!problem)
         problem = CheckWrittenMp3(part.Fd());
     if (problem) {
-        Report.FailureReason = part.WriteProblem().value_or(*problem);
+        SetFailure(Report, part.WriteProblem().value_or(*problem));
         return false;
     }
-    if (const auto written = part.Commit(Destination, Report.FailureReason)) {
+    TFailure failure;
+    if (const auto written = part.Commit(Destination, failure)) {
         Report.WrittenFile = *written;
         return true;
     }
+    SetFailure(Report, failure);
     return false;
 }
 
@@ -262,12 +264,12 @@ bool TConversionEngine::ConvertWithBass(const QString& Source, const QString& De
                                         const TProgressProc& ProgressProc, TConversionReport& Report) const
 {
     if (const auto problem = SourceProblem(Source)) {
-        Report.FailureReason = *problem;
+        SetFailure(Report, *problem);
         return false;
     }
     const QString lame = FindTool(FAppPath, QStringLiteral("lame"));
     if (lame.isEmpty()) {
-        Report.FailureReason = FailureReason::ToolMissing(QStringLiteral("lame"));
+        SetFailure(Report, FailureReason::ToolMissing(QStringLiteral("lame")));
         return false;
     }
 
@@ -275,14 +277,14 @@ bool TConversionEngine::ConvertWithBass(const QString& Source, const QString& De
     TPipelineStreams streams;
     streams.Source = BASS_StreamCreateFile(false, Source, 0, 0, BASS_STREAM_DECODE | BASS_ASYNCFILE | BASS_UNICODE);
     if (!streams.Source) {
-        Report.FailureReason = OpenFailureReason(Source);
+        SetFailure(Report, OpenFailureReason(Source));
         return false;
     }
     streams.EncodingChannel = streams.Source;
     BASS_CHANNELINFO info;
     BASS_ChannelGetInfo(streams.Source, &info);
     if (const auto problem = FormatProblem(info)) {
-        Report.FailureReason = *problem;
+        SetFailure(Report, *problem);
         return false;
     }
 
@@ -293,7 +295,7 @@ bool TConversionEngine::ConvertWithBass(const QString& Source, const QString& De
     const bool hasTags = ReadTags(streams.Source, tags);
     const TTagExtras extras = CollectTagExtras(streams.Source, tags, Source);
     if (const auto problem = part.Create(Destination)) {
-        Report.FailureReason = *problem;
+        SetFailure(Report, *problem);
         return false;
     }
     const TLameCommandLine commandLine =
@@ -307,7 +309,7 @@ bool TConversionEngine::ConvertWithBass(const QString& Source, const QString& De
                           BASS_ENCODE_RF64 | BASS_ENCODE_WFEXT | BASS_ENCODE_AUTOFREE | BASS_UNICODE, nullptr,
                           nullptr, commandLine.Environment, part.Fd());
     if (!encoder) {
-        Report.FailureReason = FailureReason::ToolFailed(QStringLiteral("lame"), QString());
+        SetFailure(Report, FailureReason::ToolFailed(QStringLiteral("lame"), QString()));
         return false;
     }
 
@@ -348,18 +350,18 @@ bool TConversionEngine::ConvertWithBass(const QString& Source, const QString& De
         BASS_Encode_Stop(encoder);
         BASS_Encode_SetWaitProc(encoder, {});
         if (faulty)
-            Report.FailureReason = FaultReason(fault, info);
+            SetFailure(Report, FaultReason(fault, info));
         else
-            Report = {FailureReason::Cancelled(), true, QString()};
+            SetFailure(Report, FailureReason::Cancelled());
         return false;
     }
     // The file is only whole once lame has written its last frames and ended well.
     const bool finished = BASS_Encode_Finish(encoder);
     BASS_Encode_SetWaitProc(encoder, {});  // `report` goes out of scope before the encoder
     if (cancel && !finished)
-        Report = {FailureReason::Cancelled(), true, QString()};
+        SetFailure(Report, FailureReason::Cancelled());
     else if (!finished || encoderStopped)
-        Report.FailureReason = ToolFailureReason(QStringLiteral("lame"), BASS_Encode_GetErrorText(encoder), part);
+        SetFailure(Report, ToolFailureReason(QStringLiteral("lame"), BASS_Encode_GetErrorText(encoder), part));
     else
         return FinishPartFile(part, Destination, extras, false, Report);
     return false;
@@ -369,21 +371,21 @@ bool TConversionEngine::ConvertWithFFmpeg(const QString& Source, const QString& 
                                           const TProgressProc& ProgressProc, TConversionReport& Report) const
 {
     if (const auto problem = SourceProblem(Source)) {
-        Report.FailureReason = *problem;
+        SetFailure(Report, *problem);
         return false;
     }
     const QString exePath = FindTool(FAppPath, QStringLiteral("ffmpeg"));
     if (exePath.isEmpty()) {
-        Report.FailureReason = FailureReason::ToolMissing(QStringLiteral("ffmpeg"));
+        SetFailure(Report, FailureReason::ToolMissing(QStringLiteral("ffmpeg")));
         return false;
     }
     if (const auto problem = SoundProblem(Source)) {
-        Report.FailureReason = *problem;
+        SetFailure(Report, *problem);
         return false;
     }
     TPartFile part;
     if (const auto problem = part.Create(Destination)) {
-        Report.FailureReason = *problem;
+        SetFailure(Report, *problem);
         return false;
     }
     bool cancelled = false;
@@ -400,8 +402,8 @@ bool TConversionEngine::ConvertWithFFmpeg(const QString& Source, const QString& 
                   part.Fd()))
         return FinishPartFile(part, Destination, ReadTagExtras(Source), true, Report);
     if (cancelled)
-        Report = {FailureReason::Cancelled(), true, QString()};
+        SetFailure(Report, FailureReason::Cancelled());
     else
-        Report.FailureReason = ToolFailureReason(QStringLiteral("ffmpeg"), FFmpegErrorLine(output), part);
+        SetFailure(Report, ToolFailureReason(QStringLiteral("ffmpeg"), FFmpegErrorLine(output), part));
     return false;
 }

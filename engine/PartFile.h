@@ -11,6 +11,7 @@
 // next conversion into that folder.
 
 #include "common/UniqueFd.h"
+#include "engine/AudrelTypes.h"
 
 #include <QByteArray>
 #include <QString>
@@ -27,7 +28,7 @@ public:
 
     // Makes the file for `destination` in its folder. The reason when the
     // folder cannot be written.
-    std::optional<QString> Create(const QString& destination);
+    std::optional<TFailure> Create(const QString& destination);
 
     // The file, open for reading and writing; hand it to the tool that writes it.
     int Fd() const { return FFile.Get(); }
@@ -40,15 +41,15 @@ public:
     // Gives the file the name `destination`, or when that is taken by now
     // the next free numbered one ("song (2).mp3"), never replacing anything.
     // The name it took, or the reason it could not.
-    std::optional<QString> Commit(const QString& destination, QString& reason);
+    std::optional<QString> Commit(const QString& destination, TFailure& reason);
 
     // Why writing the file went wrong, in the file system's words, as far as
     // the file and its folder tell: the folder is gone, the file system is
     // read-only or full, or the file may not grow. None when writing works.
-    std::optional<QString> WriteProblem() const;
+    std::optional<TFailure> WriteProblem() const;
 
 private:
-    std::optional<QString> CreateInPrivateFolder();
+    std::optional<TFailure> CreateInPrivateFolder();
     void Drop();
 
     UniqueFd FFolder;        // the destination folder

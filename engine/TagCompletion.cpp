@@ -140,14 +140,14 @@ TTagExtras ReadTagExtras(const QString& source)
     return extras;
 }
 
-std::optional<QString> CompleteMp3Tag(int mp3, const TTagExtras& extras, bool addId3v1)
+std::optional<TFailure> CompleteMp3Tag(int mp3, const TTagExtras& extras, bool addId3v1)
 {
     TDescriptorStream stream(mp3);
     const auto failed = [&stream] {
         // A write that failed is the file system's to explain.
         if (stream.Error() != 0 && stream.Error() != EIO)
-            return FailureReason::OutputFolderNotWritable(qt_error_string(stream.Error()));
-        return QCoreApplication::translate("FailureReason", "The tags of the MP3 file could not be completed.");
+            return FailureReason::OutputFolderNotWritable(stream.Error());
+        return FailureReason::TagsNotCompleted();
     };
     TagLib::MPEG::File file(&stream, TagLib::ID3v2::FrameFactory::instance(), false);
     if (!file.isValid() || stream.Error() != 0)

@@ -3,6 +3,7 @@
 // the file takes its final name: what the encoders do not carry over.
 
 #include "audio/AudioLibrary.h"
+#include "engine/AudrelTypes.h"
 #include "tags/AudrelTags.h"
 #include "tags/TagPictures.h"
 
@@ -44,4 +45,4 @@ TTagExtras ReadTagExtras(const QString& source);
 // accepts it. A file without tags and without extras is left as it is. The
 // file is reached through `mp3`, a descriptor open for reading and writing
 // (never by a name). The reason when it cannot be read or written.
-std::optional<QString> CompleteMp3Tag(int mp3, const TTagExtras& extras = {}, bool addId3v1 = false);
+std::optional<TFailure> CompleteMp3Tag(int mp3, const TTagExtras& extras = {}, bool addId3v1 = false);
