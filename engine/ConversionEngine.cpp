@@ -2,8 +2,9 @@
 
 #include "common/FileSystem.h"
 #include "common/VeltraneCommon.h"
+#include "audio/AudioLibEncoder.h"
 #include "audio/AudioLibrary.h"
-#include "audio/ChildProcess.h"
+#include "common/ChildProcess.h"
 #include "engine/AudrelDownmix.h"
 #include "engine/AudrelLAME.h"
 #include "engine/WaveHeader.h"
@@ -132,31 +133,33 @@ std::optional<TFailure> RateProblem(const QString& source)
 }
 
 // Why a decoding stream could not be made on a source that exists.
-TFailure OpenFailureReason(const QString& source)
+TFailure OpenFailureReason(const QString& source, const TSourceOpenError& error)
 {
-    switch (BASS_ErrorGetCode()) {
-    case BASS_ERROR_FILEOPEN:
-        return NameExists(source) ? FailureReason::SourceUnreadable(BASS_ErrorGetText())
-                                  : FailureReason::SourceMissing();
-    case BASS_ERROR_NOTAVAIL:
-        return FailureReason::CannotDecode(BASS_ErrorGetText());
-    case BASS_ERROR_NOTAUDIO:
+    switch (error.Kind) {
+    case TOpenFailure::Unreadable:
+        return NameExists(source) ? FailureReason::SourceUnreadable(error.Text) : FailureReason::SourceMissing();
+    case TOpenFailure::NotAFile:
+        return FailureReason::NotARegularFile();
+    case TOpenFailure::CannotDecode:
+        return FailureReason::CannotDecode(error.Text);
+    case TOpenFailure::NoSound:
         return FailureReason::NoSound();
-    default:
-        return RateProblem(source).value_or(FailureReason::NotAudio());
+    case TOpenFailure::None:
+    case TOpenFailure::NotAudio:
+    case TOpenFailure::OutOfMemory:
+        break;
     }
+    return RateProblem(source).value_or(FailureReason::NotAudio());
 }
 
 // Why a video cannot give an MP3 file before ffmpeg runs: it holds no sound.
 // Other sources that do not open are left to ffmpeg, which may know better.
 std::optional<TFailure> SoundProblem(const QString& source)
 {
-    const HSTREAM stream = BASS_StreamCreateFile(false, source, 0, 0, BASS_STREAM_DECODE | BASS_UNICODE);
-    if (stream) {
-        BASS_StreamFree(stream);
+    TSourceOpenError error;
+    if (TAudioSource::Open(source, {}, error))
         return std::nullopt;
-    }
-    return BASS_ErrorGetCode() == BASS_ERROR_NOTAUDIO ? std::optional<TFailure>(FailureReason::NoSound()) : std::nullopt;
+    return error.Kind == TOpenFailure::NoSound ? std::optional<TFailure>(FailureReason::NoSound()) : std::nullopt;
 }
 
 // The errno behind a tool's last line when it says that its output could
@@ -190,11 +193,10 @@ TFailure ToolFailureReason(const QString& tool, const QString& line, const TPart
 }
 
 // Why a stream ended on a fault, with the place in the source's time.
-TFailure FaultReason(const TStreamFault& fault, const BASS_CHANNELINFO& info)
+TFailure FaultReason(const TSourceFault& fault, const BASS_CHANNELINFO& info)
 {
-    const double bytesPerSecond = double(info.freq) * info.chans * sizeof(std::int16_t);
-    const double seconds = bytesPerSecond > 0 ? double(fault.Position) / bytesPerSecond : 0;
-    if (fault.Kind == BASS_FAULT_READ)
+    const double seconds = info.freq > 0 ? double(fault.Frame) / info.freq : 0;
+    if (fault.Kind == TFaultKind::Read)
         return FailureReason::SourceUnreadableAt(seconds, fault.Text);
     // Damage from the first second on: a file that only looks like its kind
     // in places (a program named .mp2 holds a few frame headers by chance).
@@ -277,7 +279,7 @@ bool TConversionEngine::ConvertWithBass(const QString& Source, const QString& De
     TPipelineStreams streams;
     streams.Source = BASS_StreamCreateFile(false, Source, 0, 0, BASS_STREAM_DECODE | BASS_ASYNCFILE | BASS_UNICODE);
     if (!streams.Source) {
-        SetFailure(Report, OpenFailureReason(Source));
+        SetFailure(Report, OpenFailureReason(Source, LastOpenError()));
         return false;
     }
     streams.EncodingChannel = streams.Source;
@@ -293,7 +295,8 @@ bool TConversionEngine::ConvertWithBass(const QString& Source, const QString& De
     const auto [mode, value] = LameModeFor(forTools.Mode, forTools.Bitrate, forTools.Quality);
     TTags tags;
     const bool hasTags = ReadTags(streams.Source, tags);
-    const TTagExtras extras = CollectTagExtras(streams.Source, tags, Source);
+    TTagExtras extras;
+    WithStreamSource(streams.Source, [&](TAudioSource& opened) { extras = CollectTagExtras(opened, tags, Source); });
     if (const auto problem = part.Create(Destination)) {
         SetFailure(Report, *problem);
         return false;
@@ -308,7 +311,8 @@ bool TConversionEngine::ConvertWithBass(const QString& Source, const QString& De
         BASS_Encode_Start(streams.EncodingChannel, arguments,
                           BASS_ENCODE_RF64 | BASS_ENCODE_WFEXT | BASS_ENCODE_AUTOFREE | BASS_UNICODE, nullptr,
                           nullptr, commandLine.Environment, part.Fd());
-    if (!encoder) {
+    const std::shared_ptr<AudioLib::TEncoder> feed = EncoderOf(encoder);
+    if (!feed) {
         SetFailure(Report, FailureReason::ToolFailed(QStringLiteral("lame"), QString()));
         return false;
     }
@@ -322,7 +326,7 @@ bool TConversionEngine::ConvertWithBass(const QString& Source, const QString& De
     // An encoder that takes no input, or does not end, for a while still lets
     // the caller cancel. Once a cancel has been asked for, nobody is asked again.
     if (ProgressProc)
-        BASS_Encode_SetWaitProc(encoder, [&] {
+        feed->SetWaitProc([&] {
             if (cancel)
                 return true;
             report();
@@ -343,12 +347,13 @@ bool TConversionEngine::ConvertWithBass(const QString& Source, const QString& De
             report();
     }
     const bool ranOut = !encoderStopped && BASS_ChannelIsActive(streams.EncodingChannel) == BASS_ACTIVE_STOPPED;
-    TStreamFault fault;
-    const bool faulty = BASS_ChannelGetFault(streams.Source, &fault);
+    TSourceFault fault;
+    WithStreamSource(streams.Source, [&](TAudioSource& opened) { fault = opened.Fault(); });
+    const bool faulty = fault.Kind != TFaultKind::None;
     if (faulty || (cancel && !ranOut)) {
         // The file will not be kept: lame need not finish it.
-        BASS_Encode_Stop(encoder);
-        BASS_Encode_SetWaitProc(encoder, {});
+        feed->Stop();
+        feed->SetWaitProc({});
         if (faulty)
             SetFailure(Report, FaultReason(fault, info));
         else
@@ -356,12 +361,12 @@ bool TConversionEngine::ConvertWithBass(const QString& Source, const QString& De
         return false;
     }
     // The file is only whole once lame has written its last frames and ended well.
-    const bool finished = BASS_Encode_Finish(encoder);
-    BASS_Encode_SetWaitProc(encoder, {});  // `report` goes out of scope before the encoder
+    const bool finished = feed->Finish();
+    feed->SetWaitProc({});  // `report` goes out of scope before the encoder
     if (cancel && !finished)
         SetFailure(Report, FailureReason::Cancelled());
     else if (!finished || encoderStopped)
-        SetFailure(Report, ToolFailureReason(QStringLiteral("lame"), BASS_Encode_GetErrorText(encoder), part));
+        SetFailure(Report, ToolFailureReason(QStringLiteral("lame"), feed->ErrorLine(), part));
     else
         return FinishPartFile(part, Destination, extras, false, Report);
     return false;

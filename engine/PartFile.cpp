@@ -1,6 +1,6 @@
 #include "engine/PartFile.h"
 
-#include "audio/ChildProcess.h"
+#include "common/ChildProcess.h"
 #include "common/FileNameBytes.h"
 #include "common/FileNames.h"
 #include "common/PathNames.h"

@@ -1,9 +1,12 @@
 #include "engine/TagCompletion.h"
 
+#include "audio/AudioSource.h"
 #include "engine/DescriptorStream.h"
 #include "engine/FailureReasons.h"
 #include "common/FileSystem.h"
 #include "common/PathNames.h"
+#include "tags/AudrelTags.h"
+#include "tags/TagPictures.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -119,9 +122,9 @@ std::optional<TPicture> FindCoverFile(const QString& source)
     return std::nullopt;
 }
 
-TTagExtras CollectTagExtras(DWORD channel, const TTags& tags, const QString& source)
+TTagExtras CollectTagExtras(TAudioSource& opened, const TTags& tags, const QString& source)
 {
-    TTagExtras extras{tags.AlbumArtist, tags.DiscNumber, tags.DiscCount, ReadCoverPicture(channel), tags.Comment,
+    TTagExtras extras{tags.AlbumArtist, tags.DiscNumber, tags.DiscCount, ReadCoverPicture(opened), tags.Comment,
                       tags.Month, tags.Day};
     if (!extras.Cover)
         extras.Cover = FindCoverFile(source);
@@ -130,14 +133,13 @@ TTagExtras CollectTagExtras(DWORD channel, const TTags& tags, const QString& sou
 
 TTagExtras ReadTagExtras(const QString& source)
 {
-    const HSTREAM stream = BASS_StreamCreateFile(false, source, 0, 0, BASS_STREAM_DECODE | BASS_UNICODE);
-    if (!stream)
+    TSourceOpenError error;
+    const std::unique_ptr<TAudioSource> opened = TAudioSource::Open(source, {}, error);
+    if (!opened)
         return {QString(), 0, 0, FindCoverFile(source), QString(), 0, 0};
     TTags tags;
-    ReadTags(stream, tags);
-    TTagExtras extras = CollectTagExtras(stream, tags, source);
-    BASS_StreamFree(stream);
-    return extras;
+    ReadSourceTags(*opened, tags);
+    return CollectTagExtras(*opened, tags, source);
 }
 
 std::optional<TFailure> CompleteMp3Tag(int mp3, const TTagExtras& extras, bool addId3v1)
