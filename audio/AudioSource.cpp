@@ -9,7 +9,9 @@
 
 #include <QCoreApplication>
 
+#include <cerrno>
 #include <mutex>
+#include <optional>
 
 #include <sys/stat.h>
 
@@ -42,10 +44,16 @@ TDefaultSoundFont& SoundFontSetting()
     return setting;
 }
 
-bool IsRegularFile(const QString& file)
+// Why the file cannot be a source before anything reads it: it cannot be
+// looked at, or it is no regular file.
+std::optional<TSourceOpenError> FileProblem(const QString& file)
 {
     struct stat status {};
-    return ::stat(FileNameBytes(file).constData(), &status) == 0 && S_ISREG(status.st_mode);
+    if (::stat(FileNameBytes(file).constData(), &status) != 0)
+        return TSourceOpenError{TOpenFailure::Unreadable, qt_error_string(errno)};
+    if (!S_ISREG(status.st_mode))
+        return TSourceOpenError{TOpenFailure::NotAFile, QCoreApplication::translate("AudioLibrary", "not a regular file")};
+    return std::nullopt;
 }
 
 std::unique_ptr<TSource> OpenSource(const QString& file, const TSourceOptions& options, TSourceOpenError& error)
@@ -79,8 +87,8 @@ std::unique_ptr<TAudioSource> TAudioSource::Open(const QString& file, const TSou
         return nullptr;
     }
     // Only regular files: opening a pipe or a device could wait for ever.
-    if (!IsRegularFile(file)) {
-        error = {TOpenFailure::NotAFile, QCoreApplication::translate("AudioLibrary", "not a regular file")};
+    if (auto problem = FileProblem(file)) {
+        error = std::move(*problem);
         return nullptr;
     }
     std::unique_ptr<TSource> source = OpenSource(file, options, error);
