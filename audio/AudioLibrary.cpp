@@ -40,8 +40,9 @@ struct TChannel {
     std::size_t SampleBytes() const { return Float ? sizeof(float) : sizeof(std::int16_t); }
 };
 
-// The library-wide state: whether it is started, and the handle table. Guarded by one mutex that is held only to
-// look up, add and remove entries, never during decoding or a stream procedure.
+// The library-wide state: whether it is started, and the handle table.
+// Guarded by one mutex that is held only to look up, add and remove entries,
+// never during decoding or a stream procedure.
 class TLibrary {
 public:
     bool Init()
@@ -196,51 +197,6 @@ int ErrorCode(TOpenFailure failure)
     return BASS_ERROR_UNKNOWN;
 }
 
-// The library's channel type for a kind of source.
-DWORD ChannelTypeFor(TSourceKind kind)
-{
-    static constexpr std::array<std::pair<TSourceKind, DWORD>, 13> types{{
-        {TSourceKind::Ogg, BASS_CTYPE_STREAM_OGG},
-        {TSourceKind::Mp1, BASS_CTYPE_STREAM_MP1},
-        {TSourceKind::Mp2, BASS_CTYPE_STREAM_MP2},
-        {TSourceKind::Mp3, BASS_CTYPE_STREAM_MP3},
-        {TSourceKind::Aiff, BASS_CTYPE_STREAM_AIFF},
-        {TSourceKind::Wav, BASS_CTYPE_STREAM_WAV},
-        {TSourceKind::Wma, BASS_CTYPE_STREAM_WMA},
-        {TSourceKind::WmaMp3, BASS_CTYPE_STREAM_WMA_MP3},
-        {TSourceKind::Flac, BASS_CTYPE_STREAM_FLAC},
-        {TSourceKind::FlacOgg, BASS_CTYPE_STREAM_FLAC_OGG},
-        {TSourceKind::Aac, BASS_CTYPE_STREAM_AAC},
-        {TSourceKind::Mp4, BASS_CTYPE_STREAM_MP4},
-        {TSourceKind::Midi, BASS_CTYPE_STREAM_MIDI},
-    }};
-    for (const auto& [source, type] : types)
-        if (source == kind)
-            return type;
-    return BASS_CTYPE_STREAM;
-}
-
-// The kind of tag block that a BASS_TAG_* value (or KTagContainer) asks for.
-std::optional<TTagBlockKind> BlockKindFor(DWORD tags)
-{
-    switch (tags) {
-    case BASS_TAG_ID3:
-        return TTagBlockKind::Id3v1;
-    case BASS_TAG_ID3V2:
-        return TTagBlockKind::Id3v2;
-    case BASS_TAG_OGG:
-        return TTagBlockKind::VorbisComments;
-    case BASS_TAG_MP4:
-        return TTagBlockKind::Mp4Items;
-    case BASS_TAG_WMA:
-        return TTagBlockKind::AsfAttributes;
-    case KTagContainer:
-        return TTagBlockKind::Container;
-    default:
-        return std::nullopt;
-    }
-}
-
 // Ends a stream taken out of the table: waits for a read in progress, lets
 // its encoders finish (their children have ended when this returns) and
 // releases the decoder.
@@ -276,12 +232,45 @@ void Int16ToFloatForward(const unsigned char* from, unsigned char* to, std::size
 
 DWORD ChannelTypeOf(TSourceKind kind)
 {
-    return ChannelTypeFor(kind);
+    static constexpr std::array<std::pair<TSourceKind, DWORD>, 13> types{{
+        {TSourceKind::Ogg, BASS_CTYPE_STREAM_OGG},
+        {TSourceKind::Mp1, BASS_CTYPE_STREAM_MP1},
+        {TSourceKind::Mp2, BASS_CTYPE_STREAM_MP2},
+        {TSourceKind::Mp3, BASS_CTYPE_STREAM_MP3},
+        {TSourceKind::Aiff, BASS_CTYPE_STREAM_AIFF},
+        {TSourceKind::Wav, BASS_CTYPE_STREAM_WAV},
+        {TSourceKind::Wma, BASS_CTYPE_STREAM_WMA},
+        {TSourceKind::WmaMp3, BASS_CTYPE_STREAM_WMA_MP3},
+        {TSourceKind::Flac, BASS_CTYPE_STREAM_FLAC},
+        {TSourceKind::FlacOgg, BASS_CTYPE_STREAM_FLAC_OGG},
+        {TSourceKind::Aac, BASS_CTYPE_STREAM_AAC},
+        {TSourceKind::Mp4, BASS_CTYPE_STREAM_MP4},
+        {TSourceKind::Midi, BASS_CTYPE_STREAM_MIDI},
+    }};
+    for (const auto& [source, type] : types)
+        if (source == kind)
+            return type;
+    return BASS_CTYPE_STREAM;
 }
 
 std::optional<TTagBlockKind> TagBlockKindOf(DWORD tags)
 {
-    return BlockKindFor(tags);
+    switch (tags) {
+    case BASS_TAG_ID3:
+        return TTagBlockKind::Id3v1;
+    case BASS_TAG_ID3V2:
+        return TTagBlockKind::Id3v2;
+    case BASS_TAG_OGG:
+        return TTagBlockKind::VorbisComments;
+    case BASS_TAG_MP4:
+        return TTagBlockKind::Mp4Items;
+    case BASS_TAG_WMA:
+        return TTagBlockKind::AsfAttributes;
+    case KTagContainer:
+        return TTagBlockKind::Container;
+    default:
+        return std::nullopt;
+    }
 }
 
 bool BASS_SetConfig(DWORD option, DWORD)
@@ -353,7 +342,7 @@ HSTREAM BASS_StreamCreateFile(bool mem, const QString& file, QWORD offset, QWORD
     channel->Rate = source->Rate();
     channel->Channels = source->Channels();
     channel->Float = source->Format() == TSampleFormat::Float32;
-    channel->CType = ChannelTypeFor(source->Kind());
+    channel->CType = ChannelTypeOf(source->Kind());
     channel->LengthFrames = source->LengthFrames();
     channel->Source = std::move(source);
     const HSTREAM handle = Library().Add(channel);
@@ -397,7 +386,7 @@ bool BASS_ChannelGetInfo(DWORD handle, BASS_CHANNELINFO* info)
 
 TTagBlock StreamTagBlock(DWORD handle, DWORD tags)
 {
-    const auto kind = BlockKindFor(tags);
+    const auto kind = TagBlockKindOf(tags);
     TTagBlock block;
     if (kind)
         WithStreamSource(handle, [&](TAudioSource& source) { block = source.TagBlock(*kind); });

@@ -8,7 +8,6 @@
 #include "tags/AudrelTags.h"
 #include "tags/TagPictures.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
