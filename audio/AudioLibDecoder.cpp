@@ -119,41 +119,41 @@ void Classify(const char* demuxer, AVCodecID codec, TSourceInfo& info)
     const bool mpegAudio = codec == AV_CODEC_ID_MP1 || codec == AV_CODEC_ID_MP2 || codec == AV_CODEC_ID_MP3;
     info.TagList = TTagListKind::None;
     if (StartsWith(demuxer, "asf")) {
-        info.CType = codec == AV_CODEC_ID_MP3 ? BASS_CTYPE_STREAM_WMA_MP3 : BASS_CTYPE_STREAM_WMA;
+        info.Kind = codec == AV_CODEC_ID_MP3 ? TSourceKind::WmaMp3 : TSourceKind::Wma;
         info.TagList = TTagListKind::Asf;
     } else if (StartsWith(demuxer, "mov,")) {
-        info.CType = BASS_CTYPE_STREAM_MP4;
+        info.Kind = TSourceKind::Mp4;
         info.TagList = TTagListKind::Mp4;
     } else if (std::strcmp(demuxer, "ogg") == 0) {
         if (codec == AV_CODEC_ID_VORBIS || codec == AV_CODEC_ID_OPUS) {
-            info.CType = BASS_CTYPE_STREAM_OGG;
+            info.Kind = TSourceKind::Ogg;
             info.TagList = codec == AV_CODEC_ID_VORBIS ? TTagListKind::OggVorbis : TTagListKind::OggOpus;
         } else if (codec == AV_CODEC_ID_FLAC) {
-            info.CType = BASS_CTYPE_STREAM_FLAC_OGG;
+            info.Kind = TSourceKind::FlacOgg;
             info.TagList = TTagListKind::OggFlac;
         } else {
-            info.CType = BASS_CTYPE_STREAM;
+            info.Kind = TSourceKind::Other;
             info.TagList = TTagListKind::Container;
         }
     } else if (std::strcmp(demuxer, "flac") == 0) {
-        info.CType = BASS_CTYPE_STREAM_FLAC;
+        info.Kind = TSourceKind::Flac;
         info.TagList = TTagListKind::Flac;
     } else if (std::strcmp(demuxer, "aac") == 0) {
-        info.CType = BASS_CTYPE_STREAM_AAC;
+        info.Kind = TSourceKind::Aac;
     } else if (std::strcmp(demuxer, "aiff") == 0) {
         // FFmpeg gives the NAME, AUTH, ANNO and "(c) " chunks as tags.
-        info.CType = BASS_CTYPE_STREAM_AIFF;
+        info.Kind = TSourceKind::Aiff;
         info.TagList = TTagListKind::Container;
     } else if (std::strcmp(demuxer, "wav") == 0) {
         // FFmpeg gives the LIST/INFO chunk (INAM, IART, ICMT…) as tags.
-        info.CType = BASS_CTYPE_STREAM_WAV;
+        info.Kind = TSourceKind::Wav;
         info.TagList = TTagListKind::Container;
     } else if (mpegAudio) {
-        info.CType = codec == AV_CODEC_ID_MP1   ? BASS_CTYPE_STREAM_MP1
-                     : codec == AV_CODEC_ID_MP2 ? BASS_CTYPE_STREAM_MP2
-                                                : BASS_CTYPE_STREAM_MP3;
+        info.Kind = codec == AV_CODEC_ID_MP1   ? TSourceKind::Mp1
+                     : codec == AV_CODEC_ID_MP2 ? TSourceKind::Mp2
+                                                : TSourceKind::Mp3;
     } else {
-        info.CType = BASS_CTYPE_STREAM;
+        info.Kind = TSourceKind::Other;
         info.TagList = TTagListKind::Container;
     }
 }
@@ -207,17 +207,18 @@ std::uint32_t AttachedPictureType(const AVDictionary* tags)
     return cover ? 3 : 0;
 }
 
-std::vector<TRawPicture> AttachedPictures(const AVFormatContext* format)
+std::vector<TPicture> AttachedPictures(const AVFormatContext* format)
 {
-    std::vector<TRawPicture> pictures;
+    std::vector<TPicture> pictures;
     for (unsigned i = 0; i < format->nb_streams; ++i) {
         const AVStream* stream = format->streams[i];
         const AVPacket& picture = stream->attached_pic;
         if ((stream->disposition & AV_DISPOSITION_ATTACHED_PIC) == 0 || picture.size <= 0 ||
             static_cast<std::size_t>(picture.size) > KMaxPictureBytes)
             continue;
-        pictures.push_back({AttachedPictureType(stream->metadata), std::string(),
-                            std::string(reinterpret_cast<const char*>(picture.data), std::size_t(picture.size))});
+        QByteArray image(reinterpret_cast<const char*>(picture.data), picture.size);
+        if (auto made = MakePicture(std::move(image), AttachedPictureType(stream->metadata), QString()))
+            pictures.push_back(std::move(*made));
     }
     return pictures;
 }
@@ -229,19 +230,19 @@ public:
     TDecoder& operator=(const TDecoder&) = delete;
     ~TDecoder() override = default;
 
-    bool Open(const QString& file, QWORD offset, QWORD length, bool floatSamples, TOpenError& error);
+    bool Open(const QString& file, std::uint64_t offset, std::uint64_t length, bool floatSamples, TOpenError& error);
     // Only what the header and the probing tell: the stream's format and length.
     bool ReadLength(const QString& file, TSourceLength& length);
     const TSourceInfo& Info() const override { return FInfo; }
     std::size_t Read(void* buffer, std::size_t bytes, bool& ended) override;
-    TStreamFault Fault() const override { return FFault; }
+    TSourceFault Fault() const override { return FFault; }
 
 private:
     static int ReadPacket(void* opaque, std::uint8_t* buffer, int size);
     static std::int64_t Seek(void* opaque, std::int64_t offset, int whence);
 
     bool OpenInput(const QString& file);
-    bool OpenFile(const QString& file, QWORD offset, QWORD length, TOpenError& error);
+    bool OpenFile(const QString& file, std::uint64_t offset, std::uint64_t length, TOpenError& error);
     const AVStream* FindAudioStream(const AVCodec** codec, TOpenError& error);
     bool DecodeMore();
     void FeedPacket();
@@ -255,7 +256,7 @@ private:
     void CountError();
     void CountBadPacket(std::int64_t size);
     void CheckDamage();
-    void EndDamaged(DWORD kind, const QString& text);
+    void EndDamaged(TFaultKind kind, const QString& text);
     void NoteEndOfInput();
     void SetLength(const AVStream* stream);
     void SetDamageLimit(const AVStream* stream);
@@ -299,8 +300,8 @@ private:
     std::int64_t FBlockPos = -1;  // where the last packet's block began
     std::int64_t FLastPacketSize = 0;
     std::int64_t FMaxBadBytes = KFallbackBytesPerSecond;
-    QWORD FDecodedFrames = 0;  // sample frames produced so far
-    TStreamFault FFault;       // Position in sample frames here
+    std::uint64_t FDecodedFrames = 0;  // sample frames produced so far
+    TSourceFault FFault;       // Position in sample frames here
     QString FLastLogLine;
 
     friend void LogToDecoder(void*, int, const char*, va_list);
@@ -374,14 +375,14 @@ bool TDecoder::OpenInput(const QString& file)
 }
 
 // Opens the file and its demuxer; `error` says why not.
-bool TDecoder::OpenFile(const QString& file, QWORD offset, QWORD length, TOpenError& error)
+bool TDecoder::OpenFile(const QString& file, std::uint64_t offset, std::uint64_t length, TOpenError& error)
 {
     FFile = std::make_unique<TFileWindow>(file, offset, length);
     if (!FFile->IsOpen()) {
-        error = {BASS_ERROR_FILEOPEN, FFile->ErrorText()};
+        error = {TOpenFailure::Unreadable, FFile->ErrorText()};
         return false;
     }
-    error = {BASS_ERROR_FILEFORM, QString()};
+    error = {TOpenFailure::NotAudio, QString()};
     if (FFile->Size() == 0 || !OpenInput(file)) {
         error.Text = FLastLogLine;
         return false;
@@ -405,11 +406,11 @@ const AVStream* TDecoder::FindAudioStream(const AVCodec** codec, TOpenError& err
 
     FStreamIndex = av_find_best_stream(FFormat.get(), AVMEDIA_TYPE_AUDIO, -1, -1, codec, 0);
     if (FStreamIndex == AVERROR_STREAM_NOT_FOUND && FFormat->nb_streams > 0) {
-        error = {BASS_ERROR_NOTAUDIO, QString()};  // pictures, subtitles or data, but no sound
+        error = {TOpenFailure::NoSound, QString()};  // pictures, subtitles or data, but no sound
         return nullptr;
     }
     if (FStreamIndex == AVERROR_DECODER_NOT_FOUND) {
-        error = {BASS_ERROR_NOTAVAIL, QCoreApplication::translate("AudioLibrary", "no decoder for its kind of sound")};
+        error = {TOpenFailure::CannotDecode, QCoreApplication::translate("AudioLibrary", "no decoder for its kind of sound")};
         return nullptr;
     }
     if (FStreamIndex < 0 || !*codec)
@@ -434,8 +435,8 @@ bool TDecoder::ReadLength(const QString& file, TSourceLength& length)
     const AVStream* stream = FindAudioStream(&codec, error);
     if (!stream)
         return false;
-    FInfo.Rate = static_cast<DWORD>(stream->codecpar->sample_rate);
-    FInfo.Channels = static_cast<DWORD>(stream->codecpar->ch_layout.nb_channels);
+    FInfo.Rate = static_cast<std::uint32_t>(stream->codecpar->sample_rate);
+    FInfo.Channels = static_cast<std::uint32_t>(stream->codecpar->ch_layout.nb_channels);
     SetLength(stream);
     if (FInfo.LengthFrames == 0)
         return false;
@@ -443,7 +444,7 @@ bool TDecoder::ReadLength(const QString& file, TSourceLength& length)
     return true;
 }
 
-bool TDecoder::Open(const QString& file, QWORD offset, QWORD length, bool floatSamples, TOpenError& error)
+bool TDecoder::Open(const QString& file, std::uint64_t offset, std::uint64_t length, bool floatSamples, TOpenError& error)
 {
     const TLogScope log(this);
     if (!OpenFile(file, offset, length, error))
@@ -464,14 +465,14 @@ bool TDecoder::Open(const QString& file, QWORD offset, QWORD length, bool floatS
     FPacket.reset(av_packet_alloc());
     FFrame.reset(av_frame_alloc());
     if (!FPacket || !FFrame) {
-        error = {BASS_ERROR_MEM, QString()};
+        error = {TOpenFailure::OutOfMemory, QString()};
         return false;
     }
 
     FOutFormat = floatSamples ? AV_SAMPLE_FMT_FLT : AV_SAMPLE_FMT_S16;
     FInfo.Float = floatSamples;
-    FInfo.Rate = static_cast<DWORD>(parameters->sample_rate);
-    FInfo.Channels = static_cast<DWORD>(parameters->ch_layout.nb_channels);
+    FInfo.Rate = static_cast<std::uint32_t>(parameters->sample_rate);
+    FInfo.Channels = static_cast<std::uint32_t>(parameters->ch_layout.nb_channels);
     Classify(FFormat->iformat->name, parameters->codec_id, FInfo);
     if (FInfo.TagList == TTagListKind::Container) {
         FInfo.ContainerTags = ContainerTagList(FFormat.get(), stream);
@@ -484,9 +485,9 @@ bool TDecoder::Open(const QString& file, QWORD offset, QWORD length, bool floatS
     // file of which nothing decodes is refused. A file that holds an audio
     // stream without any packet is an empty stream.
     if (!DecodeMore()) {
-        if (FTotalErrors > 0 || FFault.Kind != BASS_FAULT_NONE) {
-            error.Text = FFault.Kind == BASS_FAULT_READ ? FFault.Text : FLastLogLine;
-            error.Code = FFault.Kind == BASS_FAULT_READ ? BASS_ERROR_FILEOPEN : BASS_ERROR_FILEFORM;
+        if (FTotalErrors > 0 || FFault.Kind != TFaultKind::None) {
+            error.Text = FFault.Kind == TFaultKind::Read ? FFault.Text : FLastLogLine;
+            error.Kind = FFault.Kind == TFaultKind::Read ? TOpenFailure::Unreadable : TOpenFailure::NotAudio;
             return false;
         }
         FFrameBytes = static_cast<int>(FInfo.Channels) * av_get_bytes_per_sample(FOutFormat);
@@ -510,7 +511,7 @@ void TDecoder::SetLength(const AVStream* stream)
     }
     else if (FFormat->duration > 0 && FFormat->duration != AV_NOPTS_VALUE)
         frames = av_rescale(FFormat->duration, FInfo.Rate, AV_TIME_BASE);
-    FInfo.LengthFrames = frames > 0 ? static_cast<QWORD>(frames) : 0;
+    FInfo.LengthFrames = frames > 0 ? static_cast<std::uint64_t>(frames) : 0;
 }
 
 void TDecoder::SetDamageLimit(const AVStream* stream)
@@ -525,7 +526,7 @@ void TDecoder::SetDamageLimit(const AVStream* stream)
     FMaxBadBytes = static_cast<std::int64_t>(static_cast<double>(bytesPerSecond) * KMaxDamageSeconds);
 }
 
-void TDecoder::EndDamaged(DWORD kind, const QString& text)
+void TDecoder::EndDamaged(TFaultKind kind, const QString& text)
 {
     // The fault lies where the last good samples ended.
     FFault = {kind, FDecodedFrames, text};
@@ -535,7 +536,7 @@ void TDecoder::EndDamaged(DWORD kind, const QString& text)
 void TDecoder::CheckDamage()
 {
     if (FBadBytes > FMaxBadBytes || FErrors > KMaxConsecutiveErrors)
-        EndDamaged(BASS_FAULT_DAMAGED, FLastLogLine);
+        EndDamaged(TFaultKind::Damaged, FLastLogLine);
 }
 
 void TDecoder::CountError()
@@ -559,10 +560,10 @@ void TDecoder::CountBadPacket(std::int64_t size)
 void TDecoder::NoteEndOfInput()
 {
     if (FFile->ReadFailed()) {
-        EndDamaged(BASS_FAULT_READ, FFile->ErrorText());
+        EndDamaged(TFaultKind::Read, FFile->ErrorText());
         return;
     }
-    const auto slack = static_cast<QWORD>(FInfo.Rate * KMaxDamageSeconds);
+    const auto slack = static_cast<std::uint64_t>(FInfo.Rate * KMaxDamageSeconds);
     const bool shortOfLength = FInfo.LengthFrames > FDecodedFrames + slack;
     if (shortOfLength && FFormat->nb_streams == 1 && FNextPacketPos >= 0)
         FBadBytes += std::max<std::int64_t>(FFile->Size() - FNextPacketPos, 0);
@@ -649,8 +650,8 @@ bool TDecoder::FixOutput(const AVFrame* frame)
     FOutFixed = true;
     if (av_channel_layout_copy(&FOutLayout.Layout, &frame->ch_layout) < 0)
         return false;
-    FInfo.Rate = static_cast<DWORD>(frame->sample_rate);
-    FInfo.Channels = static_cast<DWORD>(frame->ch_layout.nb_channels);
+    FInfo.Rate = static_cast<std::uint32_t>(frame->sample_rate);
+    FInfo.Channels = static_cast<std::uint32_t>(frame->ch_layout.nb_channels);
     FFrameBytes = static_cast<int>(FInfo.Channels) * av_get_bytes_per_sample(FOutFormat);
     return true;
 }
@@ -707,7 +708,7 @@ bool TDecoder::Convert(const AVFrame* frame)
         const std::size_t bytes = static_cast<std::size_t>(frame->nb_samples) * FFrameBytes;
         std::memcpy(CarrySpace(frame->nb_samples), frame->data[0], bytes);
         FCarryEnd += bytes;
-        FDecodedFrames += static_cast<QWORD>(frame->nb_samples);
+        FDecodedFrames += static_cast<std::uint64_t>(frame->nb_samples);
         return true;
     }
     if (!PrepareResampler(frame)) {
@@ -725,7 +726,7 @@ bool TDecoder::Convert(const AVFrame* frame)
         return false;
     }
     FCarryEnd += static_cast<std::size_t>(made) * FFrameBytes;
-    FDecodedFrames += static_cast<QWORD>(made);
+    FDecodedFrames += static_cast<std::uint64_t>(made);
     return made > 0;
 }
 
@@ -740,7 +741,7 @@ void TDecoder::FlushResampler()
     const int made = swr_convert(FSwr.get(), &out, room, nullptr, 0);
     if (made > 0) {
         FCarryEnd += static_cast<std::size_t>(made) * FFrameBytes;
-        FDecodedFrames += static_cast<QWORD>(made);
+        FDecodedFrames += static_cast<std::uint64_t>(made);
     }
 }
 
@@ -771,7 +772,7 @@ bool DecoderLength(const QString& file, TSourceLength& length)
     return decoder.ReadLength(file, length);
 }
 
-std::unique_ptr<TSource> OpenDecoder(const QString& file, QWORD offset, QWORD length, bool floatSamples,
+std::unique_ptr<TSource> OpenDecoder(const QString& file, std::uint64_t offset, std::uint64_t length, bool floatSamples,
                                      TOpenError& error)
 {
     auto decoder = std::make_unique<TDecoder>();

@@ -15,7 +15,7 @@ namespace AudioLib {
 // delivering 16-bit samples or, with `floatSamples`, 32-bit floats at the
 // source's own rate and channel count. Null when the file cannot be opened,
 // holds no audio stream, or nothing in it decodes; `error` then says which.
-std::unique_ptr<TSource> OpenDecoder(const QString& file, QWORD offset, QWORD length, bool floatSamples,
+std::unique_ptr<TSource> OpenDecoder(const QString& file, std::uint64_t offset, std::uint64_t length, bool floatSamples,
                                      TOpenError& error);
 
 // The length of the best audio stream as OpenDecoder would state it, from

@@ -1,6 +1,6 @@
 #include "audio/AudioLibEncoder.h"
 
-#include "audio/ChildProcess.h"
+#include "common/ChildProcess.h"
 
 #include <cerrno>
 #include <chrono>
@@ -56,14 +56,14 @@ bool WriteAll(TChildProcess& child, const void* data, std::size_t size, const st
 
 }  // namespace
 
-std::uint32_t ChannelMask(DWORD channels)
+std::uint32_t ChannelMask(std::uint32_t channels)
 {
     // FL 0x1, FR 0x2, FC 0x4, LFE 0x8, BL 0x10, BR 0x20, BC 0x100, SL 0x200, SR 0x400.
     static const std::uint32_t masks[] = {0, 0x4, 0x3, 0x7, 0x33, 0x37, 0x3F, 0x70F, 0x63F};
     return channels < sizeof masks / sizeof masks[0] ? masks[channels] : 0;
 }
 
-std::string MakeWaveHeader(DWORD rate, DWORD channels, bool floatSamples)
+std::string MakeWaveHeader(std::uint32_t rate, std::uint32_t channels, bool floatSamples)
 {
     const std::uint32_t bits = floatSamples ? 32 : 16;
     const std::uint32_t blockAlign = channels * bits / 8;

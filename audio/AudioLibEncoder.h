@@ -1,9 +1,7 @@
 #pragma once
-// Inside the audio library layer: the encoder feed. A child process started
-// from an argument list reads a wave header and then every byte pulled
-// through its channel on its standard input.
-
-#include "audio/AudioLibrary.h"
+// The encoder feed: a child process started from an argument list reads a
+// wave header and then every byte pulled through its channel on its
+// standard input.
 
 #include <QStringList>
 
@@ -21,10 +19,10 @@ namespace AudioLib {
 
 // A RIFF/WAVE header with WAVE_FORMAT_EXTENSIBLE (16-bit PCM or 32-bit IEEE
 // float) whose RIFF and data sizes are 0xFFFFFFFF: a stream of unknown size.
-std::string MakeWaveHeader(DWORD rate, DWORD channels, bool floatSamples);
+std::string MakeWaveHeader(std::uint32_t rate, std::uint32_t channels, bool floatSamples);
 
 // The WAVE_FORMAT_EXTENSIBLE speaker mask for a channel count (0 beyond 8).
-std::uint32_t ChannelMask(DWORD channels);
+std::uint32_t ChannelMask(std::uint32_t channels);
 
 class TEncoder {
 public:

@@ -15,8 +15,8 @@ namespace AudioLib {
 
 namespace {
 
-constexpr DWORD KMidiRate = 44100;
-constexpr DWORD KMidiChannels = 2;
+constexpr std::uint32_t KMidiRate = 44100;
+constexpr std::uint32_t KMidiChannels = 2;
 // Frames rendered after the song's last event, so that its last notes can fade.
 constexpr std::int64_t KTailFrames = KMidiRate;
 // Frames per call of the synthesizer: the player is checked between calls.
@@ -213,13 +213,13 @@ public:
         FInfo.Rate = KMidiRate;
         FInfo.Channels = KMidiChannels;
         FInfo.Float = floatSamples;
-        FInfo.CType = BASS_CTYPE_STREAM_MIDI;
+        FInfo.Kind = TSourceKind::Midi;
         const auto songFrames = static_cast<std::int64_t>(seconds * KMidiRate + 0.5);
         // The player follows the rendered samples, so the song's last event
         // comes after `songFrames`; the tail lets its notes fade. FluidSynth
         // itself reports the end only some seconds later.
         FEndFrames = songFrames + KTailFrames;
-        FInfo.LengthFrames = static_cast<QWORD>(FEndFrames);
+        FInfo.LengthFrames = static_cast<std::uint64_t>(FEndFrames);
         return true;
     }
 
@@ -345,14 +345,14 @@ std::unique_ptr<TSource> OpenMidi(const QString& file, const std::string& soundF
     QFile in;
     QString openError;
     if (!OpenForReading(in, file, &openError)) {
-        error = {BASS_ERROR_FILEOPEN, openError};
+        error = {TOpenFailure::Unreadable, openError};
         return nullptr;
     }
     if (!FluidSynth()) {
-        error = {BASS_ERROR_NOTAVAIL, QStringLiteral("FluidSynth, which plays MIDI files, cannot be loaded")};
+        error = {TOpenFailure::CannotDecode, QStringLiteral("FluidSynth, which plays MIDI files, cannot be loaded")};
         return nullptr;
     }
-    error = {BASS_ERROR_FILEFORM, QString()};
+    error = {TOpenFailure::NotAudio, QString()};
     if (in.size() > KMaxFileSize)
         return nullptr;
     const QByteArray data = in.readAll();
@@ -360,7 +360,7 @@ std::unique_ptr<TSource> OpenMidi(const QString& file, const std::string& soundF
     if (!MidiFileDuration(data, seconds))
         return nullptr;
     if (seconds > KMaxSeconds) {
-        error = {BASS_ERROR_NOTAVAIL, QCoreApplication::translate("AudioLibrary",
+        error = {TOpenFailure::CannotDecode, QCoreApplication::translate("AudioLibrary",
                                                                   "it would play for more than six hours")};
         return nullptr;
     }
@@ -370,7 +370,7 @@ std::unique_ptr<TSource> OpenMidi(const QString& file, const std::string& soundF
     std::lock_guard<std::mutex> lock(creation);
     auto source = std::make_unique<TMidiSource>();
     if (!source->Open(data, seconds, soundFont, floatSamples)) {
-        error = {BASS_ERROR_NOTAVAIL,
+        error = {TOpenFailure::CannotDecode,
                  QCoreApplication::translate("AudioLibrary", "no SoundFont for MIDI files could be loaded")};
         return nullptr;
     }

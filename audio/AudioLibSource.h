@@ -3,7 +3,7 @@
 // decoded by FFmpeg, a MIDI file rendered by FluidSynth) offers to the
 // channel that owns it. Not part of the layer's interface.
 
-#include "audio/AudioLibrary.h"
+#include "audio/AudioSource.h"
 
 #include <QString>
 
@@ -19,33 +19,21 @@ namespace AudioLib {
 // (Matroska, WavPack, APE, Speex, CAF…).
 enum class TTagListKind { None, OggVorbis, OggOpus, Flac, OggFlac, Mp4, Asf, Container };
 
-// A picture as the container holds it.
-struct TRawPicture {
-    std::uint32_t Type = 0;  // ID3v2/FLAC picture type
-    std::string Mime;
-    std::string Data;
-};
-
 // The format a stream delivers and what is known about it at open.
 struct TSourceInfo {
-    DWORD Rate = 0;
-    DWORD Channels = 0;
+    std::uint32_t Rate = 0;
+    std::uint32_t Channels = 0;
     bool Float = false;           // 32-bit floats, else 16-bit integers
-    DWORD CType = BASS_CTYPE_STREAM;
-    QWORD LengthFrames = 0;       // sample frames; 0 when not known
+    TSourceKind Kind = TSourceKind::Other;
+    std::uint64_t LengthFrames = 0;  // sample frames; 0 when not known
     TTagListKind TagList = TTagListKind::None;
     // With TTagListKind::Container: the name=value texts (each ended by a
     // zero byte, then an empty text; empty for none) and the pictures.
     std::string ContainerTags;
-    std::vector<TRawPicture> ContainerPictures;
+    std::vector<TPicture> ContainerPictures;
 };
 
-// Why a source could not be opened: a BASS_ERROR_* code and, where there is
-// one, the system's or the decoder's own text.
-struct TOpenError {
-    int Code = BASS_OK;
-    QString Text;
-};
+using TOpenError = TSourceOpenError;
 
 // A producer of interleaved samples in its own format.
 class TSource {
@@ -54,7 +42,7 @@ public:
     virtual const TSourceInfo& Info() const = 0;
     // Why the source ended early, once it has: a read error or damaged data.
     // The position is in sample frames delivered before the fault.
-    virtual TStreamFault Fault() const { return {}; }
+    virtual TSourceFault Fault() const { return {}; }
     // Writes up to `bytes` bytes (whole sample frames) into `buffer` and
     // returns how many it wrote; fewer only at the end, when it sets `ended`
     // (it may also set it together with a full buffer).

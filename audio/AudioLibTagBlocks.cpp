@@ -16,6 +16,7 @@
 #include <xiphcomment.h>
 
 #include <algorithm>
+#include <optional>
 #include <cstring>
 #include <set>
 
@@ -101,24 +102,26 @@ private:
     int FCount = 0;
 };
 
-void AddPicture(std::vector<TRawPicture>& pictures, std::uint32_t type, const TagLib::String& mime,
-                const TagLib::ByteVector& data)
+// TagLib's picture as it is; its MIME type is taken from the image's own
+// bytes, not from what the tag claims.
+void AddPicture(std::vector<TPicture>& pictures, std::uint32_t type, const TagLib::ByteVector& data)
 {
     if (data.isEmpty() || data.size() > KMaxPictureBytes)
         return;
-    pictures.push_back({type, mime.to8Bit(true), std::string(data.data(), data.size())});
+    if (auto picture = MakePicture(QByteArray(data.data(), static_cast<qsizetype>(data.size())), type, QString()))
+        pictures.push_back(std::move(*picture));
 }
 
-void AddFlacPictures(const TagLib::List<TagLib::FLAC::Picture*>& list, std::vector<TRawPicture>& pictures)
+void AddFlacPictures(const TagLib::List<TagLib::FLAC::Picture*>& list, std::vector<TPicture>& pictures)
 {
     for (const TagLib::FLAC::Picture* picture : list)
-        AddPicture(pictures, static_cast<std::uint32_t>(picture->type()), picture->mimeType(), picture->data());
+        AddPicture(pictures, static_cast<std::uint32_t>(picture->type()), picture->data());
 }
 
-void AddAsfPicture(const TagLib::ASF::Picture& picture, std::vector<TRawPicture>& pictures)
+void AddAsfPicture(const TagLib::ASF::Picture& picture, std::vector<TPicture>& pictures)
 {
     if (picture.isValid())
-        AddPicture(pictures, static_cast<std::uint32_t>(picture.type()), picture.mimeType(), picture.picture());
+        AddPicture(pictures, static_cast<std::uint32_t>(picture.type()), picture.picture());
 }
 
 // The Vorbis comment's fields and pictures.
@@ -194,7 +197,7 @@ TTagListRead ReadMp4(const char* name)
     const auto covers = items.find("covr");
     if (covers != items.end())
         for (const TagLib::MP4::CoverArt& cover : covers->second.toCoverArtList())
-            AddPicture(read.Pictures, 3, TagLib::String(), cover.data());
+            AddPicture(read.Pictures, KPictureFrontCover, cover.data());
     for (const auto& atom : atoms) {
         const auto item = items.find(TagLib::String(atom.Atom, TagLib::String::Latin1));
         if (item == items.end())
@@ -276,30 +279,24 @@ TTagListRead ReadAsf(const char* name)
     return read;
 }
 
-void AppendBigEndian32(std::string& block, std::uint32_t value)
-{
-    for (int shift = 24; shift >= 0; shift -= 8)
-        block += static_cast<char>((value >> shift) & 0xFF);
-}
-
-// The BASS_TAG_* kind under which a TagLib tag list is given; 0 for none.
-DWORD ListTagKind(TTagListKind kind)
+// The block kind under which a TagLib tag list is given; nothing for none.
+std::optional<TTagBlockKind> ListTagKind(TTagListKind kind)
 {
     switch (kind) {
     case TTagListKind::OggVorbis:
     case TTagListKind::OggOpus:
     case TTagListKind::Flac:
     case TTagListKind::OggFlac:
-        return BASS_TAG_OGG;
+        return TTagBlockKind::VorbisComments;
     case TTagListKind::Mp4:
-        return BASS_TAG_MP4;
+        return TTagBlockKind::Mp4Items;
     case TTagListKind::Asf:
-        return BASS_TAG_WMA;
+        return TTagBlockKind::AsfAttributes;
     case TTagListKind::Container:
     case TTagListKind::None:
         break;
     }
-    return 0;
+    return std::nullopt;
 }
 
 class TSilentListener : public TagLib::DebugListener {
@@ -355,37 +352,18 @@ TTagListRead ReadTagList(const QString& file, TTagListKind kind)
     return {};
 }
 
-std::string PictureListBlock(const std::vector<TRawPicture>& pictures)
-{
-    std::string list;
-    for (const TRawPicture& picture : pictures) {
-        // A FLAC PICTURE block: type, MIME type, description, width,
-        // height, depth, colours (unknown: 0), then the image.
-        std::string block;
-        AppendBigEndian32(block, picture.Type);
-        AppendBigEndian32(block, static_cast<std::uint32_t>(picture.Mime.size()));
-        block += picture.Mime;
-        for (int field = 0; field < 5; ++field)
-            AppendBigEndian32(block, 0);
-        AppendBigEndian32(block, static_cast<std::uint32_t>(picture.Data.size()));
-        block += picture.Data;
-        AppendBigEndian32(list, static_cast<std::uint32_t>(block.size()));
-        list += block;
-    }
-    return list;
-}
-
-TTagBlocks::TTagBlocks(const QString& file, QWORD offset, QWORD length, const TSourceInfo& info)
+TTagBlocks::TTagBlocks(const QString& file, std::uint64_t offset, std::uint64_t length, const TSourceInfo& info)
     : FFile(file), FOffset(offset), FLength(length), FList(info.TagList)
 {
     // FFmpeg read the container's tags and pictures when it opened the file.
     if (FList == TTagListKind::Container) {
-        FBlocks[BASS_TAG_CONTAINER] = info.ContainerTags;
-        FBlocks[BASS_TAG_PICTURES] = PictureListBlock(info.ContainerPictures);
+        FBlocks[TTagBlockKind::Container] = info.ContainerTags;
+        FPictures = info.ContainerPictures;
+        FListRead = true;
     }
 }
 
-TTagBlock TTagBlocks::Get(DWORD kind)
+TTagBlock TTagBlocks::Get(TTagBlockKind kind)
 {
     std::lock_guard<std::mutex> lock(FLock);
     auto block = FBlocks.find(kind);
@@ -398,22 +376,36 @@ TTagBlock TTagBlocks::Get(DWORD kind)
     return {block->second.data(), block->second.size()};
 }
 
-void TTagBlocks::Load(DWORD kind)
+std::vector<TPicture> TTagBlocks::Pictures()
+{
+    std::lock_guard<std::mutex> lock(FLock);
+    LoadList();
+    return FPictures;
+}
+
+void TTagBlocks::Load(TTagBlockKind kind)
 {
     std::string& block = FBlocks[kind];
-    if (kind == BASS_TAG_ID3 || kind == BASS_TAG_ID3V2) {
+    if (kind == TTagBlockKind::Id3v1 || kind == TTagBlockKind::Id3v2) {
         TFileWindow file(FFile, FOffset, FLength);
         if (file.IsOpen())
-            block = kind == BASS_TAG_ID3 ? ReadId3v1Block(file) : ReadId3v2Block(file);
+            block = kind == TTagBlockKind::Id3v1 ? ReadId3v1Block(file) : ReadId3v2Block(file);
         return;
     }
+    if (ListTagKind(FList) == kind)
+        LoadList();
+}
+
+void TTagBlocks::LoadList()
+{
     // TagLib reads whole files only; one reading gives the list and its pictures.
-    const DWORD listKind = ListTagKind(FList);
-    if (FOffset != 0 || FLength != 0 || listKind == 0 || (kind != listKind && kind != BASS_TAG_PICTURES))
+    const auto listKind = ListTagKind(FList);
+    if (FListRead || FOffset != 0 || FLength != 0 || !listKind)
         return;
+    FListRead = true;
     TTagListRead read = ReadTagList(FFile, FList);
-    FBlocks[listKind] = std::move(read.List);
-    FBlocks[BASS_TAG_PICTURES] = PictureListBlock(read.Pictures);
+    FBlocks[*listKind] = std::move(read.List);
+    FPictures = std::move(read.Pictures);
 }
 
 void SilenceTagLib()

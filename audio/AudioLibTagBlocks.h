@@ -35,31 +35,34 @@ std::string ReadId3v2Block(TFileWindow& file);
 // entry), and its pictures.
 struct TTagListRead {
     std::string List;
-    std::vector<TRawPicture> Pictures;
+    std::vector<TPicture> Pictures;
 };
 TTagListRead ReadTagList(const QString& file, TTagListKind kind);
-
-// A BASS_TAG_PICTURES block of pictures.
-std::string PictureListBlock(const std::vector<TRawPicture>& pictures);
 
 // The blocks of one stream, read on first request and kept until it goes.
 class TTagBlocks {
 public:
-    TTagBlocks(const QString& file, QWORD offset, QWORD length, const TSourceInfo& info);
-    // A block of one of the BASS_TAG_* kinds; Data null when there is none.
-    TTagBlock Get(DWORD kind);
+    TTagBlocks(const QString& file, std::uint64_t offset, std::uint64_t length, const TSourceInfo& info);
+    // A block of that kind; Data null when there is none.
+    TTagBlock Get(TTagBlockKind kind);
+    // The pictures of the tag list.
+    std::vector<TPicture> Pictures();
 
 private:
     // Reads a block of `kind` into FBlocks, and with it whatever the same
     // reading gives (a tag list's pictures).
-    void Load(DWORD kind);
+    void Load(TTagBlockKind kind);
+    // Reads the tag list and its pictures, once.
+    void LoadList();
 
     std::mutex FLock;
     QString FFile;
-    QWORD FOffset;
-    QWORD FLength;
+    std::uint64_t FOffset;
+    std::uint64_t FLength;
     TTagListKind FList;
-    std::map<DWORD, std::string> FBlocks;  // read ones; empty: absent
+    std::map<TTagBlockKind, std::string> FBlocks;  // read ones; empty: absent
+    std::vector<TPicture> FPictures;
+    bool FListRead = false;
 };
 
 // Stops TagLib from printing anything.

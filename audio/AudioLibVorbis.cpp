@@ -38,7 +38,7 @@ using TVorbisFilePtr = std::unique_ptr<OggVorbis_File, TVorbisFileDeleter>;
 
 // libvorbisfile reads through the file window.
 struct TReader {
-    TReader(const QString& file, QWORD offset, QWORD length) : File(file, offset, length) {}
+    TReader(const QString& file, std::uint64_t offset, std::uint64_t length) : File(file, offset, length) {}
     TFileWindow File;
     std::int64_t Position = 0;
 };
@@ -76,7 +76,7 @@ public:
     }
     bool Open();
     const TSourceInfo& Info() const override { return FInfo; }
-    TStreamFault Fault() const override { return FFault; }
+    TSourceFault Fault() const override { return FFault; }
     std::size_t Read(void* buffer, std::size_t bytes, bool& ended) override;
 
 private:
@@ -85,8 +85,8 @@ private:
     std::unique_ptr<TReader> FReader;  // declared first: it outlives the decoder that reads through it
     TVorbisFilePtr FVorbis;
     TSourceInfo FInfo;
-    TStreamFault FFault;
-    QWORD FFrames = 0;
+    TSourceFault FFault;
+    std::uint64_t FFrames = 0;
     bool FEnded = false;
 };
 
@@ -100,12 +100,12 @@ bool TVorbisSource::Open()
     const vorbis_info* info = ov_info(FVorbis.get(), -1);
     if (!info || info->channels < 1 || info->channels > 8 || info->rate <= 0)
         return false;
-    FInfo.Rate = static_cast<DWORD>(info->rate);
-    FInfo.Channels = static_cast<DWORD>(info->channels);
-    FInfo.CType = BASS_CTYPE_STREAM_OGG;
+    FInfo.Rate = static_cast<std::uint32_t>(info->rate);
+    FInfo.Channels = static_cast<std::uint32_t>(info->channels);
+    FInfo.Kind = TSourceKind::Ogg;
     FInfo.TagList = TTagListKind::OggVorbis;
     const ogg_int64_t total = ov_pcm_total(FVorbis.get(), -1);
-    FInfo.LengthFrames = total > 0 ? static_cast<QWORD>(total) : 0;
+    FInfo.LengthFrames = total > 0 ? static_cast<std::uint64_t>(total) : 0;
     return true;
 }
 
@@ -113,7 +113,7 @@ void TVorbisSource::Store(float** pcm, long frames, std::uint8_t* out) const
 {
     const auto& order = KWaveOrder[FInfo.Channels - 1];
     for (long frame = 0; frame < frames; ++frame) {
-        for (DWORD channel = 0; channel < FInfo.Channels; ++channel) {
+        for (std::uint32_t channel = 0; channel < FInfo.Channels; ++channel) {
             const float sample = pcm[order[channel]][frame];
             if (FInfo.Float) {
                 std::memcpy(out, &sample, sizeof sample);
@@ -140,7 +140,7 @@ std::size_t TVorbisSource::Read(void* buffer, std::size_t bytes, bool& ended)
         if (frames == OV_HOLE)
             continue;  // a gap in the data: decoding goes on after it
         if (frames < 0)
-            FFault = {FReader->File.ReadFailed() ? BASS_FAULT_READ : BASS_FAULT_DAMAGED, FFrames,
+            FFault = {FReader->File.ReadFailed() ? TFaultKind::Read : TFaultKind::Damaged, FFrames,
                       FReader->File.ReadFailed() ? FReader->File.ErrorText() : QString()};
         if (frames <= 0) {
             FEnded = true;
@@ -148,7 +148,7 @@ std::size_t TVorbisSource::Read(void* buffer, std::size_t bytes, bool& ended)
         }
         Store(pcm, frames, out + done);
         done += static_cast<std::size_t>(frames) * frameBytes;
-        FFrames += static_cast<QWORD>(frames);
+        FFrames += static_cast<std::uint64_t>(frames);
     }
     ended = FEnded;
     return done;
@@ -156,7 +156,7 @@ std::size_t TVorbisSource::Read(void* buffer, std::size_t bytes, bool& ended)
 
 }  // namespace
 
-bool LooksLikeOggVorbis(const QString& file, QWORD offset, QWORD length)
+bool LooksLikeOggVorbis(const QString& file, std::uint64_t offset, std::uint64_t length)
 {
     TFileWindow window(file, offset, length);
     const std::string start = window.ReadBytes(0, 64);
@@ -164,17 +164,17 @@ bool LooksLikeOggVorbis(const QString& file, QWORD offset, QWORD length)
            start.compare(28, 7, "\x01vorbis") == 0;
 }
 
-std::unique_ptr<TSource> OpenVorbisFile(const QString& file, QWORD offset, QWORD length, bool floatSamples,
+std::unique_ptr<TSource> OpenVorbisFile(const QString& file, std::uint64_t offset, std::uint64_t length, bool floatSamples,
                                         TOpenError& error)
 {
     auto reader = std::make_unique<TReader>(file, offset, length);
     if (!reader->File.IsOpen()) {
-        error = {BASS_ERROR_FILEOPEN, reader->File.ErrorText()};
+        error = {TOpenFailure::Unreadable, reader->File.ErrorText()};
         return nullptr;
     }
     auto source = std::make_unique<TVorbisSource>(std::move(reader), floatSamples);
     if (!source->Open()) {
-        error = {BASS_ERROR_FILEFORM, QString()};
+        error = {TOpenFailure::NotAudio, QString()};
         return nullptr;
     }
     error = {};

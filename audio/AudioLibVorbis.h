@@ -13,12 +13,12 @@ namespace AudioLib {
 
 // True when the file (from `offset`) begins with an Ogg page that holds a
 // Vorbis identification header.
-bool LooksLikeOggVorbis(const QString& file, QWORD offset, QWORD length);
+bool LooksLikeOggVorbis(const QString& file, std::uint64_t offset, std::uint64_t length);
 
 // Opens the file with libvorbisfile, delivering 16-bit samples or, with
 // `floatSamples`, 32-bit floats, channels in the order of a wave file. Null
 // when libvorbisfile cannot read it either; `error` then says so.
-std::unique_ptr<TSource> OpenVorbisFile(const QString& file, QWORD offset, QWORD length, bool floatSamples,
+std::unique_ptr<TSource> OpenVorbisFile(const QString& file, std::uint64_t offset, std::uint64_t length, bool floatSamples,
                                         TOpenError& error);
 
 }  // namespace AudioLib

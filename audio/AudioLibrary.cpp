@@ -1,24 +1,16 @@
 #include "audio/AudioLibrary.h"
 
-#include "audio/AudioLibDecoder.h"
-#include "audio/AudioLibVorbis.h"
 #include "audio/AudioLibEncoder.h"
-#include "audio/AudioLibMidi.h"
-#include "audio/AudioLibSource.h"
-#include "audio/AudioLibTagBlocks.h"
-#include "common/FileNameBytes.h"
 
-#include <QCoreApplication>
-
+#include <array>
 #include <atomic>
 #include <cstring>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
-
-#include <sys/stat.h>
 
 using namespace AudioLib;
 
@@ -30,7 +22,7 @@ struct TChannel {
     // Held by each read, so that a stream is read by one thread at a time and
     // is not freed during a read. Never held while the library's lock is.
     std::mutex ReadLock;
-    std::unique_ptr<TSource> Source;  // null for a user stream
+    std::unique_ptr<TAudioSource> Source;  // null for a user stream
     STREAMPROC* Proc = nullptr;
     void* User = nullptr;
     DWORD Handle = 0;
@@ -39,7 +31,6 @@ struct TChannel {
     bool Float = false;
     DWORD CType = BASS_CTYPE_STREAM_USER;
     QWORD LengthFrames = 0;
-    std::unique_ptr<TTagBlocks> Tags;
     std::vector<std::shared_ptr<TEncoder>> Encoders;  // under ReadLock
 
     std::atomic<QWORD> DeliveredBytes{0};  // in the stream's own sample format
@@ -49,9 +40,9 @@ struct TChannel {
     std::size_t SampleBytes() const { return Float ? sizeof(float) : sizeof(std::int16_t); }
 };
 
-// The library-wide state: whether it is started, the SoundFont for MIDI
-// streams, and the handle table. Guarded by one mutex that is held only to
-// look up, add and remove entries, never during decoding or a stream procedure.
+// The library-wide state: whether it is started, and the handle table.
+// Guarded by one mutex that is held only to look up, add and remove entries,
+// never during decoding or a stream procedure.
 class TLibrary {
 public:
     bool Init()
@@ -74,18 +65,6 @@ public:
     {
         std::lock_guard<std::mutex> lock(FLock);
         return FUsers > 0;
-    }
-
-    void SetSoundFont(std::string name)
-    {
-        std::lock_guard<std::mutex> lock(FLock);
-        FSoundFont = std::move(name);
-    }
-
-    std::string SoundFont()
-    {
-        std::lock_guard<std::mutex> lock(FLock);
-        return FSoundFont;
     }
 
     // Registers the stream under a new handle; 0 when the library is not started.
@@ -170,7 +149,6 @@ private:
 
     std::mutex FLock;
     int FUsers = 0;  // BASS_Init calls not yet matched by BASS_Free
-    std::string FSoundFont;
     DWORD FLastHandle = 0;
     std::unordered_map<DWORD, std::shared_ptr<TChannel>> FChannels;
     std::unordered_map<DWORD, TEncoderEntry> FEncoders;
@@ -183,15 +161,40 @@ TLibrary& Library()
 }
 
 // The outcome of the calling thread's last call, as BASS_ErrorGetCode and
-// BASS_ErrorGetText give it.
-thread_local TOpenError tLastError;
+// LastOpenError give it.
+struct TLastError {
+    int Code = BASS_OK;
+    TSourceOpenError Open;
+};
+thread_local TLastError tLastError;
 
 // Records the outcome of a call and hands back its result.
 template <typename T>
-T Outcome(T result, int code, QString text = QString())
+T Outcome(T result, int code, TSourceOpenError open = {})
 {
-    tLastError = {code, std::move(text)};
+    tLastError = {code, std::move(open)};
     return result;
+}
+
+// The library's error code for why a source did not open.
+int ErrorCode(TOpenFailure failure)
+{
+    switch (failure) {
+    case TOpenFailure::None:
+        return BASS_OK;
+    case TOpenFailure::Unreadable:
+    case TOpenFailure::NotAFile:
+        return BASS_ERROR_FILEOPEN;
+    case TOpenFailure::NotAudio:
+        return BASS_ERROR_FILEFORM;
+    case TOpenFailure::NoSound:
+        return BASS_ERROR_NOTAUDIO;
+    case TOpenFailure::CannotDecode:
+        return BASS_ERROR_NOTAVAIL;
+    case TOpenFailure::OutOfMemory:
+        return BASS_ERROR_MEM;
+    }
+    return BASS_ERROR_UNKNOWN;
 }
 
 // Ends a stream taken out of the table: waits for a read in progress, lets
@@ -200,7 +203,7 @@ T Outcome(T result, int code, QString text = QString())
 void Release(const std::shared_ptr<TChannel>& channel)
 {
     std::vector<std::shared_ptr<TEncoder>> encoders;
-    std::unique_ptr<TSource> source;
+    std::unique_ptr<TAudioSource> source;
     {
         std::lock_guard<std::mutex> lock(channel->ReadLock);
         channel->Freed = true;
@@ -210,12 +213,6 @@ void Release(const std::shared_ptr<TChannel>& channel)
     }
     for (const auto& encoder : encoders)
         encoder->Finish();
-}
-
-bool IsRegularFile(const QString& file)
-{
-    struct stat status {};
-    return ::stat(FileNameBytes(file).constData(), &status) == 0 && S_ISREG(status.st_mode);
 }
 
 // Turns `count` 16-bit samples at the start of `from` into floats at `to`,
@@ -233,6 +230,49 @@ void Int16ToFloatForward(const unsigned char* from, unsigned char* to, std::size
 
 }  // namespace
 
+DWORD ChannelTypeOf(TSourceKind kind)
+{
+    static constexpr std::array<std::pair<TSourceKind, DWORD>, 13> types{{
+        {TSourceKind::Ogg, BASS_CTYPE_STREAM_OGG},
+        {TSourceKind::Mp1, BASS_CTYPE_STREAM_MP1},
+        {TSourceKind::Mp2, BASS_CTYPE_STREAM_MP2},
+        {TSourceKind::Mp3, BASS_CTYPE_STREAM_MP3},
+        {TSourceKind::Aiff, BASS_CTYPE_STREAM_AIFF},
+        {TSourceKind::Wav, BASS_CTYPE_STREAM_WAV},
+        {TSourceKind::Wma, BASS_CTYPE_STREAM_WMA},
+        {TSourceKind::WmaMp3, BASS_CTYPE_STREAM_WMA_MP3},
+        {TSourceKind::Flac, BASS_CTYPE_STREAM_FLAC},
+        {TSourceKind::FlacOgg, BASS_CTYPE_STREAM_FLAC_OGG},
+        {TSourceKind::Aac, BASS_CTYPE_STREAM_AAC},
+        {TSourceKind::Mp4, BASS_CTYPE_STREAM_MP4},
+        {TSourceKind::Midi, BASS_CTYPE_STREAM_MIDI},
+    }};
+    for (const auto& [source, type] : types)
+        if (source == kind)
+            return type;
+    return BASS_CTYPE_STREAM;
+}
+
+std::optional<TTagBlockKind> TagBlockKindOf(DWORD tags)
+{
+    switch (tags) {
+    case BASS_TAG_ID3:
+        return TTagBlockKind::Id3v1;
+    case BASS_TAG_ID3V2:
+        return TTagBlockKind::Id3v2;
+    case BASS_TAG_OGG:
+        return TTagBlockKind::VorbisComments;
+    case BASS_TAG_MP4:
+        return TTagBlockKind::Mp4Items;
+    case BASS_TAG_WMA:
+        return TTagBlockKind::AsfAttributes;
+    case KTagContainer:
+        return TTagBlockKind::Container;
+    default:
+        return std::nullopt;
+    }
+}
+
 bool BASS_SetConfig(DWORD option, DWORD)
 {
     return option == BASS_CONFIG_UPDATEPERIOD;
@@ -242,7 +282,7 @@ bool BASS_SetConfigPtr(DWORD option, const void* value)
 {
     if (option != BASS_CONFIG_MIDI_DEFFONT)
         return false;
-    Library().SetSoundFont(value ? std::string(static_cast<const char*>(value)) : std::string());
+    SetDefaultSoundFont(value ? std::string(static_cast<const char*>(value)) : std::string());
     return true;
 }
 
@@ -251,9 +291,9 @@ int BASS_ErrorGetCode()
     return tLastError.Code;
 }
 
-QString BASS_ErrorGetText()
+TSourceOpenError LastOpenError()
 {
-    return tLastError.Text;
+    return tLastError.Open;
 }
 
 bool BASS_Init(int, DWORD, DWORD, void*, const void*)
@@ -261,8 +301,7 @@ bool BASS_Init(int, DWORD, DWORD, void*, const void*)
     // The command line program's output stays clean: the libraries print
     // nothing; FFmpeg's warnings are kept for the reasons of failures.
     // FluidSynth is loaded (and silenced) with the first MIDI file.
-    KeepFFmpegLog();
-    SilenceTagLib();
+    QuietAudioLibraries();
     return Outcome(Library().Init(), BASS_OK);
 }
 
@@ -289,36 +328,22 @@ HSTREAM BASS_StreamCreateFile(bool mem, const QString& file, QWORD offset, QWORD
 {
     if (!Library().IsReady())
         return Outcome<HSTREAM>(0, BASS_ERROR_INIT);
-    if (mem || file.isEmpty())
-        return Outcome<HSTREAM>(0, BASS_ERROR_FILEOPEN);
-    // Only regular files: opening a pipe or a device could wait for ever.
-    if (!IsRegularFile(file))
-        return Outcome<HSTREAM>(0, BASS_ERROR_FILEOPEN,
-                               QCoreApplication::translate("AudioLibrary", "not a regular file"));
-    const bool floatSamples = (flags & BASS_SAMPLE_FLOAT) != 0;
-    std::unique_ptr<TSource> source;
-    TOpenError error;
-    // MIDI files are known by their signature: a file of another kind named
-    // .mid is decoded as what it is.
-    if (offset == 0 && length == 0 && HasMidiSignature(file))
-        source = OpenMidi(file, Library().SoundFont(), floatSamples, error);
-    else
-        source = OpenDecoder(file, offset, length, floatSamples, error);
-    // FFmpeg's Ogg reader gives up on some headers that libvorbis plays.
-    if (!source && error.Code == BASS_ERROR_FILEFORM && LooksLikeOggVorbis(file, offset, length)) {
-        TOpenError vorbisError;
-        source = OpenVorbisFile(file, offset, length, floatSamples, vorbisError);
-    }
+    if (mem)
+        return Outcome<HSTREAM>(0, BASS_ERROR_FILEOPEN, {TOpenFailure::Unreadable, QString()});
+    TSourceOptions options;
+    options.Format = (flags & BASS_SAMPLE_FLOAT) != 0 ? TSampleFormat::Float32 : TSampleFormat::Int16;
+    options.Offset = offset;
+    options.Length = length;
+    TSourceOpenError error;
+    std::unique_ptr<TAudioSource> source = TAudioSource::Open(file, options, error);
     if (!source)
-        return Outcome<HSTREAM>(0, error.Code == BASS_OK ? BASS_ERROR_UNKNOWN : error.Code, error.Text);
+        return Outcome<HSTREAM>(0, ErrorCode(error.Kind), std::move(error));
     auto channel = std::make_shared<TChannel>();
-    const TSourceInfo& info = source->Info();
-    channel->Rate = info.Rate;
-    channel->Channels = info.Channels;
-    channel->Float = info.Float;
-    channel->CType = info.CType;
-    channel->LengthFrames = info.LengthFrames;
-    channel->Tags = std::make_unique<TTagBlocks>(file, offset, length, info);
+    channel->Rate = source->Rate();
+    channel->Channels = source->Channels();
+    channel->Float = source->Format() == TSampleFormat::Float32;
+    channel->CType = ChannelTypeOf(source->Kind());
+    channel->LengthFrames = source->LengthFrames();
     channel->Source = std::move(source);
     const HSTREAM handle = Library().Add(channel);
     return Outcome(handle, handle ? BASS_OK : BASS_ERROR_INIT);
@@ -359,17 +384,18 @@ bool BASS_ChannelGetInfo(DWORD handle, BASS_CHANNELINFO* info)
     return true;
 }
 
-TTagBlock BASS_ChannelGetTagBlock(DWORD handle, DWORD tags)
+TTagBlock StreamTagBlock(DWORD handle, DWORD tags)
 {
-    const std::shared_ptr<TChannel> channel = Library().Find(handle);
-    if (!channel || !channel->Tags)
-        return {};
-    return channel->Tags->Get(tags);
+    const auto kind = TagBlockKindOf(tags);
+    TTagBlock block;
+    if (kind)
+        WithStreamSource(handle, [&](TAudioSource& source) { block = source.TagBlock(*kind); });
+    return block;
 }
 
 const char* BASS_ChannelGetTags(DWORD handle, DWORD tags)
 {
-    return BASS_ChannelGetTagBlock(handle, tags).Data;
+    return StreamTagBlock(handle, tags).Data;
 }
 
 DWORD BASS_ChannelGetData(DWORD handle, void* buffer, DWORD length)
@@ -443,17 +469,16 @@ DWORD BASS_ChannelIsActive(DWORD handle)
     return channel && !channel->Ended ? BASS_ACTIVE_PLAYING : BASS_ACTIVE_STOPPED;
 }
 
-bool BASS_ChannelGetFault(DWORD handle, TStreamFault* fault)
+bool WithStreamSource(HSTREAM handle, const std::function<void(TAudioSource&)>& use)
 {
     const std::shared_ptr<TChannel> channel = Library().Find(handle);
-    if (!channel || !fault)
-        return Outcome(false, BASS_ERROR_HANDLE);
+    if (!channel)
+        return false;
     std::lock_guard<std::mutex> lock(channel->ReadLock);
-    *fault = channel->Source ? channel->Source->Fault() : TStreamFault{};
-    // The source counts sample frames; the stream's positions count bytes of
-    // 16-bit samples of all channels.
-    fault->Position *= channel->Channels * sizeof(std::int16_t);
-    return Outcome(fault->Kind != BASS_FAULT_NONE, BASS_OK);
+    if (!channel->Source)
+        return false;
+    use(*channel->Source);
+    return true;
 }
 
 HENCODE BASS_Encode_Start(DWORD handle, const QStringList& commandLine, DWORD, void*, void*,
@@ -488,32 +513,7 @@ DWORD BASS_Encode_IsActive(DWORD handle)
     return encoder && encoder->IsActive() ? BASS_ACTIVE_PLAYING : BASS_ACTIVE_STOPPED;
 }
 
-bool BASS_Encode_Finish(HENCODE handle)
+std::shared_ptr<TEncoder> EncoderOf(HENCODE handle)
 {
-    const std::shared_ptr<TEncoder> encoder = Library().FindEncoder(handle);
-    return encoder && encoder->Finish();
-}
-
-QString BASS_Encode_GetErrorText(HENCODE handle)
-{
-    const std::shared_ptr<TEncoder> encoder = Library().FindEncoder(handle);
-    return encoder ? encoder->ErrorLine() : QString();
-}
-
-bool BASS_Encode_SetWaitProc(HENCODE handle, std::function<bool()> keepWaiting)
-{
-    const std::shared_ptr<TEncoder> encoder = Library().FindEncoder(handle);
-    if (!encoder)
-        return false;
-    encoder->SetWaitProc(std::move(keepWaiting));
-    return true;
-}
-
-bool BASS_Encode_Stop(HENCODE handle)
-{
-    const std::shared_ptr<TEncoder> encoder = Library().FindEncoder(handle);
-    if (!encoder)
-        return false;
-    encoder->Stop();
-    return true;
+    return Library().FindEncoder(handle);
 }

@@ -1,13 +1,14 @@
 #pragma once
-// The audio library layer: decoding streams, user streams, tag blocks and the
-// encoder feed, behind the calls the conversion engine makes. FFmpeg's
-// libraries decode every format but MIDI, FluidSynth renders MIDI with a
-// General MIDI SoundFont, TagLib reads the name=value tag lists, and the raw
-// ID3 blocks come from the file itself. The encoder is a child process fed a
-// wave header and then every byte pulled through its channel.
+// The emulated audio library: decoding streams, user streams, tag blocks and
+// the encoder feed under the library's own names, for the decode-and-encode
+// pipeline, its downmix stream and the tag readers. A thin layer over the
+// typed sources of audio/AudioSource.h and the encoder feed of
+// audio/AudioLibEncoder.h, which everything else uses.
 //
 // Handles are 32-bit values, 0 meaning none. The library is safe to use from
 // several threads at once, each on its own streams.
+
+#include "audio/AudioSource.h"
 
 #include <QString>
 #include <QStringList>
@@ -15,6 +16,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <optional>
 
 using DWORD = std::uint32_t;
 using QWORD = std::uint64_t;
@@ -55,16 +58,9 @@ inline constexpr DWORD BASS_TAG_ID3V2 = 1;  // the ID3v2 block (its first 20 MB 
 inline constexpr DWORD BASS_TAG_OGG = 2;    // Vorbis comments (Ogg, FLAC): name=value texts
 inline constexpr DWORD BASS_TAG_MP4 = 7;    // MP4 items: name=value texts
 inline constexpr DWORD BASS_TAG_WMA = 8;    // ASF attributes: name=value texts
-// The container's own tags as FFmpeg names them (Matroska, WavPack, APE,
-// Speex, CAF…): name=value texts.
-inline constexpr DWORD BASS_TAG_CONTAINER = 0x11000;
-// The pictures of the file's tag list (FLAC PICTURE blocks, Vorbis and Opus
-// METADATA_BLOCK_PICTURE, MP4 "covr", ASF WM/Picture, attached pictures of
-// other containers), each as a FLAC PICTURE block after its length as 32 bits
-// big-endian. ID3v2 pictures stay in the BASS_TAG_ID3V2 block.
-inline constexpr DWORD BASS_TAG_PICTURES = 0x12000;
-// Pictures larger than this are left out.
-inline constexpr std::size_t KMaxPictureBytes = 16 * 1024 * 1024;
+// Beyond the library's kinds: the container's own tags as FFmpeg names them
+// (Matroska, WavPack, APE, Speex, CAF, wave LIST/INFO…): name=value texts.
+inline constexpr DWORD KTagContainer = 0x11000;
 
 // Channel types.
 inline constexpr DWORD BASS_CTYPE_STREAM = 0x1F200;  // a format with no type of its own below
@@ -94,12 +90,6 @@ struct BASS_CHANNELINFO {
 // bytes written, with BASS_STREAMPROC_END or-ed in when the stream has ended.
 using STREAMPROC = DWORD(HSTREAM handle, void* buffer, DWORD length, void* user);
 
-// A tag block: bytes and their count, owned by the stream (valid until it is freed).
-struct TTagBlock {
-    const char* Data = nullptr;
-    std::size_t Size = 0;
-};
-
 // Error codes, as BASS_ErrorGetCode gives them.
 inline constexpr int BASS_OK = 0;
 inline constexpr int BASS_ERROR_MEM = 1;        // out of memory
@@ -116,21 +106,10 @@ inline constexpr int BASS_ERROR_UNKNOWN = -1;
 // The error of the calling thread's last call that failed, BASS_OK when its
 // last call succeeded. Each thread has its own.
 int BASS_ErrorGetCode();
-// The text behind that error where there is one: the system's words for a
-// file that cannot be opened ("Permission denied"), the decoder's for a file
-// that does not decode. Empty otherwise.
-QString BASS_ErrorGetText();
-
-// How a decoding stream ended early.
-inline constexpr DWORD BASS_FAULT_NONE = 0;       // not (yet): it ended at its end
-inline constexpr DWORD BASS_FAULT_READ = 1;       // the file could not be read further
-inline constexpr DWORD BASS_FAULT_DAMAGED = 2;    // the data stopped decoding for good
-
-struct TStreamFault {
-    DWORD Kind = BASS_FAULT_NONE;
-    QWORD Position = 0;  // where: in bytes of 16-bit samples of all channels, like BASS_ChannelGetPosition
-    QString Text;        // the system's or the decoder's words, if any
-};
+// Why the calling thread's last BASS_StreamCreateFile failed, typed, with the
+// system's words for a file that cannot be opened ("Permission denied") or
+// the decoder's for a file that does not decode. Kind None after success.
+TSourceOpenError LastOpenError();
 
 bool BASS_SetConfig(DWORD option, DWORD value);
 // BASS_CONFIG_MIDI_DEFFONT: `value` is the SoundFont's file name as a
@@ -156,7 +135,8 @@ bool BASS_StreamFree(HSTREAM handle);
 bool BASS_ChannelGetInfo(DWORD handle, BASS_CHANNELINFO* info);
 // The block of that kind, or null when the stream's file has none.
 const char* BASS_ChannelGetTags(DWORD handle, DWORD tags);
-TTagBlock BASS_ChannelGetTagBlock(DWORD handle, DWORD tags);
+// The same block with its size (an ID3v2 block holds zero bytes).
+TTagBlock StreamTagBlock(DWORD handle, DWORD tags);
 
 // Decodes up to `length` bytes (BASS_DATA_FLOAT or-ed in: as floats) into
 // `buffer`. Returns the bytes delivered, or BASS_DATA_END at the end.
@@ -166,10 +146,17 @@ DWORD BASS_ChannelGetData(DWORD handle, void* buffer, DWORD length);
 QWORD BASS_ChannelGetPosition(DWORD handle, DWORD mode);
 QWORD BASS_ChannelGetLength(DWORD handle, DWORD mode);
 DWORD BASS_ChannelIsActive(DWORD handle);
-// Whether a decoding stream ended on a read error or on damaged data, and
-// where. False (and a fault of kind BASS_FAULT_NONE) while it has not, also
-// for a stream that ended cleanly and for user streams.
-bool BASS_ChannelGetFault(DWORD handle, TStreamFault* fault);
+
+// The channel type of a kind of source, and the kind of block that a
+// BASS_TAG_* value (or KTagContainer) asks for: how the library's values
+// stand for the typed ones.
+DWORD ChannelTypeOf(TSourceKind kind);
+std::optional<TTagBlockKind> TagBlockKindOf(DWORD tags);
+
+// Runs `use` on the typed source behind a decoding stream on a file, while no
+// read of the stream runs: its fault, its pictures, its tag blocks. False
+// (`use` not run) for a user stream or a handle that is none.
+bool WithStreamSource(HSTREAM handle, const std::function<void(TAudioSource&)>& use);
 
 // Starts the encoder: `commandLine` is the argument list of the child process,
 // its program (a full name) first; `environment` holds "NAME=value" entries
@@ -181,18 +168,11 @@ HENCODE BASS_Encode_Start(DWORD handle, const QStringList& commandLine, DWORD fl
                           const QStringList& environment = {}, int outputFd = -1);
 // 0 once the child has ended or stopped reading.
 DWORD BASS_Encode_IsActive(DWORD handle);
-// While feeding the encoder waits for its child to take more input, or
-// BASS_Encode_Finish for it to end (the child is slow or stuck), `keepWaiting`
-// is asked every quarter of a second
-// on the thread that pulls the channel; when it says no, the child is given
-// up and the encoder stops. It must not call the encoder's own functions.
-bool BASS_Encode_SetWaitProc(HENCODE handle, std::function<bool()> keepWaiting);
-// Ends the encoder's input and waits for the child to finish its file. True
-// when every byte reached it and it ended with exit status 0. Freeing the
-// channel does the same, without telling how it went.
-bool BASS_Encode_Finish(HENCODE handle);
-// Ends the encoder's child at once, without letting it finish its output.
-bool BASS_Encode_Stop(HENCODE handle);
-// After BASS_Encode_Finish: the last line the encoder wrote to its standard
-// error, its own word on a failure. Empty when it wrote none.
-QString BASS_Encode_GetErrorText(HENCODE handle);
+
+namespace AudioLib {
+class TEncoder;
+}
+// The encoder feed behind an encoder handle (see audio/AudioLibEncoder.h):
+// to wait for its child to finish, stop it, or read its last error line.
+// Null for a handle that is none.
+std::shared_ptr<AudioLib::TEncoder> EncoderOf(HENCODE handle);

@@ -10,7 +10,7 @@
 // SECONDS is the file's true play time, as the bench made it. --samples
 // prints every figure the batch told, with the truth beside it.
 
-#include "audio/LibraryStartup.h"
+#include "engine/EngineSession.h"
 #include "batch/BatchRun.h"
 #include "batch/DestinationNames.h"
 #include "common/PathNames.h"
@@ -152,7 +152,7 @@ int main(int argc, char* argv[])
         files += file;
     }
 
-    const TAudioLibrarySession library(QCoreApplication::applicationDirPath());
+    const TEngineSession library(QCoreApplication::applicationDirPath());
     TConversionEngine engine(QCoreApplication::applicationDirPath());
     engine.SetEncodingSettings({memAuto, 320, 0, !fast});
     TSourceList list(files);

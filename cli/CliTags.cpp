@@ -3,7 +3,8 @@
 #include "cli/CliRun.h"
 #include "engine/AudrelLAME.h"
 #include "engine/ConversionEngine.h"
-#include "engine/TagCompletion.h"
+#include "engine/SourceInspection.h"
+#include "tags/TagPictures.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -16,27 +17,6 @@ struct TCliTagsTexts {
 };
 
 }  // namespace
-
-QString ChannelTypeName(DWORD ctype)
-{
-    struct Name {
-        DWORD type;
-        const char* name;
-    };
-    static constexpr Name names[] = {
-        {BASS_CTYPE_STREAM_OGG, "Ogg"},           {BASS_CTYPE_STREAM_MP1, "MPEG layer 1"},
-        {BASS_CTYPE_STREAM_MP2, "MPEG layer 2"},  {BASS_CTYPE_STREAM_MP3, "MP3"},
-        {BASS_CTYPE_STREAM_AIFF, "AIFF"},         {BASS_CTYPE_STREAM_WAV, "WAV"},
-        {BASS_CTYPE_STREAM_WMA, "Windows Media"}, {BASS_CTYPE_STREAM_WMA_MP3, "MP3 in Windows Media"},
-        {BASS_CTYPE_STREAM_FLAC, "FLAC"},         {BASS_CTYPE_STREAM_FLAC_OGG, "FLAC in Ogg"},
-        {BASS_CTYPE_STREAM_AAC, "AAC"},           {BASS_CTYPE_STREAM_MP4, "MP4"},
-        {BASS_CTYPE_STREAM_MIDI, "MIDI"},
-    };
-    for (const Name& n : names)
-        if (n.type == ctype)
-            return QString::fromLatin1(n.name);
-    return TCliTagsTexts::tr("other");
-}
 
 QStringList DescribeTags(const TTags& tags)
 {
@@ -83,17 +63,7 @@ void Print(std::FILE* stream, const QString& text)
     std::fputs(text.toLocal8Bit().constData(), stream);
 }
 
-// Frees the stream however the caller leaves.
-struct TStreamOwner {
-    HSTREAM Handle;
-    ~TStreamOwner()
-    {
-        if (Handle)
-            BASS_StreamFree(Handle);
-    }
-};
-
-QString ChannelCount(DWORD channels)
+QString ChannelCount(std::uint32_t channels)
 {
     return channels == 1 ? TCliTagsTexts::tr("1 channel") : TCliTagsTexts::tr("%n channels", nullptr, int(channels));
 }
@@ -101,13 +71,11 @@ QString ChannelCount(DWORD channels)
 bool ShowTagsOfFile(const QString& file, std::FILE* out)
 {
     Print(out, TerminalSafeText(QDir::toNativeSeparators(file)) + u'\n');
-    const TStreamOwner stream{BASS_StreamCreateFile(false, file, 0, 0, BASS_STREAM_DECODE)};
-    BASS_CHANNELINFO info;
-    const bool opened = stream.Handle && BASS_ChannelGetInfo(stream.Handle, &info);
+    const TSourceDescription source = InspectSource(file);
     if (IsVideoFile(file))
         Print(out, QStringLiteral("  ") + TCliTagsTexts::tr("video: ffmpeg carries over the tags it knows") + u'\n');
-    if (IsVideoFile(file) && !opened) {
-        const TTagExtras extras = ReadTagExtras(file);
+    if (IsVideoFile(file) && !source.Opened) {
+        const TTagExtras& extras = source.Extras;
         TTags shown;
         shown.AlbumArtist = extras.AlbumArtist;
         shown.DiscNumber = extras.DiscNumber;
@@ -119,19 +87,18 @@ bool ShowTagsOfFile(const QString& file, std::FILE* out)
             Print(out, QStringLiteral("  ") + line + u'\n');
         return true;
     }
-    if (!opened) {
+    if (!source.Opened) {
         Print(out, QStringLiteral("  ") + TCliTagsTexts::tr("cannot be read as audio") + u'\n');
         return false;
     }
     //: The type of file, its sample rate, its number of channels ("2 channels").
     Print(out, QStringLiteral("  ") +
                    TCliTagsTexts::tr("type: %1, %2 Hz, %3")
-                       .arg(ChannelTypeName(info.ctype), QString::number(info.freq), ChannelCount(info.chans)) +
+                       .arg(source.TypeName, QString::number(source.Rate), ChannelCount(source.Channels)) +
                    u'\n');
-    TTags tags;
-    QStringList lines = ReadTags(stream.Handle, tags) ? DescribeTags(tags) : QStringList();
-    if (const auto cover = CollectTagExtras(stream.Handle, tags, file).Cover)
-        lines += DescribePicture(*cover);
+    QStringList lines = source.HasTags ? DescribeTags(source.Tags) : QStringList();
+    if (source.Extras.Cover)
+        lines += DescribePicture(*source.Extras.Cover);
     if (lines.isEmpty())
         Print(out, QStringLiteral("  ") + TCliTagsTexts::tr("no tags to carry over") + u'\n');
     for (const QString& line : lines)

@@ -1,19 +1,15 @@
 #pragma once
 // corvantis-cli --show-tags: what a conversion would carry over into the MP3 files.
 
-#include "audio/AudioLibrary.h"
+#include "common/Picture.h"
 #include "common/TerminalText.h"
-#include "tags/AudrelTags.h"
-#include "tags/TagPictures.h"
+#include "tags/TagRecord.h"
 
 #include <QString>
 #include <QStringList>
 
 #include <atomic>
 #include <cstdio>
-
-// A readable name for a channel type ("FLAC", "MP3", "Ogg", …).
-QString ChannelTypeName(DWORD ctype);
 
 // The record as "Name: value" lines, only the fields that carry something;
 // each value shown terminal-safe.

@@ -6,7 +6,7 @@
 #include "cli/CliTags.h"
 #include "batch/ParallelRun.h"
 #include "engine/ConversionEngine.h"
-#include "audio/LibraryStartup.h"
+#include "engine/EngineSession.h"
 #include "common/FileNameBytes.h"
 #include "common/SettingsFile.h"
 #include "common/TerminalText.h"
@@ -97,7 +97,7 @@ int main(int argc, char* argv[])
         return cliAllConverted;
     }
 
-    const TAudioLibrarySession audioLibrary(QCoreApplication::applicationDirPath());
+    const TEngineSession engineSession(QCoreApplication::applicationDirPath());
     const TCollectedSources sources =
         CollectSourceFiles(parsed.Options.Paths, parsed.Options.Recursive, gInterrupted);
     if (sources.Stopped || gInterrupted)

@@ -1,10 +1,15 @@
 # The layers: widgets, GUI and D-Bus only in ui/; tags/ and audio/ know nothing
 # of engine/, audio/ nothing of tags/; frames/ (bytes in, bytes out) nothing of
-# engine/, tags/, batch/ or audio/. Run as a script (cmake -DSOURCE_DIR=...
-# -P LayerCheck.cmake); a wrong-way include fails it, naming the files.
+# engine/, tags/, batch/ or audio/. The front ends (cli/, ui/) include nothing
+# of audio/, and the headers they reach (engine/, tags/ and common/ headers,
+# followed from header to header) include nothing of audio/ either: the
+# engine's public headers keep the decoder to themselves. Run as a script
+# (cmake -DSOURCE_DIR=... -P LayerCheck.cmake); a wrong-way include fails it,
+# naming the files.
 if(NOT SOURCE_DIR)
     message(FATAL_ERROR "Pass -DSOURCE_DIR=<the source tree>")
 endif()
+cmake_policy(SET CMP0057 NEW)  # if(... IN_LIST ...)
 block()
     set(gui_pattern "#include[ \t]*<(QtWidgets|QtGui|QtDBus|QWidget|QDialog|QLabel|QMessageBox|QApplication|QGuiApplication|QProgressBar|QPushButton|QAbstractButton|QFont|QFontMetrics|QPalette|QPixmap|QIcon|QImage|QPainter|QDesktopServices|QDBus[A-Za-z]*)>")
     set(violations)
@@ -36,8 +41,40 @@ block()
             endif()
         endforeach()
     endforeach()
+    # The front ends see the engine, never audio/.
+    set(reached)
+    foreach(folder cli ui)
+        file(GLOB_RECURSE files ${SOURCE_DIR}/${folder}/*.h ${SOURCE_DIR}/${folder}/*.cpp)
+        foreach(file ${files})
+            file(STRINGS ${file} includes REGEX "#include[ \t]*\"(audio|engine|tags|common|batch)/")
+            foreach(line ${includes})
+                if(line MATCHES "\"audio/")
+                    list(APPEND violations "${file}: ${line}")
+                elseif(line MATCHES "\"([a-z]+/[A-Za-z0-9_]+\\.h)\"")
+                    list(APPEND reached ${CMAKE_MATCH_1})
+                endif()
+            endforeach()
+        endforeach()
+    endforeach()
+    # The headers they reach, and the headers those include, and so on.
+    set(seen)
+    while(reached)
+        list(POP_FRONT reached header)
+        if(header IN_LIST seen OR NOT EXISTS ${SOURCE_DIR}/${header})
+            continue()
+        endif()
+        list(APPEND seen ${header})
+        file(STRINGS ${SOURCE_DIR}/${header} includes REGEX "#include[ \t]*\"(audio|engine|tags|common|batch)/")
+        foreach(line ${includes})
+            if(line MATCHES "\"audio/")
+                list(APPEND violations "${SOURCE_DIR}/${header} (reached from cli/ or ui/): ${line}")
+            elseif(line MATCHES "\"([a-z]+/[A-Za-z0-9_]+\\.h)\"")
+                list(APPEND reached ${CMAKE_MATCH_1})
+            endif()
+        endforeach()
+    endwhile()
     if(violations)
         list(JOIN violations "\n  " text)
-        message(FATAL_ERROR "Includes against the layers (widgets, GUI and D-Bus only in ui/):\n  ${text}")
+        message(FATAL_ERROR "Includes against the layers (widgets, GUI and D-Bus only in ui/; no audio/ seen from cli/ or ui/):\n  ${text}")
     endif()
 endblock()

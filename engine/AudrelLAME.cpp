@@ -2,6 +2,7 @@
 
 #include "common/Utf8Text.h"
 #include "engine/ToolLocator.h"
+#include "tags/AudrelTags.h"
 
 #include <id3v1genres.h>
 

@@ -3,7 +3,7 @@
 // psychoacoustic model, the tag options, then "-" (the wave data arrive on
 // standard input) and the MP3 file to write.
 
-#include "tags/AudrelTags.h"
+#include "tags/TagRecord.h"
 
 #include <QChar>
 #include <QString>

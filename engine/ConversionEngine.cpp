@@ -2,8 +2,9 @@
 
 #include "common/FileSystem.h"
 #include "common/VeltraneCommon.h"
+#include "audio/AudioLibEncoder.h"
 #include "audio/AudioLibrary.h"
-#include "audio/ChildProcess.h"
+#include "common/ChildProcess.h"
 #include "engine/AudrelDownmix.h"
 #include "engine/AudrelLAME.h"
 #include "engine/WaveHeader.h"
@@ -97,7 +98,7 @@ QStringList EncoderArguments(const QString& lame, const TLameCommandLine& comman
 // Why the source cannot be converted before anything is opened: it is
 // missing, not a regular file (a folder, a pipe or a device, which could
 // block a reader for ever), or cannot be read.
-std::optional<QString> SourceProblem(const QString& source)
+std::optional<TFailure> SourceProblem(const QString& source)
 {
     struct stat status {};
     if (const int error = StatName(source, status))
@@ -117,7 +118,7 @@ std::optional<QString> SourceProblem(const QString& source)
 constexpr std::int64_t KLowestRate = 1000;
 constexpr std::int64_t KHighestRate = 768000;
 
-std::optional<QString> RateProblem(std::int64_t rate)
+std::optional<TFailure> RateProblem(std::int64_t rate)
 {
     if (rate < KLowestRate || rate > KHighestRate)
         return FailureReason::NotAudibleRate(rate);
@@ -126,7 +127,7 @@ std::optional<QString> RateProblem(std::int64_t rate)
 
 // Why a wave file that did not open is no sound: its header claims a sample
 // rate that is none.
-std::optional<QString> RateProblem(const QString& source)
+std::optional<TFailure> RateProblem(const QString& source)
 {
     QFile file;
     if (!OpenForReading(file, source))
@@ -136,31 +137,33 @@ std::optional<QString> RateProblem(const QString& source)
 }
 
 // Why a decoding stream could not be made on a source that exists.
-QString OpenFailureReason(const QString& source)
+TFailure OpenFailureReason(const QString& source, const TSourceOpenError& error)
 {
-    switch (BASS_ErrorGetCode()) {
-    case BASS_ERROR_FILEOPEN:
-        return NameExists(source) ? FailureReason::SourceUnreadable(BASS_ErrorGetText())
-                                  : FailureReason::SourceMissing();
-    case BASS_ERROR_NOTAVAIL:
-        return FailureReason::CannotDecode(BASS_ErrorGetText());
-    case BASS_ERROR_NOTAUDIO:
+    switch (error.Kind) {
+    case TOpenFailure::Unreadable:
+        return NameExists(source) ? FailureReason::SourceUnreadable(error.Text) : FailureReason::SourceMissing();
+    case TOpenFailure::NotAFile:
+        return FailureReason::NotARegularFile();
+    case TOpenFailure::CannotDecode:
+        return FailureReason::CannotDecode(error.Text);
+    case TOpenFailure::NoSound:
         return FailureReason::NoSound();
-    default:
-        return RateProblem(source).value_or(FailureReason::NotAudio());
+    case TOpenFailure::None:
+    case TOpenFailure::NotAudio:
+    case TOpenFailure::OutOfMemory:
+        break;
     }
+    return RateProblem(source).value_or(FailureReason::NotAudio());
 }
 
 // Why a video cannot give an MP3 file before ffmpeg runs: it holds no sound.
 // Other sources that do not open are left to ffmpeg, which may know better.
-std::optional<QString> SoundProblem(const QString& source)
+std::optional<TFailure> SoundProblem(const QString& source)
 {
-    const HSTREAM stream = BASS_StreamCreateFile(false, source, 0, 0, BASS_STREAM_DECODE | BASS_UNICODE);
-    if (stream) {
-        BASS_StreamFree(stream);
+    TSourceOpenError error;
+    if (TAudioSource::Open(source, {}, error))
         return std::nullopt;
-    }
-    return BASS_ErrorGetCode() == BASS_ERROR_NOTAUDIO ? std::optional<QString>(FailureReason::NoSound()) : std::nullopt;
+    return error.Kind == TOpenFailure::NoSound ? std::optional<TFailure>(FailureReason::NoSound()) : std::nullopt;
 }
 
 // The errno behind a tool's last line when it says that its output could
@@ -184,21 +187,20 @@ int OutputErrorIn(const QString& line)
 // Why a tool that wrote `part` failed: the output's own trouble in the file
 // system's words (the folder is gone, read-only or full), else the tool's
 // own last error line.
-QString ToolFailureReason(const QString& tool, const QString& line, const TPartFile& part)
+TFailure ToolFailureReason(const QString& tool, const QString& line, const TPartFile& part)
 {
     if (const auto problem = part.WriteProblem())
         return *problem;
     if (const int error = OutputErrorIn(line))
-        return FailureReason::OutputFolderNotWritable(qt_error_string(error));
+        return FailureReason::OutputFolderNotWritable(error);
     return FailureReason::ToolFailed(tool, line);
 }
 
 // Why a stream ended on a fault, with the place in the source's time.
-QString FaultReason(const TStreamFault& fault, const BASS_CHANNELINFO& info)
+TFailure FaultReason(const TSourceFault& fault, const BASS_CHANNELINFO& info)
 {
-    const double bytesPerSecond = double(info.freq) * info.chans * sizeof(std::int16_t);
-    const double seconds = bytesPerSecond > 0 ? double(fault.Position) / bytesPerSecond : 0;
-    if (fault.Kind == BASS_FAULT_READ)
+    const double seconds = info.freq > 0 ? double(fault.Frame) / info.freq : 0;
+    if (fault.Kind == TFaultKind::Read)
         return FailureReason::SourceUnreadableAt(seconds, fault.Text);
     // Damage from the first second on: a file that only looks like its kind
     // in places (a program named .mp2 holds a few frame headers by chance).
@@ -228,7 +230,7 @@ struct TPipelineStreams {
 // The most channels that the downmix takes; more cannot reach the encoder.
 constexpr DWORD KMaxSourceChannels = 8;
 // Why a decoded stream of this format cannot become an MP3 file.
-std::optional<QString> FormatProblem(const BASS_CHANNELINFO& info)
+std::optional<TFailure> FormatProblem(const BASS_CHANNELINFO& info)
 {
     if (info.chans == 0)
         return FailureReason::NoSound();
@@ -243,20 +245,22 @@ bool FinishPartFile(TPartFile& part, const TOutputName& Destination, const TTagE
                     TConversionReport& Report)
 {
     if (!part.Reopen()) {
-        Report.FailureReason = part.WriteProblem().value_or(FailureReason::OutputIncomplete());
+        SetFailure(Report, part.WriteProblem().value_or(FailureReason::OutputIncomplete()));
         return false;
     }
     auto problem = CompleteMp3Tag(part.Fd(), extras, addId3v1);
     if (!problem)
         problem = CheckWrittenMp3(part.Fd());
     if (problem) {
-        Report.FailureReason = part.WriteProblem().value_or(*problem);
+        SetFailure(Report, part.WriteProblem().value_or(*problem));
         return false;
     }
-    if (const auto written = part.Commit(Destination, Report.FailureReason)) {
+    TFailure failure;
+    if (const auto written = part.Commit(Destination, failure)) {
         Report.WrittenFile = *written;
         return true;
     }
+    SetFailure(Report, failure);
     return false;
 }
 
@@ -267,12 +271,12 @@ bool TConversionEngine::ConvertWithBass(const QString& Source, const TOutputName
                                         int Pieces) const
 {
     if (const auto problem = SourceProblem(Source)) {
-        Report.FailureReason = *problem;
+        SetFailure(Report, *problem);
         return false;
     }
     const QString lame = FindTool(FAppPath, QStringLiteral("lame"));
     if (lame.isEmpty()) {
-        Report.FailureReason = FailureReason::ToolMissing(QStringLiteral("lame"));
+        SetFailure(Report, FailureReason::ToolMissing(QStringLiteral("lame")));
         return false;
     }
 
@@ -280,14 +284,14 @@ bool TConversionEngine::ConvertWithBass(const QString& Source, const TOutputName
     TPipelineStreams streams;
     streams.Source = BASS_StreamCreateFile(false, Source, 0, 0, BASS_STREAM_DECODE | BASS_ASYNCFILE | BASS_UNICODE);
     if (!streams.Source) {
-        Report.FailureReason = OpenFailureReason(Source);
+        SetFailure(Report, OpenFailureReason(Source, LastOpenError()));
         return false;
     }
     streams.EncodingChannel = streams.Source;
     BASS_CHANNELINFO info;
     BASS_ChannelGetInfo(streams.Source, &info);
     if (const auto problem = FormatProblem(info)) {
-        Report.FailureReason = *problem;
+        SetFailure(Report, *problem);
         return false;
     }
 
@@ -296,9 +300,10 @@ bool TConversionEngine::ConvertWithBass(const QString& Source, const TOutputName
     const auto [mode, value] = LameModeFor(forTools.Mode, forTools.Bitrate, forTools.Quality);
     TTags tags;
     const bool hasTags = ReadTags(streams.Source, tags);
-    const TTagExtras extras = CollectTagExtras(streams.Source, tags, Source);
+    TTagExtras extras;
+    WithStreamSource(streams.Source, [&](TAudioSource& opened) { extras = CollectTagExtras(opened, tags, Source); });
     if (const auto problem = part.Create(Destination.Name())) {
-        Report.FailureReason = *problem;
+        SetFailure(Report, *problem);
         return false;
     }
     const TLameCommandLine commandLine =
@@ -320,10 +325,9 @@ bool TConversionEngine::ConvertWithBass(const QString& Source, const TOutputName
             return FinishPartFile(part, Destination, WithEncoderFields(extras, hasTags ? &tags : nullptr), true,
                                   Report);
         if (split.Result != TSplitResult::NoJoin) {
-            Report = {part.WriteProblem().value_or(split.FailureReason), split.Result == TSplitResult::Cancelled,
-                      QString()};
-            if (Report.Cancelled)
-                Report.FailureReason = split.FailureReason;
+            SetFailure(Report, split.Result == TSplitResult::Cancelled
+                                   ? split.Failure
+                                   : part.WriteProblem().value_or(split.Failure));
             return false;
         }
         // No join to trust: the source goes whole through one lame.
@@ -335,8 +339,9 @@ bool TConversionEngine::ConvertWithBass(const QString& Source, const TOutputName
         BASS_Encode_Start(streams.EncodingChannel, arguments,
                           BASS_ENCODE_RF64 | BASS_ENCODE_WFEXT | BASS_ENCODE_AUTOFREE | BASS_UNICODE, nullptr,
                           nullptr, commandLine.Environment, part.Fd());
-    if (!encoder) {
-        Report.FailureReason = FailureReason::ToolFailed(QStringLiteral("lame"), QString());
+    const std::shared_ptr<AudioLib::TEncoder> feed = EncoderOf(encoder);
+    if (!feed) {
+        SetFailure(Report, FailureReason::ToolFailed(QStringLiteral("lame"), QString()));
         return false;
     }
 
@@ -349,7 +354,7 @@ bool TConversionEngine::ConvertWithBass(const QString& Source, const TOutputName
     // An encoder that takes no input, or does not end, for a while still lets
     // the caller cancel. Once a cancel has been asked for, nobody is asked again.
     if (ProgressProc)
-        BASS_Encode_SetWaitProc(encoder, [&] {
+        feed->SetWaitProc([&] {
             if (cancel)
                 return true;
             report();
@@ -370,25 +375,26 @@ bool TConversionEngine::ConvertWithBass(const QString& Source, const TOutputName
             report();
     }
     const bool ranOut = !encoderStopped && BASS_ChannelIsActive(streams.EncodingChannel) == BASS_ACTIVE_STOPPED;
-    TStreamFault fault;
-    const bool faulty = BASS_ChannelGetFault(streams.Source, &fault);
+    TSourceFault fault;
+    WithStreamSource(streams.Source, [&](TAudioSource& opened) { fault = opened.Fault(); });
+    const bool faulty = fault.Kind != TFaultKind::None;
     if (faulty || (cancel && !ranOut)) {
         // The file will not be kept: lame need not finish it.
-        BASS_Encode_Stop(encoder);
-        BASS_Encode_SetWaitProc(encoder, {});
+        feed->Stop();
+        feed->SetWaitProc({});
         if (faulty)
-            Report.FailureReason = FaultReason(fault, info);
+            SetFailure(Report, FaultReason(fault, info));
         else
-            Report = {FailureReason::Cancelled(), true, QString()};
+            SetFailure(Report, FailureReason::Cancelled());
         return false;
     }
     // The file is only whole once lame has written its last frames and ended well.
-    const bool finished = BASS_Encode_Finish(encoder);
-    BASS_Encode_SetWaitProc(encoder, {});  // `report` goes out of scope before the encoder
+    const bool finished = feed->Finish();
+    feed->SetWaitProc({});  // `report` goes out of scope before the encoder
     if (cancel && !finished)
-        Report = {FailureReason::Cancelled(), true, QString()};
+        SetFailure(Report, FailureReason::Cancelled());
     else if (!finished || encoderStopped)
-        Report.FailureReason = ToolFailureReason(QStringLiteral("lame"), BASS_Encode_GetErrorText(encoder), part);
+        SetFailure(Report, ToolFailureReason(QStringLiteral("lame"), feed->ErrorLine(), part));
     else
         return FinishPartFile(part, Destination, extras, false, Report);
     return false;
@@ -398,21 +404,21 @@ bool TConversionEngine::ConvertWithFFmpeg(const QString& Source, const TOutputNa
                                           const TProgressProc& ProgressProc, TConversionReport& Report) const
 {
     if (const auto problem = SourceProblem(Source)) {
-        Report.FailureReason = *problem;
+        SetFailure(Report, *problem);
         return false;
     }
     const QString exePath = FindTool(FAppPath, QStringLiteral("ffmpeg"));
     if (exePath.isEmpty()) {
-        Report.FailureReason = FailureReason::ToolMissing(QStringLiteral("ffmpeg"));
+        SetFailure(Report, FailureReason::ToolMissing(QStringLiteral("ffmpeg")));
         return false;
     }
     if (const auto problem = SoundProblem(Source)) {
-        Report.FailureReason = *problem;
+        SetFailure(Report, *problem);
         return false;
     }
     TPartFile part;
     if (const auto problem = part.Create(Destination.Name())) {
-        Report.FailureReason = *problem;
+        SetFailure(Report, *problem);
         return false;
     }
     bool cancelled = false;
@@ -429,8 +435,8 @@ bool TConversionEngine::ConvertWithFFmpeg(const QString& Source, const TOutputNa
                   part.Fd()))
         return FinishPartFile(part, Destination, ReadTagExtras(Source), true, Report);
     if (cancelled)
-        Report = {FailureReason::Cancelled(), true, QString()};
+        SetFailure(Report, FailureReason::Cancelled());
     else
-        Report.FailureReason = ToolFailureReason(QStringLiteral("ffmpeg"), FFmpegErrorLine(output), part);
+        SetFailure(Report, ToolFailureReason(QStringLiteral("ffmpeg"), FFmpegErrorLine(output), part));
     return false;
 }

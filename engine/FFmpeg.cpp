@@ -1,6 +1,6 @@
 #include "engine/FFmpeg.h"
 
-#include "audio/ChildProcess.h"
+#include "common/ChildProcess.h"
 #include "engine/EncodingSettings.h"
 #include "engine/ToolLocator.h"
 

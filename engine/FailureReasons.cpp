@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include <cerrno>
 #include <cmath>
 
 namespace FailureReason {
@@ -37,86 +38,98 @@ QString PlayTime(double seconds)
     return QStringLiteral("%1:%2").arg(minutes).arg(rest, 2, 10, QLatin1Char('0'));
 }
 
-QString SourceMissing()
+TFailure SourceMissing()
 {
-    return TReasonTexts::tr("The file does not exist.");
+    return {TFailureKind::SourceMissing, TReasonTexts::tr("The file does not exist.")};
 }
 
-QString SourceUnreadable(const QString& systemText)
+TFailure SourceUnreadable(const QString& systemText)
 {
-    return Sentence(TReasonTexts::tr("The file cannot be read: %1."), systemText);
+    return {TFailureKind::SourceUnreadable, Sentence(TReasonTexts::tr("The file cannot be read: %1."), systemText)};
 }
 
-QString SourceUnreadableAt(double seconds, const QString& systemText)
+TFailure SourceUnreadableAt(double seconds, const QString& systemText)
 {
-    return Sentence(TReasonTexts::tr("The file cannot be read at %2: %1."), systemText, PlayTime(seconds));
+    return {TFailureKind::ReadError,
+            Sentence(TReasonTexts::tr("The file cannot be read at %2: %1."), systemText, PlayTime(seconds))};
 }
 
-QString NotAudio()
+TFailure NotAudio()
 {
-    return TReasonTexts::tr("It is not an audio file, or not the kind of file its name says.");
+    return {TFailureKind::NotAudio,
+            TReasonTexts::tr("It is not an audio file, or not the kind of file its name says.")};
 }
 
-QString NotARegularFile()
+TFailure NotARegularFile()
 {
-    return TReasonTexts::tr("It is a folder, a pipe or a device, not a file.");
+    return {TFailureKind::NotAFile, TReasonTexts::tr("It is a folder, a pipe or a device, not a file.")};
 }
 
-QString CannotDecode(const QString& detail)
+TFailure CannotDecode(const QString& detail)
 {
-    return Sentence(TReasonTexts::tr("It cannot be decoded: %1."), detail);
+    return {TFailureKind::CannotDecode, Sentence(TReasonTexts::tr("It cannot be decoded: %1."), detail)};
 }
 
-QString Damaged(double seconds)
+TFailure Damaged(double seconds)
 {
-    return TReasonTexts::tr("The file is damaged at %1.").arg(PlayTime(seconds));
+    return {TFailureKind::Damaged, TReasonTexts::tr("The file is damaged at %1.").arg(PlayTime(seconds))};
 }
 
-QString TooManyChannels(int channels)
+TFailure TooManyChannels(int channels)
 {
-    return TReasonTexts::tr("It has %n channels; at most eight can be mixed down to stereo.", nullptr, channels);
+    return {TFailureKind::TooManyChannels,
+            TReasonTexts::tr("It has %n channels; at most eight can be mixed down to stereo.", nullptr, channels)};
 }
 
-QString ToolMissing(const QString& tool)
+TFailure ToolMissing(const QString& tool)
 {
-    return TReasonTexts::tr("The program %1 was not found; install it, or put it next to Corvantis.").arg(tool);
+    return {TFailureKind::ToolMissing,
+            TReasonTexts::tr("The program %1 was not found; install it, or put it next to Corvantis.").arg(tool)};
 }
 
-QString OutputFolderNotWritable(const QString& systemText)
+TFailure OutputFolderNotWritable(int error)
 {
-    return Sentence(TReasonTexts::tr("The output folder cannot be written: %1."), systemText);
+    const TFailureKind kind =
+        error == ENOSPC || error == EDQUOT ? TFailureKind::DiskFull : TFailureKind::OutputNotWritable;
+    return {kind, Sentence(TReasonTexts::tr("The output folder cannot be written: %1."), qt_error_string(error))};
 }
 
-QString OutputIncomplete()
+TFailure OutputIncomplete()
 {
-    return TReasonTexts::tr("The MP3 file was not written whole.");
+    return {TFailureKind::OutputIncomplete, TReasonTexts::tr("The MP3 file was not written whole.")};
 }
 
-QString OutputFolderGone()
+TFailure OutputFolderGone()
 {
-    return TReasonTexts::tr("The output folder no longer exists.");
+    return {TFailureKind::OutputFolderGone, TReasonTexts::tr("The output folder no longer exists.")};
 }
 
-QString NotAudibleRate(std::int64_t rate)
+TFailure NotAudibleRate(std::int64_t rate)
 {
-    return TReasonTexts::tr("It has a sample rate of %1 Hz, which is not audio.").arg(rate);
+    return {TFailureKind::NotAudibleRate,
+            TReasonTexts::tr("It has a sample rate of %1 Hz, which is not audio.").arg(rate)};
 }
 
-QString NoSound()
+TFailure NoSound()
 {
-    return TReasonTexts::tr("It has no sound.");
+    return {TFailureKind::NoSound, TReasonTexts::tr("It has no sound.")};
 }
 
-QString ToolFailed(const QString& tool, const QString& line)
+TFailure ToolFailed(const QString& tool, const QString& line)
 {
     if (line.trimmed().isEmpty())
-        return TReasonTexts::tr("%1 stopped before the end.").arg(tool);
-    return Sentence(TReasonTexts::tr("%2 stopped: %1."), line, tool);
+        return {TFailureKind::ToolStopped, TReasonTexts::tr("%1 stopped before the end.").arg(tool)};
+    return {TFailureKind::ToolStopped, Sentence(TReasonTexts::tr("%2 stopped: %1."), line, tool)};
 }
 
-QString Cancelled()
+TFailure TagsNotCompleted()
 {
-    return TReasonTexts::tr("Cancelled.");
+    return {TFailureKind::Tags, TReasonTexts::tr("The tags of the MP3 file could not be completed.")};
+}
+
+TFailure Cancelled()
+{
+    return {TFailureKind::Cancelled, TReasonTexts::tr("Cancelled.")};
 }
 
 }  // namespace FailureReason

@@ -1,6 +1,9 @@
 #pragma once
-// Why a conversion failed, in one short sentence that a user understands.
-// Each is made where the failure happened; the texts can be translated.
+// Why a conversion failed, in one short sentence that a user understands,
+// with its kind. Each is made where the failure happened; the texts can be
+// translated.
+
+#include "engine/AudrelTypes.h"
 
 #include <QString>
 
@@ -8,32 +11,36 @@
 
 namespace FailureReason {
 
-QString SourceMissing();
+TFailure SourceMissing();
 // `systemText`: the system's words ("Permission denied").
-QString SourceUnreadable(const QString& systemText);
+TFailure SourceUnreadable(const QString& systemText);
 // A read error part-way, at `seconds` into the source.
-QString SourceUnreadableAt(double seconds, const QString& systemText);
-QString NotAudio();
+TFailure SourceUnreadableAt(double seconds, const QString& systemText);
+TFailure NotAudio();
 // A folder, a pipe, a socket or a device: nothing that is read as a file.
-QString NotARegularFile();
+TFailure NotARegularFile();
 // The file is of a kind that decodes, but something it needs is missing.
-QString CannotDecode(const QString& detail);
-QString Damaged(double seconds);
-QString TooManyChannels(int channels);
+TFailure CannotDecode(const QString& detail);
+TFailure Damaged(double seconds);
+TFailure TooManyChannels(int channels);
 // `tool`: "lame" or "ffmpeg".
-QString ToolMissing(const QString& tool);
-QString OutputFolderNotWritable(const QString& systemText);
+TFailure ToolMissing(const QString& tool);
+// `error`: the errno of the write or open that failed; a full disk or an
+// exhausted quota is of its own kind.
+TFailure OutputFolderNotWritable(int error);
 // The MP3 file's frames end before the file does, or fall short of its count.
-QString OutputIncomplete();
+TFailure OutputIncomplete();
 // The folder that was being written to was removed meanwhile.
-QString OutputFolderGone();
+TFailure OutputFolderGone();
 // A sample rate that no one can hear and lame cannot take.
-QString NotAudibleRate(std::int64_t rate);
+TFailure NotAudibleRate(std::int64_t rate);
 // No audio stream, or one without channels.
-QString NoSound();
+TFailure NoSound();
 // The tool's own last error line; may be empty.
-QString ToolFailed(const QString& tool, const QString& line);
-QString Cancelled();
+TFailure ToolFailed(const QString& tool, const QString& line);
+// The MP3 file was written, but its tags could not be completed.
+TFailure TagsNotCompleted();
+TFailure Cancelled();
 
 // "m:ss", or "h:mm:ss" from an hour on.
 QString PlayTime(double seconds);

@@ -1,6 +1,6 @@
 #include "engine/PartFile.h"
 
-#include "audio/ChildProcess.h"
+#include "common/ChildProcess.h"
 #include "common/FileNameBytes.h"
 #include "common/FileNames.h"
 #include "common/PathNames.h"
@@ -190,24 +190,24 @@ void TPartFile::Drop()
     }
 }
 
-std::optional<QString> TPartFile::Create(const QString& destination)
+std::optional<TFailure> TPartFile::Create(const QString& destination)
 {
     IgnoreWriteSignals();  // a file that may not grow fails its write, it does not end us
     const QString folder = ExtractFilePath(destination);
     FFolder = UniqueFd(::open(folder.isEmpty() ? "." : Encoded(folder).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC));
     if (!FFolder.IsValid())
         return errno == ENOENT ? FailureReason::OutputFolderGone()
-                               : FailureReason::OutputFolderNotWritable(qt_error_string(errno));
+                               : FailureReason::OutputFolderNotWritable(errno);
     FFile = UniqueFd(::openat(FFolder.Get(), ".", O_TMPFILE | O_RDWR | O_CLOEXEC, 0666));
     if (FFile.IsValid())
         return std::nullopt;
     if (!NoUnnamedFiles(errno))
-        return FailureReason::OutputFolderNotWritable(qt_error_string(errno));
+        return FailureReason::OutputFolderNotWritable(errno);
     FName = Encoded(ExtractFileName(destination));
     return CreateInPrivateFolder();
 }
 
-std::optional<QString> TPartFile::CreateInPrivateFolder()
+std::optional<TFailure> TPartFile::CreateInPrivateFolder()
 {
     RemoveStalePartFolders(FFolder.Get());
     for (std::int32_t tries = 0; FPrivateName.isEmpty(); ++tries) {
@@ -215,7 +215,7 @@ std::optional<QString> TPartFile::CreateInPrivateFolder()
         if (::mkdirat(FFolder.Get(), name.constData(), 0700) == 0)
             FPrivateName = name;
         else if (errno != EEXIST || tries == KMaxTries)
-            return FailureReason::OutputFolderNotWritable(qt_error_string(errno));
+            return FailureReason::OutputFolderNotWritable(errno);
     }
     FPrivate = UniqueFd(::openat(FFolder.Get(), FPrivateName.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
     if (FPrivate.IsValid() && ::flock(FPrivate.Get(), LOCK_EX) == 0)
@@ -227,7 +227,7 @@ std::optional<QString> TPartFile::CreateInPrivateFolder()
     if (!FPrivate.IsValid())
         ::unlinkat(FFolder.Get(), FPrivateName.constData(), AT_REMOVEDIR);
     Drop();
-    return FailureReason::OutputFolderNotWritable(qt_error_string(error));
+    return FailureReason::OutputFolderNotWritable(error);
 }
 
 bool TPartFile::Reopen()
@@ -241,7 +241,7 @@ bool TPartFile::Reopen()
     return true;
 }
 
-std::optional<QString> TPartFile::Commit(const TOutputName& destination, QString& reason)
+std::optional<QString> TPartFile::Commit(const TOutputName& destination, TFailure& reason)
 {
     const std::int32_t first = std::max<std::int32_t>(destination.Number, 1);
     for (std::int32_t number = first; number < first + KMaxTries; ++number) {
@@ -258,11 +258,11 @@ std::optional<QString> TPartFile::Commit(const TOutputName& destination, QString
             continue;
         case TMove::Failed:
             reason = FolderRemoved(FFolder.Get()) ? FailureReason::OutputFolderGone()
-                                                  : FailureReason::OutputFolderNotWritable(qt_error_string(errno));
+                                                  : FailureReason::OutputFolderNotWritable(errno);
             return std::nullopt;
         }
     }
-    reason = FailureReason::OutputFolderNotWritable(qt_error_string(EEXIST));
+    reason = FailureReason::OutputFolderNotWritable(EEXIST);
     return std::nullopt;
 }
 
@@ -294,14 +294,14 @@ int ProbeWrite(int file)
 
 }  // namespace
 
-std::optional<QString> TPartFile::WriteProblem() const
+std::optional<TFailure> TPartFile::WriteProblem() const
 {
     if (!FFolder.IsValid() || FolderRemoved(FFolder.Get()))
         return FailureReason::OutputFolderGone();
     struct statvfs fileSystem {};
     if (::fstatvfs(FFile.Get(), &fileSystem) == 0 && (fileSystem.f_flag & ST_RDONLY))
-        return FailureReason::OutputFolderNotWritable(qt_error_string(EROFS));
+        return FailureReason::OutputFolderNotWritable(EROFS);
     if (const int error = ProbeWrite(FFile.Get()))
-        return FailureReason::OutputFolderNotWritable(qt_error_string(error));
+        return FailureReason::OutputFolderNotWritable(error);
     return std::nullopt;
 }

@@ -12,6 +12,7 @@
 
 #include "common/FileNames.h"
 #include "common/UniqueFd.h"
+#include "engine/AudrelTypes.h"
 
 #include <QByteArray>
 #include <QString>
@@ -28,7 +29,7 @@ public:
 
     // Makes the file for `destination` in its folder. The reason when the
     // folder cannot be written.
-    std::optional<QString> Create(const QString& destination);
+    std::optional<TFailure> Create(const QString& destination);
 
     // The file, open for reading and writing; hand it to the tool that writes it.
     int Fd() const { return FFile.Get(); }
@@ -41,15 +42,15 @@ public:
     // Gives the file the name `destination`, or when that is taken by now
     // the next free number of its plain name ("song (2).mp3"), never
     // replacing anything. The name it took, or the reason it could not.
-    std::optional<QString> Commit(const TOutputName& destination, QString& reason);
+    std::optional<QString> Commit(const TOutputName& destination, TFailure& reason);
 
     // Why writing the file went wrong, in the file system's words, as far as
     // the file and its folder tell: the folder is gone, the file system is
     // read-only or full, or the file may not grow. None when writing works.
-    std::optional<QString> WriteProblem() const;
+    std::optional<TFailure> WriteProblem() const;
 
 private:
-    std::optional<QString> CreateInPrivateFolder();
+    std::optional<TFailure> CreateInPrivateFolder();
     void Drop();
 
     UniqueFd FFolder;        // the destination folder

@@ -1,5 +1,8 @@
 #include "engine/SplitEncode.h"
 
+#include "audio/AudioLibEncoder.h"
+#include "audio/AudioLibrary.h"
+#include "audio/AudioSource.h"
 #include "engine/AudrelDownmix.h"
 #include "engine/FailureReasons.h"
 #include "engine/PartFile.h"
@@ -73,7 +76,7 @@ struct TPiece {
     bool Encoded = false;
     bool Stopped = false;    // stopped by a cancel or a sibling's failure
     bool ShortSource = false; // the source ended before the piece did
-    QString Reason;
+    std::optional<TFailure> Reason;
 };
 
 // What the pieces running at once share.
@@ -86,11 +89,18 @@ struct TPieceControl {
 
 constexpr std::size_t KBlockBytes = 20000;
 
-QString FaultReason(const TStreamFault& fault, const TSplitJob& job)
+// The fault of the source behind a decoding stream; kind None when it has none.
+TSourceFault SourceFault(HSTREAM source)
 {
-    const double seconds =
-        job.Rate > 0 && job.BytesPerSample > 0 ? double(fault.Position) / (job.Rate * double(job.BytesPerSample)) : 0;
-    if (fault.Kind == BASS_FAULT_READ)
+    TSourceFault fault;
+    WithStreamSource(source, [&fault](TAudioSource& opened) { fault = opened.Fault(); });
+    return fault;
+}
+
+TFailure FaultReason(const TSourceFault& fault, const TSplitJob& job)
+{
+    const double seconds = job.Rate > 0 ? double(fault.Frame) / job.Rate : 0;
+    if (fault.Kind == TFaultKind::Read)
         return FailureReason::SourceUnreadableAt(seconds, fault.Text);
     return FailureReason::Damaged(seconds);
 }
@@ -121,13 +131,12 @@ void EncodePiece(const TSplitJob& job, TPiece& piece, TPieceControl& control)
     TPieceStreams streams;
     streams.Source = BASS_StreamCreateFile(false, job.Source, 0, 0, BASS_STREAM_DECODE | BASS_UNICODE);
     if (!streams.Source) {
-        piece.Reason = FailureReason::SourceUnreadable(BASS_ErrorGetText());
+        piece.Reason = FailureReason::SourceUnreadable(LastOpenError().Text);
         return;
     }
     streams.Channel = streams.Source;
-    TStreamFault fault;
     if (!SkipSource(streams.Source, piece.FirstSample * job.BytesPerSample, control.Stop)) {
-        if (BASS_ChannelGetFault(streams.Source, &fault))
+        if (const TSourceFault fault = SourceFault(streams.Source); fault.Kind != TFaultKind::None)
             piece.Reason = FaultReason(fault, job);
         else if (control.Stop)
             piece.Stopped = true;
@@ -143,12 +152,13 @@ void EncodePiece(const TSplitJob& job, TPiece& piece, TPieceControl& control)
         BASS_Encode_Start(streams.Channel, job.Encoder,
                           BASS_ENCODE_RF64 | BASS_ENCODE_WFEXT | BASS_ENCODE_AUTOFREE | BASS_UNICODE, nullptr,
                           nullptr, job.Environment, piece.File->Fd());
-    if (!encoder || frameBytes <= 0) {
+    const std::shared_ptr<AudioLib::TEncoder> feed = EncoderOf(encoder);
+    if (!feed || frameBytes <= 0) {
         piece.Reason = FailureReason::ToolFailed(QStringLiteral("lame"), QString());
         return;
     }
     // A lame that keeps us waiting is given up once the pieces stop.
-    BASS_Encode_SetWaitProc(encoder, [&control] { return !control.Stop; });
+    feed->SetWaitProc([&control] { return !control.Stop; });
 
     std::int64_t left = piece.EndSample < 0 ? INT64_MAX : (piece.EndSample - piece.FirstSample) * frameBytes;
     const std::int64_t blockBytes = std::int64_t(KBlockBytes) - std::int64_t(KBlockBytes) % frameBytes;
@@ -166,25 +176,26 @@ void EncodePiece(const TSplitJob& job, TPiece& piece, TPieceControl& control)
         const auto position = std::int64_t(BASS_ChannelGetPosition(streams.Source, BASS_POS_BYTE));
         piece.Done = std::clamp<std::int64_t>(position - piece.ShareFrom, 0, piece.ShareTo - piece.ShareFrom);
     }
-    const bool faulty = BASS_ChannelGetFault(streams.Source, &fault);
+    const TSourceFault fault = SourceFault(streams.Source);
+    const bool faulty = fault.Kind != TFaultKind::None;
     if (faulty || control.Stop) {
-        BASS_Encode_Stop(encoder);
-        BASS_Encode_SetWaitProc(encoder, {});
+        feed->Stop();
+        feed->SetWaitProc({});
         if (faulty)
             piece.Reason = FaultReason(fault, job);
         else
             piece.Stopped = true;
         return;
     }
-    const bool finished = BASS_Encode_Finish(encoder);
-    BASS_Encode_SetWaitProc(encoder, {});
+    const bool finished = feed->Finish();
+    feed->SetWaitProc({});
     if (!finished || encoderStopped) {
         if (control.Stop)
             piece.Stopped = true;
         else if (const auto problem = piece.File->WriteProblem())
             piece.Reason = *problem;
         else
-            piece.Reason = FailureReason::ToolFailed(QStringLiteral("lame"), BASS_Encode_GetErrorText(encoder));
+            piece.Reason = FailureReason::ToolFailed(QStringLiteral("lame"), feed->ErrorLine());
         return;
     }
     if (piece.EndSample >= 0 && left > 0) {
@@ -275,12 +286,12 @@ bool RunPieces(const TSplitJob& job, const std::vector<TPiece*>& pieces, const T
 TSplitOutcome FailureOf(const std::vector<TPiece*>& pieces, bool cancelled)
 {
     for (const TPiece* piece : pieces)
-        if (!piece->Reason.isEmpty())
-            return {TSplitResult::Failed, piece->Reason};
+        if (piece->Reason)
+            return {TSplitResult::Failed, *piece->Reason};
     if (cancelled)
         return {TSplitResult::Cancelled, FailureReason::Cancelled()};
     if (std::any_of(pieces.begin(), pieces.end(), [](const TPiece* piece) { return piece->ShortSource; }))
-        return {TSplitResult::NoJoin, QString()};
+        return {TSplitResult::NoJoin, {}};
     return {TSplitResult::Failed, FailureReason::ToolFailed(QStringLiteral("lame"), QString())};
 }
 
@@ -382,7 +393,7 @@ TSplitOutcome EncodeInPieces(const TSplitJob& job, int output, const TProgressPr
         // the source's samples the cuts count.
         if (!frames || double(frames->Frames.front().Header.SampleRate) != job.Rate ||
             (!read.empty() && !frames->Frames.front().Header.SameStreamAs(read.front().Frames.front().Header)))
-            return {TSplitResult::NoJoin, QString()};
+            return {TSplitResult::NoJoin, {}};
         read.push_back(std::move(*frames));
         piece->File.reset();
     }
@@ -391,7 +402,7 @@ TSplitOutcome EncodeInPieces(const TSplitJob& job, int output, const TProgressPr
         // MPEG-2 and 2.5 frames hold 576 samples: two of them to each 1152.
         const std::int64_t frameSamples = read.front().Frames.front().Header.SamplesPerFrame;
         if (frameSamples <= 0 || KSplitFrameSamples % frameSamples != 0)
-            return {TSplitResult::NoJoin, QString()};
+            return {TSplitResult::NoJoin, {}};
         const auto choose = [&] {
             const std::int64_t aStart = pieces[std::size_t(k - 1)]->FirstSample / frameSamples;
             const std::int64_t bStart = pieces[std::size_t(k)]->FirstSample / frameSamples;
@@ -418,11 +429,11 @@ TSplitOutcome EncodeInPieces(const TSplitJob& job, int output, const TProgressPr
             std::optional<TMp3Piece> again = ReadPiece(b);
             b.File.reset();
             if (!again || !again->Frames.front().Header.SameStreamAs(read.front().Frames.front().Header))
-                return {TSplitResult::NoJoin, QString()};
+                return {TSplitResult::NoJoin, {}};
             read[std::size_t(k)] = std::move(*again);
             join = choose();
             if (!join)
-                return {TSplitResult::NoJoin, QString()};
+                return {TSplitResult::NoJoin, {}};
         }
         joins.push_back(*join);
     }
@@ -430,13 +441,13 @@ TSplitOutcome EncodeInPieces(const TSplitJob& job, int output, const TProgressPr
     std::optional<TMp3Bytes> audio = frames.empty() ? std::nullopt : LayMp3MainData(frames);
     frames = {};
     if (!audio)
-        return {TSplitResult::NoJoin, QString()};
+        return {TSplitResult::NoJoin, {}};
     const std::optional<std::string> info =
         RebuildMp3InfoFrame(read.front().InfoFrame.data(), read.front().InfoFrame.size(), audio->data(), audio->size(),
                             read.front().EncoderDelay, read.back().EncoderPadding);
     if (!info)
-        return {TSplitResult::NoJoin, QString()};
+        return {TSplitResult::NoJoin, {}};
     if (!WriteJoined(output, *info, *audio))
         return {TSplitResult::Failed, FailureReason::OutputIncomplete()};
-    return {TSplitResult::Joined, QString()};
+    return {TSplitResult::Joined, {}};
 }

@@ -9,7 +9,6 @@
 // piece is encoded again from further back, and where that fails too the
 // caller encodes the source whole.
 
-#include "audio/AudioLibrary.h"
 #include "engine/AudrelTypes.h"
 
 #include <QString>
@@ -66,7 +65,7 @@ enum class TSplitResult {
 
 struct TSplitOutcome {
     TSplitResult Result = TSplitResult::Failed;
-    QString FailureReason;
+    TFailure Failure;
 };
 
 // Encodes the source in pieces and writes the joined stream (header frame,

@@ -1,12 +1,14 @@
 #include "engine/TagCompletion.h"
 
+#include "audio/AudioSource.h"
 #include "engine/AudrelLAME.h"
 #include "engine/DescriptorStream.h"
 #include "engine/FailureReasons.h"
 #include "common/FileSystem.h"
 #include "common/PathNames.h"
+#include "tags/AudrelTags.h"
+#include "tags/TagPictures.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -144,9 +146,9 @@ TTagExtras WithEncoderFields(TTagExtras extras, const TTags* tags)
     return extras;
 }
 
-TTagExtras CollectTagExtras(DWORD channel, const TTags& tags, const QString& source)
+TTagExtras CollectTagExtras(TAudioSource& opened, const TTags& tags, const QString& source)
 {
-    TTagExtras extras{tags.AlbumArtist, tags.DiscNumber, tags.DiscCount, ReadCoverPicture(channel), tags.Comment,
+    TTagExtras extras{tags.AlbumArtist, tags.DiscNumber, tags.DiscCount, ReadCoverPicture(opened), tags.Comment,
                       tags.Month, tags.Day, std::nullopt};
     if (!extras.Cover)
         extras.Cover = FindCoverFile(source);
@@ -155,24 +157,23 @@ TTagExtras CollectTagExtras(DWORD channel, const TTags& tags, const QString& sou
 
 TTagExtras ReadTagExtras(const QString& source)
 {
-    const HSTREAM stream = BASS_StreamCreateFile(false, source, 0, 0, BASS_STREAM_DECODE | BASS_UNICODE);
-    if (!stream)
+    TSourceOpenError error;
+    const std::unique_ptr<TAudioSource> opened = TAudioSource::Open(source, {}, error);
+    if (!opened)
         return {QString(), 0, 0, FindCoverFile(source), QString(), 0, 0, std::nullopt};
     TTags tags;
-    ReadTags(stream, tags);
-    TTagExtras extras = CollectTagExtras(stream, tags, source);
-    BASS_StreamFree(stream);
-    return extras;
+    ReadSourceTags(*opened, tags);
+    return CollectTagExtras(*opened, tags, source);
 }
 
-std::optional<QString> CompleteMp3Tag(int mp3, const TTagExtras& extras, bool addId3v1)
+std::optional<TFailure> CompleteMp3Tag(int mp3, const TTagExtras& extras, bool addId3v1)
 {
     TDescriptorStream stream(mp3);
     const auto failed = [&stream] {
         // A write that failed is the file system's to explain.
         if (stream.Error() != 0 && stream.Error() != EIO)
-            return FailureReason::OutputFolderNotWritable(qt_error_string(stream.Error()));
-        return QCoreApplication::translate("FailureReason", "The tags of the MP3 file could not be completed.");
+            return FailureReason::OutputFolderNotWritable(stream.Error());
+        return FailureReason::TagsNotCompleted();
     };
     TagLib::MPEG::File file(&stream, TagLib::ID3v2::FrameFactory::instance(), false);
     if (!file.isValid() || stream.Error() != 0)

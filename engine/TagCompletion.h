@@ -2,14 +2,16 @@
 // The tag of an MP3 file that lame or ffmpeg has written, completed before
 // the file takes its final name: what the encoders do not carry over.
 
-#include "audio/AudioLibrary.h"
-#include "tags/AudrelTags.h"
-#include "tags/TagPictures.h"
+#include "engine/AudrelTypes.h"
+#include "common/Picture.h"
+#include "tags/TagRecord.h"
 
 #include <QString>
 
 #include <cstdint>
 #include <optional>
+
+class TAudioSource;
 
 // What the MP3's tag gains from the source beyond the encoder's fields.
 struct TTagExtras {
@@ -34,9 +36,9 @@ TTagExtras WithEncoderFields(TTagExtras extras, const TTags* tags);
 // ignored), in that order of preference. Nothing when none is a usable image.
 std::optional<TPicture> FindCoverFile(const QString& source);
 
-// The extras of an open source stream whose tags have been read into `tags`;
-// the cover comes from the stream's tags, else from FindCoverFile.
-TTagExtras CollectTagExtras(DWORD channel, const TTags& tags, const QString& source);
+// The extras of an open source whose tags have been read into `tags`; the
+// cover comes from the source's tags, else from FindCoverFile.
+TTagExtras CollectTagExtras(TAudioSource& opened, const TTags& tags, const QString& source);
 
 // The same for a source that is not open: it is opened for its tags alone.
 TTagExtras ReadTagExtras(const QString& source);
@@ -52,4 +54,4 @@ TTagExtras ReadTagExtras(const QString& source);
 // accepts it. A file without tags and without extras is left as it is. The
 // file is reached through `mp3`, a descriptor open for reading and writing
 // (never by a name). The reason when it cannot be read or written.
-std::optional<QString> CompleteMp3Tag(int mp3, const TTagExtras& extras = {}, bool addId3v1 = false);
+std::optional<TFailure> CompleteMp3Tag(int mp3, const TTagExtras& extras = {}, bool addId3v1 = false);

@@ -34,13 +34,13 @@ std::int64_t ReadAt(int fd, std::int64_t offset, char* data, std::int64_t size)
 
 }  // namespace
 
-std::optional<QString> CheckWrittenMp3(int mp3)
+std::optional<TFailure> CheckWrittenMp3(int mp3)
 {
     if (const int error = Flush(mp3))
-        return FailureReason::OutputFolderNotWritable(qt_error_string(error));
+        return FailureReason::OutputFolderNotWritable(error);
     struct stat status {};
     if (::fstat(mp3, &status) != 0)
-        return FailureReason::OutputFolderNotWritable(qt_error_string(errno));
+        return FailureReason::OutputFolderNotWritable(errno);
     const TMp3Check check = CheckMp3Layout(status.st_size, [mp3](std::int64_t offset, char* data, std::int64_t size) {
         return ReadAt(mp3, offset, data, size);
     });

@@ -2,6 +2,8 @@
 // The last look at an MP3 file before it takes its name: on the disk, and
 // whole.
 
+#include "engine/AudrelTypes.h"
+
 #include <QString>
 
 #include <optional>
@@ -9,4 +11,4 @@
 // Flushes the file `mp3` (a descriptor) to the disk and checks that it holds
 // whole frames from its tag to its end, as many as its Info frame counts.
 // The reason when it does not.
-std::optional<QString> CheckWrittenMp3(int mp3);
+std::optional<TFailure> CheckWrittenMp3(int mp3);

@@ -36,11 +36,11 @@ constexpr std::array<TTagReaderRow, 12> TagReaderTable{{
     {BASS_CTYPE_STREAM_MP2, 2, {ID3v2Step, ID3v1Step}},
     {BASS_CTYPE_STREAM_MP3, 2, {ID3v2Step, ID3v1Step}},
     {BASS_CTYPE_STREAM_AAC, 2, {ID3v2Step, ID3v1Step}},
-    {BASS_CTYPE_STREAM_AIFF, 2, {ID3v2Step, NameValueStep(BASS_TAG_CONTAINER)}},
-    {BASS_CTYPE_STREAM_WAV, 1, {NameValueStep(BASS_TAG_CONTAINER)}},
+    {BASS_CTYPE_STREAM_AIFF, 2, {ID3v2Step, NameValueStep(KTagContainer)}},
+    {BASS_CTYPE_STREAM_WAV, 1, {NameValueStep(KTagContainer)}},
     {BASS_CTYPE_STREAM_MP4, 2, {NameValueStep(BASS_TAG_MP4), ID3v2Step}},
     {BASS_CTYPE_STREAM_WMA, 1, {NameValueStep(BASS_TAG_WMA)}},
-    {BASS_CTYPE_STREAM, 1, {NameValueStep(BASS_TAG_CONTAINER)}},
+    {BASS_CTYPE_STREAM, 1, {NameValueStep(KTagContainer)}},
 }};
 
 bool RunReader(const TTagReaderStep& step, const TTagBlock& block, TTags& tags)
@@ -218,6 +218,15 @@ bool ReadTags(DWORD channel, TTags& tags)
         tags = TTags{};
         return false;
     }
-    const auto blocks = [channel](DWORD tagType) { return BASS_ChannelGetTagBlock(channel, tagType); };
+    const auto blocks = [channel](DWORD tagType) { return StreamTagBlock(channel, tagType); };
     return ReadTagsFromBlocks(info.ctype, blocks, tags);
+}
+
+bool ReadSourceTags(TAudioSource& source, TTags& tags)
+{
+    const auto blocks = [&source](DWORD tagType) {
+        const auto kind = TagBlockKindOf(tagType);
+        return kind ? source.TagBlock(*kind) : TTagBlock{};
+    };
+    return ReadTagsFromBlocks(ChannelTypeOf(source.Kind()), blocks, tags);
 }

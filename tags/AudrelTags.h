@@ -7,6 +7,7 @@
 // blocks from the audio library.
 
 #include "audio/AudioLibrary.h"
+#include "tags/TagRecord.h"
 
 #include <QString>
 
@@ -15,33 +16,13 @@
 #include <optional>
 #include <vector>
 
-// What a conversion carries over into the MP3 file. An empty text or 0 means
-// that the source gave nothing usable for the field.
-struct TTags {
-    QString Title;
-    QString Artist;
-    QString Album;
-    std::int32_t Year = 0;
-    QString Comment;
-    std::int32_t TrackNumber = 0;
-    std::int32_t TrackCount = 0;
-    QString Genre;  // as the source states it: a name, "17" or "(17)"
-    QString Copyright;
-    QString Composer;
-    QString Publisher;
-    // Carried by completing the MP3's tag after the encoder, not by lame.
-    QString AlbumArtist;
-    std::int32_t DiscNumber = 0;
-    std::int32_t DiscCount = 0;
-    // The rest of a full date ("2013-01-31"): 1..12 and 1..31, else 0.
-    std::int32_t Month = 0;
-    std::int32_t Day = 0;
-};
-
 // Reads the tags of an open decoding stream with the readers that suit its
 // channel type. True when a tag was found and every field has been written;
 // false leaves the record empty (texts empty, numbers 0).
 bool ReadTags(DWORD channel, TTags& tags);
+
+// The same on a typed source: the readers of its kind on its blocks.
+bool ReadSourceTags(TAudioSource& source, TTags& tags);
 
 // --- Choice of readers ------------------------------------------------------
 

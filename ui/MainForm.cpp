@@ -391,7 +391,7 @@ void TMainForm::FormCreate(const QStringList& paths)
     lblFilesToConvert->setText(tr("Files to convert:"));
     setWindowTitle(title);
     LoadSettings();
-    FAudioLibrary.emplace(FEngine.AppPath());
+    FEngineSession.emplace(FEngine.AppPath());
     //: Follows "Convert to " on the convert button.
     btnConvert->setText(btnConvert->text() + tr("MP3", "the end of the convert button's caption"));
     FOpenDialogFilter = OpenDialogFilter();
@@ -458,7 +458,7 @@ void TMainForm::resizeEvent(QResizeEvent* event)
 void TMainForm::FormDestroy()
 {
     FFolderAdder.reset();  // hands nothing over any more
-    FAudioLibrary.reset();
+    FEngineSession.reset();
     SaveSettings();
     // The controls outlive this object's own part by a little: the list
     // deletes its items after this destructor. Nothing of that may reach the

@@ -10,7 +10,7 @@
 // once the batch has ended.
 
 #include "engine/ConversionEngine.h"
-#include "audio/LibraryStartup.h"
+#include "engine/EngineSession.h"
 #include "ui/ArtWork.h"
 
 #include <QMainWindow>
@@ -159,7 +159,7 @@ private:
     void mniPlayClick();
     void mniOpenFolderClick();
 
-    std::optional<TAudioLibrarySession> FAudioLibrary;
+    std::optional<TEngineSession> FEngineSession;
     TConversionEngine FEngine;
     std::int32_t FJobs = 0;
     std::unique_ptr<TFolderAdder> FFolderAdder;

@@ -4,7 +4,7 @@
 
 #ifndef _WIN32
 
-#include "audio/ChildProcess.h"
+#include "common/ChildProcess.h"
 
 #include <array>
 #include <atomic>

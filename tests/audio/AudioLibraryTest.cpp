@@ -423,14 +423,14 @@ TEST_F(AudioLibraryTest, Id3BlocksComeWhole)
         const HSTREAM stream = BASS_StreamCreateFile(false, path, 0, 0, BASS_STREAM_DECODE);
         ASSERT_NE(stream, 0u);
 
-        const TTagBlock v1 = BASS_ChannelGetTagBlock(stream, BASS_TAG_ID3);
+        const TTagBlock v1 = StreamTagBlock(stream, BASS_TAG_ID3);
         ASSERT_NE(v1.Data, nullptr);
         ASSERT_EQ(v1.Size, 128u);
         EXPECT_EQ(QByteArray(v1.Data, 128), file.right(128));
         EXPECT_EQ(QByteArray(v1.Data + 3, 4), "Song");
         EXPECT_EQ(BASS_ChannelGetTags(stream, BASS_TAG_ID3), v1.Data);
 
-        const TTagBlock v2 = BASS_ChannelGetTagBlock(stream, BASS_TAG_ID3V2);
+        const TTagBlock v2 = StreamTagBlock(stream, BASS_TAG_ID3V2);
         ASSERT_NE(v2.Data, nullptr);
         ASSERT_GE(v2.Size, 10u);
         EXPECT_EQ(QByteArray(v2.Data, 3), "ID3");
@@ -456,7 +456,7 @@ TEST_F(AudioLibraryTest, Id3BlocksComeWhole)
 
     const HSTREAM aiff = BASS_StreamCreateFile(false, Media("sine.aiff"), 0, 0, BASS_STREAM_DECODE);
     ASSERT_NE(aiff, 0u);
-    const TTagBlock chunk = BASS_ChannelGetTagBlock(aiff, BASS_TAG_ID3V2);
+    const TTagBlock chunk = StreamTagBlock(aiff, BASS_TAG_ID3V2);
     ASSERT_NE(chunk.Data, nullptr);
     EXPECT_EQ(QByteArray(chunk.Data, 3), "ID3");
     const auto* h = reinterpret_cast<const unsigned char*>(chunk.Data);
@@ -487,7 +487,7 @@ TEST_F(AudioLibraryTest, NameValueListsCarryTheMetadata)
         SCOPED_TRACE(c.file);
         const HSTREAM stream = BASS_StreamCreateFile(false, Media(c.file), 0, 0, BASS_STREAM_DECODE);
         ASSERT_NE(stream, 0u);
-        const TTagBlock block = BASS_ChannelGetTagBlock(stream, c.kind);
+        const TTagBlock block = StreamTagBlock(stream, c.kind);
         ASSERT_NE(block.Data, nullptr);
         ASSERT_GE(block.Size, 2u);
         EXPECT_EQ(block.Data[block.Size - 1], '\0');

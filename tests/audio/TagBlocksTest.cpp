@@ -119,7 +119,7 @@ TEST_F(BigTagFileTest, TitleOfAnMp3BehindAHugeTag)
     BASS_CHANNELINFO info;
     ASSERT_TRUE(BASS_ChannelGetInfo(stream, &info));
     EXPECT_EQ(info.ctype, BASS_CTYPE_STREAM_MP3);
-    const TTagBlock block = BASS_ChannelGetTagBlock(stream, BASS_TAG_ID3V2);
+    const TTagBlock block = StreamTagBlock(stream, BASS_TAG_ID3V2);
     EXPECT_EQ(block.Size, static_cast<std::size_t>(AudioLib::KMaxTagBlockBytes));
     TTags tags;
     EXPECT_TRUE(ReadTags(stream, tags));

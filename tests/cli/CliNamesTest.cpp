@@ -7,7 +7,7 @@
 #include "support/CliProcess.h"
 #include "support/MediaSuite.h"
 #include "support/TestMedia.h"
-#include "audio/ChildProcess.h"
+#include "common/ChildProcess.h"
 #include "common/FileNameBytes.h"
 
 #include <QFile>

@@ -4,7 +4,7 @@
 
 #include "support/QtPrinters.h"
 #include "engine/ConversionEngine.h"
-#include "tags/AudrelTags.h"
+#include "engine/SourceInspection.h"
 #include "common/FileNameBytes.h"
 #include "support/MediaSuite.h"
 #include "support/TestMedia.h"
@@ -352,11 +352,10 @@ TEST_F(CoverArtTest, OtherContainersGiveTheirTagsThroughFFmpeg)
 {
     for (const char* name : {"tagged.tta", "tagged.spx", "tagged.caf", "tagged.mka"}) {
         SCOPED_TRACE(name);
-        const HSTREAM stream = BASS_StreamCreateFile(false, Media->Path(name), 0, 0, BASS_STREAM_DECODE);
-        ASSERT_NE(stream, 0u);
-        TTags tags;
-        EXPECT_TRUE(ReadTags(stream, tags));
-        BASS_StreamFree(stream);
+        const TSourceDescription source = InspectSource(Media->Path(name));
+        ASSERT_TRUE(source.Opened);
+        EXPECT_TRUE(source.HasTags);
+        const TTags& tags = source.Tags;
         EXPECT_EQ(tags.Title, QStringLiteral("Song"));
         EXPECT_EQ(tags.Artist, QStringLiteral("Singer"));
         EXPECT_EQ(tags.AlbumArtist, QStringLiteral("Band"));

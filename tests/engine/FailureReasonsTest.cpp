@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 TEST(FailureReasonsTest, PlayTimesAndOtherPeoplesWords)
 {
     const struct {
@@ -14,11 +16,41 @@ TEST(FailureReasonsTest, PlayTimesAndOtherPeoplesWords)
 
     // The system's or a tool's words end the sentence with one full stop,
     // and placeholders in them are left alone.
-    EXPECT_EQ(FailureReason::SourceUnreadable(QStringLiteral("Permission denied")),
+    EXPECT_EQ(FailureReason::SourceUnreadable(QStringLiteral("Permission denied")).Text,
               QStringLiteral("The file cannot be read: Permission denied."));
-    EXPECT_EQ(FailureReason::ToolFailed(QStringLiteral("ffmpeg"), QStringLiteral("/m/%1 %2.mkv: Invalid data.\n")),
+    EXPECT_EQ(FailureReason::ToolFailed(QStringLiteral("ffmpeg"), QStringLiteral("/m/%1 %2.mkv: Invalid data.\n")).Text,
               QStringLiteral("ffmpeg stopped: /m/%1 %2.mkv: Invalid data."));
-    EXPECT_EQ(FailureReason::SourceUnreadableAt(75, QStringLiteral("Input/output error")),
+    EXPECT_EQ(FailureReason::SourceUnreadableAt(75, QStringLiteral("Input/output error")).Text,
               QStringLiteral("The file cannot be read at 1:15: Input/output error."));
-    EXPECT_EQ(FailureReason::ToolFailed(QStringLiteral("lame"), QString()), QStringLiteral("lame stopped before the end."));
+    EXPECT_EQ(FailureReason::ToolFailed(QStringLiteral("lame"), QString()).Text,
+              QStringLiteral("lame stopped before the end."));
+}
+
+TEST(FailureReasonsTest, AFullDiskIsAKindOfItsOwnAndTheSentenceStaysTheFileSystemsWords)
+{
+    const struct {
+        int error;
+        TFailureKind kind;
+    } cases[] = {{ENOSPC, TFailureKind::DiskFull},
+                 {EDQUOT, TFailureKind::DiskFull},
+                 {EROFS, TFailureKind::OutputNotWritable},
+                 {EACCES, TFailureKind::OutputNotWritable},
+                 {EFBIG, TFailureKind::OutputNotWritable}};
+    for (const auto& c : cases) {
+        const TFailure failure = FailureReason::OutputFolderNotWritable(c.error);
+        EXPECT_EQ(failure.Kind, c.kind) << c.error;
+        EXPECT_EQ(failure.Text, QStringLiteral("The output folder cannot be written: %1.").arg(qt_error_string(c.error)));
+    }
+}
+
+TEST(FailureReasonsTest, ACancelRecordedInAReportIsMarkedAsOne)
+{
+    TConversionReport report;
+    SetFailure(report, FailureReason::Cancelled());
+    EXPECT_TRUE(report.Cancelled);
+    EXPECT_EQ(report.FailureKind, TFailureKind::Cancelled);
+    EXPECT_EQ(report.FailureReason, QStringLiteral("Cancelled."));
+    SetFailure(report, FailureReason::NoSound());
+    EXPECT_FALSE(report.Cancelled);
+    EXPECT_EQ(report.FailureKind, TFailureKind::NoSound);
 }

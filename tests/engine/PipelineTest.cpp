@@ -1,6 +1,5 @@
 #include "support/QtPrinters.h"
 #include "engine/ConversionEngine.h"
-#include "audio/LibraryStartup.h"
 #include "common/FileNameBytes.h"
 #include "support/MediaSuite.h"
 #include "support/TestMedia.h"
@@ -415,6 +414,7 @@ TEST_F(PipelineTest, CancelStopsAtOnceUnlessTheWholeSourceWasPassedOn)
         EXPECT_EQ(Engine(memAuto).ConvertFile(Source("tone.wav"), Output(c.name), cancelling, &report), c.converted);
         EXPECT_EQ(report.FailureReason, c.converted ? QString() : QStringLiteral("Cancelled."));
         EXPECT_EQ(report.Cancelled, !c.converted);
+        EXPECT_EQ(report.FailureKind, c.converted ? TFailureKind::None : TFailureKind::Cancelled);
         EXPECT_EQ(report.WrittenFile, c.converted ? Output(c.name) : QString());
         ASSERT_FALSE(reported.empty());
         EXPECT_EQ(reported.back(), c.cancelAt) << "no report after a cancel";

@@ -3,7 +3,6 @@
 // pipeline rather than to the ffmpeg program, and converts whole.
 
 #include "support/QtPrinters.h"
-#include "audio/LibraryStartup.h"
 #include "batch/SourceFiles.h"
 #include "engine/ConversionEngine.h"
 #include "support/MediaSuite.h"

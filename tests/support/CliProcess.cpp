@@ -1,6 +1,6 @@
 #include "support/CliProcess.h"
 
-#include "audio/ChildProcess.h"
+#include "common/ChildProcess.h"
 
 #include <QProcess>
 #include <QThread>

@@ -2,7 +2,7 @@
 // Bases of test suites whose media are all made (or found made for the test
 // run) before their first test: Set is the suite's TMediaSet.
 
-#include "audio/LibraryStartup.h"
+#include "engine/EngineSession.h"
 #include "support/TestMedia.h"
 
 #include <gtest/gtest.h>
@@ -23,13 +23,13 @@ protected:
     static inline std::unique_ptr<TSuiteMedia> Media;
 };
 
-// The same, with the audio library started for the suite's tests.
+// The same, with the engine started for the suite's tests.
 template <const TMediaSet& Set>
 class TMediaLibrarySuite : public TMediaSuite<Set> {
 protected:
     static void SetUpTestSuite()
     {
-        Library = std::make_unique<TAudioLibrarySession>(QString());
+        Library = std::make_unique<TEngineSession>(QString());
         TMediaSuite<Set>::SetUpTestSuite();
     }
     static void TearDownTestSuite()
@@ -38,5 +38,5 @@ protected:
         Library.reset();
     }
 
-    static inline std::unique_ptr<TAudioLibrarySession> Library;
+    static inline std::unique_ptr<TEngineSession> Library;
 };

@@ -161,13 +161,13 @@ public:
                 bool cancel = false;
                 progress(step.Position, step.Size, cancel);
                 if (cancel) {
-                    report = {QStringLiteral("Cancelled."), true, QString()};
+                    SetFailure(report, {TFailureKind::Cancelled, QStringLiteral("Cancelled.")});
                     return false;
                 }
             }
             switch (plan.End) {
             case ceFail:
-                report.FailureReason = QStringLiteral("%1 is broken.").arg(ExtractFileName(source));
+                SetFailure(report, {TFailureKind::Damaged, QStringLiteral("%1 is broken.").arg(ExtractFileName(source))});
                 return false;
             case ceFailWithoutReason:
                 return false;

@@ -89,15 +89,15 @@ TEST(NameValueReaderTest, ReadsTheNamesRealFilesUse)
         {"empty comment: description", BASS_TAG_OGG, {"COMMENT=", "DESCRIPTION=d"}, TField::Comment, u"d"},
         {"ASF content description", BASS_TAG_WMA, {"Description=d"}, TField::Comment, u"d"},
         {"MP4 desc atom", BASS_TAG_MP4, {"Description=d"}, TField::Comment, u"d"},
-        {"Matroska by FFmpeg", BASS_TAG_CONTAINER, {"DESCRIPTION=d"}, TField::Comment, u"d"},
+        {"Matroska by FFmpeg", KTagContainer, {"DESCRIPTION=d"}, TField::Comment, u"d"},
         {"Vorbis comment organization", BASS_TAG_OGG, {"ORGANIZATION=O"}, TField::Publisher, u"O"},
         {"tagger's record label", BASS_TAG_OGG, {"LABEL=L"}, TField::Publisher, u"L"},
         {"publisher wins over label", BASS_TAG_OGG, {"LABEL=L", "PUBLISHER=P"}, TField::Publisher, u"P"},
-        {"WAV LIST/INFO by FFmpeg (ICMT)", BASS_TAG_CONTAINER, {"comment=c"}, TField::Comment, u"c"},
-        {"WAV LIST/INFO by FFmpeg (IPRD)", BASS_TAG_CONTAINER, {"album=A"}, TField::Album, u"A"},
-        {"WAV LIST/INFO by FFmpeg (ICRD)", BASS_TAG_CONTAINER, {"date=2013-01-31"}, TField::Year, u"2013"},
-        {"WAV LIST/INFO by FFmpeg (ITRK)", BASS_TAG_CONTAINER, {"track=7"}, TField::Track, u"7/0"},
-        {"AIFF AUTH chunk by FFmpeg", BASS_TAG_CONTAINER, {"author=A"}, TField::Artist, u"A"},
+        {"WAV LIST/INFO by FFmpeg (ICMT)", KTagContainer, {"comment=c"}, TField::Comment, u"c"},
+        {"WAV LIST/INFO by FFmpeg (IPRD)", KTagContainer, {"album=A"}, TField::Album, u"A"},
+        {"WAV LIST/INFO by FFmpeg (ICRD)", KTagContainer, {"date=2013-01-31"}, TField::Year, u"2013"},
+        {"WAV LIST/INFO by FFmpeg (ITRK)", KTagContainer, {"track=7"}, TField::Track, u"7/0"},
+        {"AIFF AUTH chunk by FFmpeg", KTagContainer, {"author=A"}, TField::Artist, u"A"},
     };
     for (const TLookupCase& c : cases)
         EXPECT_EQ(FieldText(ParseEntries(c.entries, c.tagType), c.field), QString::fromUtf16(c.expected)) << c.name;
@@ -140,10 +140,10 @@ TEST(NameValueReaderTest, TrackNumberAndCount)
         {"disc and total", BASS_TAG_OGG, {"DISCNUMBER=2", "TOTALDISCS=3"}, TField::Disc, u"2/3"},
         {"MP4 disc item", BASS_TAG_MP4, {"Disc=1/2"}, TField::Disc, u"1/2"},
         {"Windows Media part of set", BASS_TAG_WMA, {"WM/PartOfSet=2/3"}, TField::Disc, u"2/3"},
-        {"APE disc", BASS_TAG_CONTAINER, {"Disc=4"}, TField::Disc, u"4/0"},
+        {"APE disc", KTagContainer, {"Disc=4"}, TField::Disc, u"4/0"},
         {"album artist", BASS_TAG_OGG, {"ALBUMARTIST=Band"}, TField::AlbumArtist, u"Band"},
-        {"album artist with a blank", BASS_TAG_CONTAINER, {"Album Artist=Band"}, TField::AlbumArtist, u"Band"},
-        {"FFmpeg's album artist", BASS_TAG_CONTAINER, {"album_artist=Band"}, TField::AlbumArtist, u"Band"},
+        {"album artist with a blank", KTagContainer, {"Album Artist=Band"}, TField::AlbumArtist, u"Band"},
+        {"FFmpeg's album artist", KTagContainer, {"album_artist=Band"}, TField::AlbumArtist, u"Band"},
         {"Windows Media album artist", BASS_TAG_WMA, {"WM/AlbumArtist=Band"}, TField::AlbumArtist, u"Band"},
     };
     for (const TLookupCase& c : cases)

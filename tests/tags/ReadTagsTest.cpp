@@ -49,13 +49,13 @@ TEST(TagReadersForTest, ReadersByChannelType)
         {BASS_CTYPE_STREAM_MP2, {{K::ID3v2, BASS_TAG_ID3V2}, {K::ID3v1, BASS_TAG_ID3}}},
         {BASS_CTYPE_STREAM_MP3, {{K::ID3v2, BASS_TAG_ID3V2}, {K::ID3v1, BASS_TAG_ID3}}},
         {BASS_CTYPE_STREAM_AAC, {{K::ID3v2, BASS_TAG_ID3V2}, {K::ID3v1, BASS_TAG_ID3}}},
-        {BASS_CTYPE_STREAM_AIFF, {{K::ID3v2, BASS_TAG_ID3V2}, {K::NameValue, BASS_TAG_CONTAINER}}},
+        {BASS_CTYPE_STREAM_AIFF, {{K::ID3v2, BASS_TAG_ID3V2}, {K::NameValue, KTagContainer}}},
         {BASS_CTYPE_STREAM_MP4, {{K::NameValue, BASS_TAG_MP4}, {K::ID3v2, BASS_TAG_ID3V2}}},
         {BASS_CTYPE_STREAM_WMA, {{K::NameValue, BASS_TAG_WMA}}},
         {BASS_CTYPE_STREAM_WMA_MP3, {}},
-        {BASS_CTYPE_STREAM_WAV, {{K::NameValue, BASS_TAG_CONTAINER}}},  // LIST/INFO as FFmpeg gives it
+        {BASS_CTYPE_STREAM_WAV, {{K::NameValue, KTagContainer}}},  // LIST/INFO as FFmpeg gives it
         {BASS_CTYPE_STREAM_MIDI, {}},
-        {BASS_CTYPE_STREAM, {{K::NameValue, BASS_TAG_CONTAINER}}},  // Matroska, WavPack, Speex…
+        {BASS_CTYPE_STREAM, {{K::NameValue, KTagContainer}}},  // Matroska, WavPack, Speex…
         {0, {}},
     };
     for (const auto& c : cases) {
@@ -89,10 +89,10 @@ TEST(ReadTagsFromBlocksTest, FirstAcceptedTagSuppliesTheWholeRecord)
          "ID3v1 Artist", {BASS_TAG_ID3V2, BASS_TAG_ID3}},
         {"MP3 without tags", BASS_CTYPE_STREAM_MP3, {}, false, "", "", {BASS_TAG_ID3V2, BASS_TAG_ID3}},
         {"AIFF reads no ID3v1", BASS_CTYPE_STREAM_AIFF, {{BASS_TAG_ID3, ID3v1TitleArtist}}, false, "", "",
-         {BASS_TAG_ID3V2, BASS_TAG_CONTAINER}},
+         {BASS_TAG_ID3V2, KTagContainer}},
         {"AIFF text chunks after its ID3 chunk", BASS_CTYPE_STREAM_AIFF,
-         {{BASS_TAG_CONTAINER, NameValueBlock({"title=From NAME"})}}, true, "From NAME", "",
-         {BASS_TAG_ID3V2, BASS_TAG_CONTAINER}},
+         {{KTagContainer, NameValueBlock({"title=From NAME"})}}, true, "From NAME", "",
+         {BASS_TAG_ID3V2, KTagContainer}},
         {"MP4 with metadata", BASS_CTYPE_STREAM_MP4,
          {{BASS_TAG_MP4, NameValueBlock({"Title=From MP4"})}, {BASS_TAG_ID3V2, ID3v2Title}}, true, "From MP4", "",
          {BASS_TAG_MP4}},
@@ -107,10 +107,10 @@ TEST(ReadTagsFromBlocksTest, FirstAcceptedTagSuppliesTheWholeRecord)
         {"WMA attributes", BASS_CTYPE_STREAM_WMA, {{BASS_TAG_WMA, NameValueBlock({"WM/AlbumArtist=Band"})}}, true,
          "", "Band", {BASS_TAG_WMA}},
         {"wave file reads no ID3v2 block of its own", BASS_CTYPE_STREAM_WAV, {{BASS_TAG_ID3V2, ID3v2Title}}, false,
-         "", "", {BASS_TAG_CONTAINER}},
+         "", "", {KTagContainer}},
         {"wave file's LIST/INFO", BASS_CTYPE_STREAM_WAV,
-         {{BASS_TAG_CONTAINER, NameValueBlock({"title=From INAM", "artist=From IART"})}}, true, "From INAM",
-         "From IART", {BASS_TAG_CONTAINER}},
+         {{KTagContainer, NameValueBlock({"title=From INAM", "artist=From IART"})}}, true, "From INAM",
+         "From IART", {KTagContainer}},
         {"MP3 inside ASF", BASS_CTYPE_STREAM_WMA_MP3, {{BASS_TAG_WMA, NameValueBlock({"Title=x"})}}, false, "", "",
          {}},
     };

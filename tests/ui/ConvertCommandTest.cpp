@@ -8,7 +8,7 @@
 #include "common/PathNames.h"
 #include "ui/VeltraneCommonWidgets.h"
 #include "engine/ConversionEngine.h"
-#include "audio/LibraryStartup.h"
+#include "engine/EngineSession.h"
 #include "support/TestMedia.h"
 #include "ui/BatchTestSupport.h"
 #include "ui/OpenedUrls.h"
@@ -415,7 +415,7 @@ void ConvertCommandTest::realBatchWithABrokenFile()
     QFETCH(QString, remaining);
     QFETCH(QStringList, detailed);
 
-    const TAudioLibrarySession library(QCoreApplication::applicationDirPath());
+    const TEngineSession library(QCoreApplication::applicationDirPath());
     for (const QString name : {"one.wav", "two.flac"}) {
         const QString made = FMedia->File(name);
         QVERIFY2(!made.isEmpty(), qPrintable(name));

@@ -30,7 +30,7 @@ void TranslationTest::englishNeedsNoTranslation()
 {
     for (const QLocale& locale : {QLocale(QLocale::English, QLocale::UnitedStates), QLocale::c()})
         QVERIFY(!InstallTranslations(*qApp, locale));
-    QCOMPARE(FailureReason::SourceMissing(), QStringLiteral("The file does not exist."));
+    QCOMPARE(FailureReason::SourceMissing().Text, QStringLiteral("The file does not exist."));
 }
 
 // Runs after the English test: the translation stays installed from here on.
@@ -58,7 +58,7 @@ void TranslationTest::otherWindowsInGerman()
     QCOMPARE(settings.windowTitle(), QStringLiteral("MP3-Kodiereinstellungen"));
     QCOMPARE(Control<QPushButton>(settings, "btnCancel")->text(), QStringLiteral("Abbrechen"));
     QCOMPARE(CurrentFileCaption(QStringLiteral("Lied.flac"), 3, 12), QStringLiteral("Lied.flac (3 von 12):"));
-    QCOMPARE(FailureReason::TooManyChannels(10),
+    QCOMPARE(FailureReason::TooManyChannels(10).Text,
              QStringLiteral("Die Datei hat 10 Kanäle; höchstens acht können auf Stereo heruntergemischt werden."));
 }
 

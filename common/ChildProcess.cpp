@@ -1,4 +1,4 @@
-#include "audio/ChildProcess.h"
+#include "common/ChildProcess.h"
 
 #include "common/FileNameBytes.h"
 

@@ -1,5 +1,5 @@
 #include "support/QtPrinters.h"
-#include "audio/ChildProcess.h"
+#include "common/ChildProcess.h"
 
 #include <QStandardPaths>
 

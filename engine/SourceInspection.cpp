@@ -1,0 +1,56 @@
+#include "engine/SourceInspection.h"
+
+#include "audio/AudioSource.h"
+#include "tags/AudrelTags.h"
+
+#include <QCoreApplication>
+
+#include <array>
+#include <memory>
+#include <utility>
+
+namespace {
+
+// A readable name for a kind of source.
+QString SourceTypeName(TSourceKind kind)
+{
+    static constexpr std::array<std::pair<TSourceKind, const char*>, 13> names{{
+        {TSourceKind::Ogg, "Ogg"},
+        {TSourceKind::Mp1, "MPEG layer 1"},
+        {TSourceKind::Mp2, "MPEG layer 2"},
+        {TSourceKind::Mp3, "MP3"},
+        {TSourceKind::Aiff, "AIFF"},
+        {TSourceKind::Wav, "WAV"},
+        {TSourceKind::Wma, "Windows Media"},
+        {TSourceKind::WmaMp3, "MP3 in Windows Media"},
+        {TSourceKind::Flac, "FLAC"},
+        {TSourceKind::FlacOgg, "FLAC in Ogg"},
+        {TSourceKind::Aac, "AAC"},
+        {TSourceKind::Mp4, "MP4"},
+        {TSourceKind::Midi, "MIDI"},
+    }};
+    for (const auto& [type, name] : names)
+        if (type == kind)
+            return QString::fromLatin1(name);
+    return QCoreApplication::translate("CliTags", "other");
+}
+
+}  // namespace
+
+TSourceDescription InspectSource(const QString& file)
+{
+    TSourceDescription description;
+    TSourceOpenError error;
+    const std::unique_ptr<TAudioSource> source = TAudioSource::Open(file, {}, error);
+    if (!source) {
+        description.Extras.Cover = FindCoverFile(file);
+        return description;
+    }
+    description.Opened = true;
+    description.TypeName = SourceTypeName(source->Kind());
+    description.Rate = source->Rate();
+    description.Channels = source->Channels();
+    description.HasTags = ReadSourceTags(*source, description.Tags);
+    description.Extras = CollectTagExtras(*source, description.Tags, file);
+    return description;
+}

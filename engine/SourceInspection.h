@@ -1,0 +1,26 @@
+#pragma once
+// What the engine makes of a source before converting it: its kind, its
+// format, and the tags that would reach its MP3 file.
+
+#include "engine/TagCompletion.h"
+#include "tags/TagRecord.h"
+
+#include <QString>
+
+#include <cstdint>
+
+struct TSourceDescription {
+    bool Opened = false;     // it opens as audio
+    QString TypeName;        // "FLAC", "MP3", "Ogg"…, or "other"; when Opened
+    std::uint32_t Rate = 0;  // when Opened
+    std::uint32_t Channels = 0;
+    bool HasTags = false;    // a tag that suits its kind was read into Tags
+    TTags Tags;
+    // What completes the MP3's tag; for a source that does not open, the
+    // cover file beside it alone.
+    TTagExtras Extras;
+};
+
+// Opens the source for its description alone (MIDI files with the SoundFont
+// the program was started with); nothing is decoded beyond the first samples.
+TSourceDescription InspectSource(const QString& file);
