@@ -1,5 +1,6 @@
 #include "ui/MainForm.h"
 
+#include "batch/FileListModel.h"
 #include "batch/SourceFiles.h"
 #include "common/FileSystem.h"
 #include "common/FileUrls.h"
@@ -10,7 +11,6 @@
 #include "ui/AboutBox.h"
 #include "ui/AudrelMP3EncodingSettings.h"
 #include "ui/BannerWidget.h"
-#include "ui/FileListItems.h"
 #include "ui/FolderAdder.h"
 #include "ui/MainFormBatchList.h"
 #include "ui/MainSettings.h"
@@ -44,7 +44,7 @@
 #include <QSettings>
 #include <QStyle>
 #include <QToolButton>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -95,8 +95,9 @@ TMainForm::TMainForm(const QStringList& paths, QWidget* parent)
       FEngine(AppFolder()),
       FFolderAdder(std::make_unique<TFolderAdder>(
           [this](const TFolderFile* first, std::size_t count) { AddListFiles(first, count); })),
+      FFileList(new TFileListModel(this)),
       lblFilesToConvert(new QLabel(this)),
-      lstFilesToConvert(new QTreeWidget(this)),
+      lstFilesToConvert(new QTreeView(this)),
       lblAddFiles(new QLabel(tr("Add files to convert"), this)),
       lblDropFilesTip(new QLabel(tr("You can simply drop files here"), this)),
       btnAddFiles(new QPushButton(tr("Add..."), this)),
@@ -122,20 +123,7 @@ TMainForm::TMainForm(const QStringList& paths, QWidget* parent)
     setWindowTitle(QStringLiteral("MainForm"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
-    auto* central = new QWidget(this);
-    auto* column = new QVBoxLayout(central);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    column->addWidget(CreateBannerPanel());
-    column->addWidget(CreateMainPanel(), 1);
-    setCentralWidget(central);
-    // The window starts at the size of the design, with the list at its
-    // design size, and can be made as small as its controls allow: the list
-    // gives up its room first, and takes whatever room is added.
-    FStartSize = sizeHint();
-    lstFilesToConvert->setMinimumSize(Scaled(160), Scaled(64));
-    SetUpPopupMenu();
-    SetKeyboardOrder();
+    BuildWindow();
     ConnectHandlers();
     FormCreate(paths);
 }
@@ -143,215 +131,6 @@ TMainForm::TMainForm(const QStringList& paths, QWidget* parent)
 TMainForm::~TMainForm()
 {
     FormDestroy();
-}
-
-// ---------------------------------------------------------------------------
-// Building the window. Places and sizes follow a design for an 8-point font;
-// Scaled() keeps them in proportion with the font the desktop gives us.
-
-int TMainForm::Scaled(int pixels) const
-{
-    const double factor = qMax(1.0, fontMetrics().height() / 13.0);
-    return qRound(pixels * factor);
-}
-
-QWidget* TMainForm::CreateBannerPanel()
-{
-    auto* holder = new QWidget(this);
-    auto* outer = new QVBoxLayout(holder);
-    outer->setContentsMargins(Scaled(8), Scaled(8), Scaled(8), 0);
-    auto* pnlBanner = new QFrame(holder);
-    pnlBanner->setObjectName(QStringLiteral("pnlBanner"));
-    pnlBanner->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    pnlBanner->setLineWidth(1);
-    auto* inner = new QVBoxLayout(pnlBanner);
-    inner->setContentsMargins(1, 1, 1, 1);
-    auto* imgBanner = new TBannerWidget(pnlBanner);
-    imgBanner->setObjectName(QStringLiteral("imgBanner"));
-    inner->addWidget(imgBanner);
-    outer->addWidget(pnlBanner);
-    return holder;
-}
-
-QWidget* TMainForm::CreateMainPanel()
-{
-    auto* pnlMain = new QWidget(this);
-    pnlMain->setObjectName(QStringLiteral("pnlMain"));
-    auto* grid = new QGridLayout(pnlMain);
-    grid->setContentsMargins(Scaled(8), Scaled(8), Scaled(8), Scaled(8));
-    grid->setHorizontalSpacing(Scaled(6));
-    grid->setVerticalSpacing(Scaled(6));
-    SetUpFileList();
-    ArrangeOutputFolderGroup();
-
-    btnConvert->setObjectName(QStringLiteral("btnConvert"));
-    btnConvert->setIcon(FImages.Icon(liConvert));
-    btnConvert->setMinimumWidth(Scaled(112));
-    btnConvert->setEnabled(false);
-
-    grid->addWidget(lblFilesToConvert, 0, 0, 1, 2);
-    grid->addWidget(lstFilesToConvert, 1, 0);
-    grid->addLayout(CreateButtonColumn(), 1, 1);
-    grid->addWidget(gbOutputFolder, 2, 0, 1, 2);
-    grid->addWidget(btnConvert, 3, 0, 1, 2, Qt::AlignRight);
-    grid->setRowStretch(1, 1);
-    grid->setColumnStretch(0, 1);
-    return pnlMain;
-}
-
-QLayout* TMainForm::CreateButtonColumn()
-{
-    const std::initializer_list<std::pair<QPushButton*, const char*>> buttons = {
-        {btnAddFiles, "btnAddFiles"}, {btnAddFolder, "btnAddFolder"}, {btnRemove, "btnRemove"},
-        {btnAdvanced, "btnAdvanced"}, {btnAbout, "btnAbout"}};
-    for (const auto& [button, name] : buttons) {
-        button->setObjectName(QString::fromLatin1(name));
-        button->setMinimumWidth(Scaled(90));
-    }
-    chkIncludeSubFolders->setObjectName(QStringLiteral("chkIncludeSubFolders"));
-    chkIncludeSubFolders->setChecked(false);
-    btnAddFiles->setIcon(FImages.Icon(liAdd));
-    btnAddFolder->setIcon(FImages.Icon(liAdd));
-    btnRemove->setIcon(FImages.Icon(liRemove));
-    btnRemove->setEnabled(false);
-    btnAdvanced->setIcon(FImages.Icon(liSettings));
-
-    // The gaps between the controls are those of the design, and close up to
-    // the smallest in a window made lower than that.
-    auto* column = new QVBoxLayout;
-    const int smallestGap = Scaled(2);
-    const auto gap = [this, column, smallestGap](int pixels) {
-        column->addSpacerItem(
-            new QSpacerItem(0, Scaled(pixels) - smallestGap, QSizePolicy::Minimum, QSizePolicy::Preferred));
-    };
-    column->setSpacing(smallestGap);
-    column->addWidget(btnAddFiles);
-    gap(6);
-    column->addWidget(btnAddFolder);
-    gap(2);
-    column->addWidget(chkIncludeSubFolders);  // the choice of "Add Folder...", under it
-    gap(10);
-    column->addWidget(btnRemove);
-    gap(14);
-    column->addWidget(btnAdvanced);
-    gap(14);
-    column->addWidget(btnAbout);
-    column->addStretch(1);
-    return column;
-}
-
-void TMainForm::ArrangeOutputFolderGroup()
-{
-    gbOutputFolder->setObjectName(QStringLiteral("gbOutputFolder"));
-    rbSameFolder->setObjectName(QStringLiteral("rbSameFolder"));
-    rbOtherFolder->setObjectName(QStringLiteral("rbOtherFolder"));
-    edOutputFolder->setObjectName(QStringLiteral("edOutputFolder"));
-    btnBrowse->setObjectName(QStringLiteral("btnBrowse"));
-    btnBrowse->setText(QStringLiteral("..."));
-    btnBrowse->setToolTip(tr("Output folder:"));
-    rbSameFolder->setChecked(true);
-    SetControlEnabled(edOutputFolder, false);
-    btnBrowse->setEnabled(false);
-
-    auto* row = new QHBoxLayout(gbOutputFolder);
-    row->setContentsMargins(Scaled(12), Scaled(6), Scaled(12), Scaled(10));
-    row->setSpacing(Scaled(6));
-    row->addWidget(rbSameFolder);
-    row->addWidget(rbOtherFolder);
-    row->addWidget(edOutputFolder, 1);
-    row->addWidget(btnBrowse);
-    btnBrowse->setFixedHeight(edOutputFolder->sizeHint().height());
-}
-
-void TMainForm::SetUpFileList()
-{
-    lblFilesToConvert->setObjectName(QStringLiteral("lblFilesToConvert"));
-    lstFilesToConvert->setObjectName(QStringLiteral("lstFilesToConvert"));
-    lstFilesToConvert->setColumnCount(2);
-    lstFilesToConvert->setHeaderLabels({tr("Name"), tr("Location")});
-    lstFilesToConvert->header()->setStretchLastSection(true);
-    lstFilesToConvert->header()->setSectionsMovable(false);
-    lstFilesToConvert->setColumnWidth(flcName, Scaled(170));
-    lstFilesToConvert->setColumnWidth(flcLocation, Scaled(140));
-    lstFilesToConvert->setRootIsDecorated(false);
-    lstFilesToConvert->setItemsExpandable(false);
-    lstFilesToConvert->setUniformRowHeights(true);
-    lstFilesToConvert->setSortingEnabled(false);
-    lstFilesToConvert->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    lstFilesToConvert->setSelectionBehavior(QAbstractItemView::SelectRows);
-    lstFilesToConvert->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    lstFilesToConvert->setTextElideMode(Qt::ElideMiddle);
-    lstFilesToConvert->setContextMenuPolicy(Qt::CustomContextMenu);
-    lstFilesToConvert->setMinimumSize(Scaled(329), Scaled(217));  // the design's size, lowered once measured
-    lstFilesToConvert->installEventFilter(this);
-    lstFilesToConvert->viewport()->installEventFilter(this);
-    ArrangeHints();
-}
-
-// The two hints lie over the middle of the empty list. Clicks pass through
-// them to the list.
-void TMainForm::ArrangeHints()
-{
-    // Grey text on the list's background: between its text and background
-    // colours, so that it stays readable with light and dark colours alike.
-    QPalette palette = lstFilesToConvert->palette();
-    const QColor text = palette.color(QPalette::Text);
-    const QColor base = palette.color(QPalette::Base);
-    const auto between = [](int a, int b) { return (a * 55 + b * 45) / 100; };
-    const QColor grey(between(text.red(), base.red()), between(text.green(), base.green()),
-                      between(text.blue(), base.blue()));
-    // On the list's background a label draws in its text colour.
-    palette.setColor(QPalette::Text, grey);
-    palette.setColor(QPalette::WindowText, grey);
-    QFont large = font();
-    if (large.pointSizeF() > 0)
-        large.setPointSizeF(large.pointSizeF() * 16.0 / 11.0);
-    else
-        large.setPixelSize(large.pixelSize() * 16 / 11);
-    const std::initializer_list<std::pair<QLabel*, const char*>> hints = {{lblAddFiles, "lblAddFiles"},
-                                                                          {lblDropFilesTip, "lblDropFilesTip"}};
-    for (const auto& [hint, name] : hints) {
-        hint->setObjectName(QString::fromLatin1(name));
-        hint->setAlignment(Qt::AlignCenter);
-        hint->setPalette(palette);
-        hint->setAttribute(Qt::WA_TransparentForMouseEvents);
-    }
-    lblAddFiles->setFont(large);
-
-    auto* layout = new QVBoxLayout(lstFilesToConvert->viewport());
-    layout->setSpacing(Scaled(4));
-    layout->addStretch(1);
-    layout->addWidget(lblAddFiles);
-    layout->addWidget(lblDropFilesTip);
-    layout->addStretch(1);
-}
-
-void TMainForm::SetUpPopupMenu()
-{
-    PopupMenu->setObjectName(QStringLiteral("PopupMenu"));
-    mniPlay->setObjectName(QStringLiteral("mniPlay"));
-    mniOpenFolder->setObjectName(QStringLiteral("mniOpenFolder"));
-    mniSeparator->setObjectName(QStringLiteral("mniSeparator"));
-    mniRemove->setObjectName(QStringLiteral("mniRemove"));
-    mniSeparator->setSeparator(true);
-    QFont bold = mniPlay->font();
-    bold.setBold(true);
-    mniPlay->setFont(bold);
-    PopupMenu->addActions({mniPlay, mniOpenFolder, mniSeparator, mniRemove});
-    PopupMenu->setDefaultAction(mniPlay);
-    for (QAction* item : {mniPlay, mniOpenFolder, mniRemove})
-        item->setEnabled(false);
-}
-
-// Keyboard order as the buttons stand, the output folder, the convert button
-// and last the list.
-void TMainForm::SetKeyboardOrder()
-{
-    const QList<QWidget*> order = {btnAddFiles,   btnAddFolder,   chkIncludeSubFolders, btnRemove,
-                                   btnAdvanced,   btnAbout,       rbSameFolder,         rbOtherFolder,
-                                   edOutputFolder, btnBrowse,     btnConvert,           lstFilesToConvert};
-    for (qsizetype i = 1; i < order.size(); ++i)
-        setTabOrder(order[i - 1], order[i]);
 }
 
 void TMainForm::ConnectHandlers()
@@ -369,17 +148,14 @@ void TMainForm::ConnectHandlers()
     connect(mniPlay, &QAction::triggered, this, &TMainForm::mniPlayClick);
     connect(mniOpenFolder, &QAction::triggered, this, &TMainForm::mniOpenFolderClick);
     connect(mniRemove, &QAction::triggered, this, &TMainForm::btnRemoveClick);
-    connect(lstFilesToConvert, &QTreeWidget::itemSelectionChanged, this, &TMainForm::lstFilesToConvertSelectItem);
-    connect(lstFilesToConvert, &QTreeWidget::customContextMenuRequested, this,
+    connect(lstFilesToConvert->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &TMainForm::lstFilesToConvertSelectItem);
+    connect(lstFilesToConvert, &QTreeView::customContextMenuRequested, this,
             &TMainForm::lstFilesToConvertContextPopup);
-    // Whatever takes items off the list, the index of names follows.
-    QAbstractItemModel* const model = lstFilesToConvert->model();
-    connect(model, &QAbstractItemModel::rowsAboutToBeRemoved, this,
-            [this](const QModelIndex& parent, int first, int last) {
-                if (!parent.isValid())
-                    ForgetRemovedNames(first, last);
-            });
-    connect(model, &QAbstractItemModel::modelReset, this, &TMainForm::RebuildListedNames);
+    // However rows leave the list (a batch, Remove, a reset), the hints and
+    // the convert button follow.
+    connect(FFileList, &QAbstractItemModel::rowsRemoved, this, &TMainForm::UpdateControlsOnListChange);
+    connect(FFileList, &QAbstractItemModel::modelReset, this, &TMainForm::UpdateControlsOnListChange);
 }
 
 // ---------------------------------------------------------------------------
@@ -463,7 +239,8 @@ void TMainForm::FormDestroy()
     // The controls outlive this object's own part by a little: the list
     // deletes its items after this destructor. Nothing of that may reach the
     // handlers any more.
-    lstFilesToConvert->model()->disconnect(this);
+    FFileList->disconnect(this);
+    lstFilesToConvert->selectionModel()->disconnect(this);
     lstFilesToConvert->disconnect(this);
     lstFilesToConvert->removeEventFilter(this);
     lstFilesToConvert->viewport()->removeEventFilter(this);
@@ -590,47 +367,19 @@ void TMainForm::AddFolderFiles(const QString& folder)
 }
 
 // Lists the files that are not listed yet, all at once: the list takes many
-// items in one go far faster than one by one.
+// rows in one go far faster than one by one.
 void TMainForm::AddListFiles(const TFolderFile* first, std::size_t count)
 {
-    QList<QTreeWidgetItem*> items;
-    items.reserve(static_cast<qsizetype>(count));
-    for (const TFolderFile* file = first; file != first + count; ++file) {
-        const QString fileName = QDir::toNativeSeparators(file->File);
-        const QString folded = FileNameKey(fileName);
-        if (FListedNames.contains(folded))
-            continue;
-        FListedNames.insert(folded);
-        items += NewFileListItem(fileName, FImages, file->SubFolder).release();
-    }
-    if (!items.isEmpty())
-        lstFilesToConvert->addTopLevelItems(items);
+    std::vector<TFolderFile> files(first, first + count);
+    for (TFolderFile& file : files)
+        file.File = QDir::toNativeSeparators(file.File);
+    FFileList->Add(files.data(), files.size());
     UpdateControlsOnListChange();
-}
-
-void TMainForm::RemoveListItem(QTreeWidgetItem* item)
-{
-    // The list owns its items; deleting one takes it off the list.
-    delete item;
-}
-
-void TMainForm::ForgetRemovedNames(int first, int last)
-{
-    for (int row = first; row <= last; ++row)
-        if (const QTreeWidgetItem* const item = lstFilesToConvert->topLevelItem(row))
-            FListedNames.remove(FileNameKey(GetItemFileName(*item)));
-}
-
-void TMainForm::RebuildListedNames()
-{
-    FListedNames.clear();
-    for (int row = 0; row < lstFilesToConvert->topLevelItemCount(); ++row)
-        FListedNames.insert(FileNameKey(GetItemFileName(*lstFilesToConvert->topLevelItem(row))));
 }
 
 void TMainForm::UpdateControlsOnListChange()
 {
-    const bool empty = lstFilesToConvert->topLevelItemCount() == 0;
+    const bool empty = FFileList->Count() == 0;
     lblAddFiles->setVisible(empty);
     lblDropFilesTip->setVisible(empty);
     const bool adding = AddingFiles();
@@ -643,17 +392,18 @@ void TMainForm::UpdateControlsOnListChange()
         unsetCursor();
 }
 
-// The selected item that comes first in the list (not the first one chosen).
-QTreeWidgetItem* TMainForm::FirstSelectedItem() const
+// The selected row that comes first in the list (not the first one chosen);
+// -1 when none is.
+int TMainForm::FirstSelectedRow() const
 {
     const QItemSelection selection = lstFilesToConvert->selectionModel()->selection();
     if (selection.isEmpty())
-        return nullptr;
+        return -1;
     const auto first = std::min_element(selection.cbegin(), selection.cend(),
                                         [](const QItemSelectionRange& a, const QItemSelectionRange& b) {
                                             return a.top() < b.top();
                                         });
-    return lstFilesToConvert->topLevelItem(first->top());
+    return first->top();
 }
 
 void TMainForm::btnAddFilesClick()
@@ -692,41 +442,36 @@ void TMainForm::btnRemoveClick()
     UpdateControlsOnListChange();
 }
 
-// Takes every item off the list at once and puts back the unselected ones:
-// removing thousands of items one by one would take minutes.
+// Takes the selected rows off the list, in whole ranges; the row that comes
+// into the place of the first one removed becomes the current row.
 void TMainForm::RemoveSelectedItems()
 {
-    QTreeWidgetItem& root = *lstFilesToConvert->invisibleRootItem();
-    const int firstRemoved = lstFilesToConvert->indexOfTopLevelItem(FirstSelectedItem());
+    const int firstRemoved = FirstSelectedRow();
     const int scrolled = lstFilesToConvert->verticalScrollBar()->value();
-    const QList<QTreeWidgetItem*> selectedList = lstFilesToConvert->selectedItems();
-    const QSet<QTreeWidgetItem*> selected(selectedList.cbegin(), selectedList.cend());
+    std::vector<int> rows;
+    // From the ranges of the selection: asking for its rows one by one takes
+    // minutes for a selection of thousands of ranges.
+    for (const QItemSelectionRange& range : lstFilesToConvert->selectionModel()->selection())
+        for (int row = range.top(); row <= range.bottom(); ++row)
+            rows.push_back(row);
     lstFilesToConvert->clearSelection();
-    QList<QTreeWidgetItem*> kept;
-    std::vector<std::unique_ptr<QTreeWidgetItem>> removed;
-    for (QTreeWidgetItem* const item : root.takeChildren()) {
-        if (selected.contains(item))
-            removed.emplace_back(item);
-        else
-            kept += item;
-    }
-    lstFilesToConvert->addTopLevelItems(kept);
-    RebuildListedNames();
-    lstFilesToConvert->doItemsLayout();
+    FFileList->RemoveRowSet(std::move(rows));
     lstFilesToConvert->verticalScrollBar()->setValue(scrolled);
-    if (QTreeWidgetItem* const next = lstFilesToConvert->topLevelItem(qMin(firstRemoved, int(kept.size()) - 1)))
-        lstFilesToConvert->setCurrentItem(next, flcName, QItemSelectionModel::NoUpdate);
+    const int count = FFileList->Count();
+    if (count > 0)
+        lstFilesToConvert->selectionModel()->setCurrentIndex(FFileList->index(qMin(firstRemoved, count - 1), flcName),
+                                                             QItemSelectionModel::NoUpdate);
 }
 
 void TMainForm::lstFilesToConvertClick()
 {
-    if (lstFilesToConvert->topLevelItemCount() == 0)
+    if (FFileList->Count() == 0)
         btnAddFilesClick();
 }
 
 void TMainForm::lstFilesToConvertDblClick()
 {
-    if (lstFilesToConvert->topLevelItemCount() > 0)
+    if (FFileList->Count() > 0)
         mniPlay->trigger();
 }
 
@@ -754,14 +499,14 @@ void TMainForm::lstFilesToConvertContextPopup(const QPoint& position)
 
 void TMainForm::mniPlayClick()
 {
-    if (const QTreeWidgetItem* const item = FirstSelectedItem())
-        QDesktopServices::openUrl(LocalFileUrl(GetItemFileName(*item)));
+    if (const int row = FirstSelectedRow(); row >= 0)
+        QDesktopServices::openUrl(LocalFileUrl(FFileList->FileName(row)));
 }
 
 void TMainForm::mniOpenFolderClick()
 {
-    if (const QTreeWidgetItem* const item = FirstSelectedItem())
-        ExploreFolder(item->text(flcLocation));
+    if (const int row = FirstSelectedRow(); row >= 0)
+        ExploreFolder(FFileList->File(row).Location);
 }
 
 // A click on the list, or a double click, with the left button.

@@ -14,7 +14,6 @@
 #include "ui/ArtWork.h"
 
 #include <QMainWindow>
-#include <QSet>
 #include <QStringList>
 
 #include <cstdint>
@@ -37,8 +36,8 @@ class QPushButton;
 class QRadioButton;
 class QResizeEvent;
 class QToolButton;
-class QTreeWidget;
-class QTreeWidgetItem;
+class QTreeView;
+class TFileListModel;
 class TFolderAdder;
 class TProgressForm;
 struct TFolderFile;
@@ -72,15 +71,11 @@ public:
     // 32, or 0 (or anything else) for one per processor core (JobsFor).
     std::int32_t Jobs() const { return FJobs; }
 
-    // The list of files to convert, for the batch: each item's name and
-    // location make its file name (GetItemFileName), and its image can be set
-    // (SetItemImage with Images()).
-    QTreeWidget& FileList() const { return *lstFilesToConvert; }
+    // The files to convert, which is also the list a batch works through,
+    // and the view that shows them.
+    TFileListModel& Files() const { return *FFileList; }
+    QTreeView& FileList() const { return *lstFilesToConvert; }
     const TImageList& Images() const { return FImages; }
-
-    // Takes a converted file off the list. Any other way of removing items
-    // keeps the list's index of names in step as well.
-    void RemoveListItem(QTreeWidgetItem* item);
 
     // Shows the hints over an empty list and enables the convert button when
     // there is something to convert. Call after changing the list.
@@ -115,7 +110,8 @@ private:
     void PlaceOnScreen(const QMargins& frame, QSize wanted);
     void CheckFirstPlace();
 
-    // Building the window.
+    // Building the window (MainFormLayout.cpp).
+    void BuildWindow();
     int Scaled(int pixels) const;
     QWidget* CreateBannerPanel();
     QWidget* CreateMainPanel();
@@ -133,10 +129,8 @@ private:
     void AddFile(const QString& fileName);
     void AddFolderFiles(const QString& folder);
     void AddListFiles(const TFolderFile* first, std::size_t count);
-    void ForgetRemovedNames(int first, int last);
-    void RebuildListedNames();
     void RemoveSelectedItems();
-    QTreeWidgetItem* FirstSelectedItem() const;
+    int FirstSelectedRow() const;
     TProgressForm* RunningBatch() const;
     void DismissOpenDialogs();
     static bool CanDrop(const QMimeData& data);
@@ -164,14 +158,14 @@ private:
     std::int32_t FJobs = 0;
     std::unique_ptr<TFolderAdder> FFolderAdder;
     const TImageList FImages;
-    QSet<QString> FListedNames;  // FileNameKey of every listed file
     bool FShownBefore = false;
     QSize FStartSize;                  // the size of the design, for the font in use
     bool FPlacementUnchecked = false;  // shown first, the window manager's frame not seen yet
     bool FCloseRequested = false;  // close as soon as no batch runs
 
+    TFileListModel* const FFileList;
     QLabel* const lblFilesToConvert;
-    QTreeWidget* const lstFilesToConvert;
+    QTreeView* const lstFilesToConvert;
     QLabel* const lblAddFiles;
     QLabel* const lblDropFilesTip;
     QPushButton* const btnAddFiles;

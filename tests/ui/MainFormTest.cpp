@@ -7,7 +7,7 @@
 #include "batch/ParallelRun.h"
 #include "common/FileNameBytes.h"
 #include "ui/AboutBox.h"
-#include "ui/FileListItems.h"
+#include "batch/FileListModel.h"
 #include "ui/MainForm.h"
 #include "ui/MainSettings.h"
 #include "ui/Progress.h"
@@ -27,7 +27,7 @@
 #include <QRadioButton>
 #include <QSettings>
 #include <QToolButton>
-#include <QTreeWidget>
+#include <QTreeView>
 
 #include <memory>
 
@@ -166,7 +166,7 @@ void MainFormTest::firstStartWithoutSettings()
     QCOMPARE(encoding.BestAlgorithms, true);
     for (const char* name : {"btnConvert", "btnRemove"})
         QVERIFY(!Control<QPushButton>(*form, name)->isEnabled());
-    QCOMPARE(form->FileList().topLevelItemCount(), 0);
+    QCOMPARE(form->Files().Count(), 0);
     QVERIFY(!QFile::exists(FSettings.SettingsFile()));
 
     form.reset();
@@ -238,7 +238,7 @@ void MainFormTest::unusableSettingsFileStillStarts()
         const TMainForm form({QStringLiteral("/music/song.mp3")});
         QCOMPARE(OutputFolderState(form), QStringLiteral("same, edit off surface colour, browse off"));
         QCOMPARE(form.Engine().EncodingSettings().Bitrate, 320);
-        QCOMPARE(form.FileList().topLevelItemCount(), 1);
+        QCOMPARE(form.Files().Count(), 1);
     }
     TIsolatedSettings::UseFolder(FSettings.Path());
     QVERIFY(QFileInfo(file).isDir());
@@ -267,7 +267,7 @@ void MainFormTest::settingsFileThatIsNoFileIsIgnored()
         TMainForm form({QStringLiteral("/music/song.mp3")});
         QCOMPARE(OutputFolderState(form), QStringLiteral("same, edit off surface colour, browse off"));
         QCOMPARE(form.Engine().EncodingSettings().Bitrate, 320);
-        QCOMPARE(form.FileList().topLevelItemCount(), 1);
+        QCOMPARE(form.Files().Count(), 1);
         Control<QRadioButton>(form, "rbOtherFolder")->click();
     }  // closing writes the settings: nothing is written to a pipe or a device
     struct stat status {};
@@ -342,13 +342,13 @@ void MainFormTest::convertShowsTheFolderItUses()
         QCOMPARE(Shown(form, "OutputFolder"), shown);
         QCOMPARE(driver.Messages.size(), std::size_t(1));
         QCOMPARE(driver.Messages.front().Text, message);
-        const QTreeWidgetItem& item = *form.FileList().topLevelItem(0);
+        const TFileListModel& files = form.Files();
         if (message == "Cannot convert the files.") {
             QCOMPARE(driver.Messages.front().Details, gone + QStringLiteral(" — The file does not exist."));
-            QCOMPARE(item.toolTip(flcName), gone + QStringLiteral("\nThe file does not exist."));
-            QCOMPARE(ItemImage(item), liFailed);
+            QCOMPARE(files.ToolTip(0), gone + QStringLiteral("\nThe file does not exist."));
+            QCOMPARE(int(files.Image(0)), int(liFailed));
         } else {
-            QCOMPARE(ItemImage(item), liAudio);
+            QCOMPARE(int(files.Image(0)), int(liAudio));
         }
     }
     QDir::setCurrent(workingBefore);
@@ -467,7 +467,7 @@ void MainFormTest::convertRunsTheStoredNumberAtOnce()
 
     QCOMPARE(progress.Bars, std::min(JobsFor(stored), 3) + 1);
     QCOMPARE(driver.Messages.size(), std::size_t(1));
-    QCOMPARE(form.FileList().topLevelItemCount(), 3);  // each marked as gone
+    QCOMPARE(form.Files().Count(), 3);  // each marked as gone
 }
 
 void MainFormTest::aboutText_data()
@@ -592,7 +592,7 @@ void MainFormTest::fitsASmallScreenWithALargeFont()
     QVERIFY(form.screen()->availableGeometry().contains(form.frameGeometry()));
     QVERIFY(form.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
 
-    const QTreeWidget& list = form.FileList();
+    const QTreeView& list = form.FileList();
     form.resize(form.minimumSize());
     QTRY_COMPARE(form.size(), form.minimumSize());
     CheckControlsFit(form);

@@ -12,7 +12,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTreeWidget>
+#include <QTreeView>
 
 class TranslationTest : public QObject {
     Q_OBJECT
@@ -47,9 +47,9 @@ void TranslationTest::mainWindowInGerman()
     QCOMPARE(Control<QRadioButton>(form, "rbSameFolder")->text(), QStringLiteral("Quellordner"));
     QCOMPARE(Control<QLabel>(form, "lblDropFilesTip")->text(),
              QStringLiteral("Sie können Dateien einfach hierher ziehen"));
-    const QTreeWidgetItem* const header = form.FileList().headerItem();
-    QCOMPARE(header->text(0), QStringLiteral("Name"));
-    QCOMPARE(header->text(1), QStringLiteral("Ordner"));
+    const QAbstractItemModel& header = *form.FileList().model();
+    QCOMPARE(header.headerData(0, Qt::Horizontal).toString(), QStringLiteral("Name"));
+    QCOMPARE(header.headerData(1, Qt::Horizontal).toString(), QStringLiteral("Ordner"));
 }
 
 void TranslationTest::otherWindowsInGerman()
