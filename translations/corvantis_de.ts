@@ -555,44 +555,8 @@ sind fehlgeschlagen (oder es gab nichts umzuwandeln), 2 falscher Aufruf,
 <context>
     <name>TMP3EncodingSettingsForm</name>
     <message>
-        <source>Output Bitrate</source>
-        <translation>Ausgabe-Bitrate</translation>
-    </message>
-    <message>
-        <source>Auto-select (recommended for novice users)</source>
-        <translation>Automatisch wählen (empfohlen für Einsteiger)</translation>
-    </message>
-    <message>
-        <source>Constant bitrate (CBR)</source>
-        <translation>Konstante Bitrate (CBR)</translation>
-    </message>
-    <message>
-        <source>Bitrate:</source>
-        <translation>Bitrate:</translation>
-    </message>
-    <message>
-        <source>Variable bitrate (VBR)</source>
-        <translation>Variable Bitrate (VBR)</translation>
-    </message>
-    <message>
-        <source>Quality:</source>
-        <translation>Qualität:</translation>
-    </message>
-    <message>
-        <source>Use the advanced psychoacoustic model (slower)</source>
-        <translation>Erweitertes psychoakustisches Modell verwenden (langsamer)</translation>
-    </message>
-    <message>
-        <source>Files converted at once:</source>
-        <translation>Gleichzeitig umgewandelte Dateien:</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
+        <source>Output &amp;Bitrate</source>
+        <translation>Ausgabe-&amp;Bitrate</translation>
     </message>
     <message>
         <source>MP3 Encoding Settings</source>
@@ -614,6 +578,42 @@ sind fehlgeschlagen (oder es gab nichts umzuwandeln), 2 falscher Aufruf,
         <source>Automatic</source>
         <translation>Automatisch</translation>
     </message>
+    <message>
+        <source>&amp;Auto-select (recommended for novice users)</source>
+        <translation>&amp;Automatisch wählen (empfohlen für Einsteiger)</translation>
+    </message>
+    <message>
+        <source>&amp;Constant bitrate (CBR)</source>
+        <translation>&amp;Konstante Bitrate (CBR)</translation>
+    </message>
+    <message>
+        <source>B&amp;itrate:</source>
+        <translation>Bi&amp;trate:</translation>
+    </message>
+    <message>
+        <source>&amp;Variable bitrate (VBR)</source>
+        <translation>&amp;Variable Bitrate (VBR)</translation>
+    </message>
+    <message>
+        <source>&amp;Quality:</source>
+        <translation>&amp;Qualität:</translation>
+    </message>
+    <message>
+        <source>Use the advanced &amp;psychoacoustic model (slower)</source>
+        <translation>Erweitertes &amp;psychoakustisches Modell verwenden (langsamer)</translation>
+    </message>
+    <message>
+        <source>&amp;Files converted at once:</source>
+        <translation>&amp;Gleichzeitig umgewandelte Dateien:</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Ca&amp;ncel</source>
+        <translation>Abbre&amp;chen</translation>
+    </message>
 </context>
 <context>
     <name>TMainForm</name>
@@ -630,55 +630,6 @@ sind fehlgeschlagen (oder es gab nichts umzuwandeln), 2 falscher Aufruf,
         <translation>Sie können Dateien einfach hierher ziehen</translation>
     </message>
     <message>
-        <source>Add...</source>
-        <translation>Hinzufügen...</translation>
-    </message>
-    <message>
-        <source>Add Folder...</source>
-        <translation>Ordner hinzufügen...</translation>
-    </message>
-    <message>
-        <source>Include sub-folders</source>
-        <translation>Unterordner einbeziehen</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>Entfernen</translation>
-    </message>
-    <message>
-        <source>Settings...</source>
-        <translation>Einstellungen...</translation>
-    </message>
-    <message>
-        <source>About</source>
-        <translation>Über</translation>
-    </message>
-    <message>
-        <source>Output folder</source>
-        <translation>Ausgabeordner</translation>
-    </message>
-    <message>
-        <source>Same</source>
-        <translation>Quellordner</translation>
-    </message>
-    <message>
-        <source>Other:</source>
-        <translation>Anderer:</translation>
-    </message>
-    <message>
-        <source>Convert to </source>
-        <extracomment>The convert button&apos;s caption, which &quot;MP3&quot; follows.</extracomment>
-        <translation>In </translation>
-    </message>
-    <message>
-        <source>Play</source>
-        <translation>Abspielen</translation>
-    </message>
-    <message>
-        <source>Open Containing Folder</source>
-        <translation>Enthaltenden Ordner öffnen</translation>
-    </message>
-    <message>
         <source>Output folder:</source>
         <translation>Ausgabeordner:</translation>
     </message>
@@ -689,10 +640,6 @@ sind fehlgeschlagen (oder es gab nichts umzuwandeln), 2 falscher Aufruf,
     <message>
         <source>Location</source>
         <translation>Ordner</translation>
-    </message>
-    <message>
-        <source>Files to convert:</source>
-        <translation>Umzuwandelnde Dateien:</translation>
     </message>
     <message>
         <source>MP3</source>
@@ -708,6 +655,59 @@ sind fehlgeschlagen (oder es gab nichts umzuwandeln), 2 falscher Aufruf,
         <source>Add Folder</source>
         <translation>Ordner hinzufügen</translation>
     </message>
+    <message>
+        <source>&amp;Add...</source>
+        <translation>&amp;Hinzufügen...</translation>
+    </message>
+    <message>
+        <source>A&amp;dd Folder...</source>
+        <translation>&amp;Ordner hinzufügen...</translation>
+    </message>
+    <message>
+        <source>&amp;Include sub-folders</source>
+        <translation>&amp;Unterordner einbeziehen</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Entfernen</translation>
+    </message>
+    <message>
+        <source>&amp;Settings...</source>
+        <translation>Ein&amp;stellungen...</translation>
+    </message>
+    <message>
+        <source>A&amp;bout</source>
+        <translation>Ü&amp;ber</translation>
+    </message>
+    <message>
+        <source>Output &amp;folder</source>
+        <translation>&amp;Ausgabeordner</translation>
+    </message>
+    <message>
+        <source>Sa&amp;me</source>
+        <translation>&amp;Quellordner</translation>
+    </message>
+    <message>
+        <source>&amp;Other:</source>
+        <translation>Andere&amp;r:</translation>
+    </message>
+    <message>
+        <source>&amp;Convert to </source>
+        <extracomment>The convert button&apos;s caption, which &quot;MP3&quot; follows.</extracomment>
+        <translation>&amp;In </translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>&amp;Abspielen</translation>
+    </message>
+    <message>
+        <source>&amp;Open Containing Folder</source>
+        <translation>Enthaltenden &amp;Ordner öffnen</translation>
+    </message>
+    <message>
+        <source>Fi&amp;les to convert:</source>
+        <translation>Umzuwandelnde &amp;Dateien:</translation>
+    </message>
 </context>
 <context>
     <name>TProgressForm</name>
@@ -720,19 +720,19 @@ sind fehlgeschlagen (oder es gab nichts umzuwandeln), 2 falscher Aufruf,
         <translation>Gesamtfortschritt:</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
         <source>Converting</source>
         <translation>Wird umgewandelt</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>TimeLeft</name>
     <message>
         <source>Less than a minute left</source>
-        <translation>Noch weniger als eine Minute</translation>
+        <translation>Weniger als eine Minute</translation>
     </message>
     <message>
         <source>About a minute left</source>

@@ -33,19 +33,19 @@ bool IsOfferedQuality(std::int32_t quality)
 
 TMP3EncodingSettingsForm::TMP3EncodingSettingsForm(QWidget* parent)
     : QDialog(parent),
-      GroupBox1(new QGroupBox(tr("Output Bitrate"), this)),
-      rbAuto(new QRadioButton(tr("Auto-select (recommended for novice users)"), this)),
-      rbCBR(new QRadioButton(tr("Constant bitrate (CBR)"), this)),
-      lblBitrate(new QLabel(tr("Bitrate:"), this)),
+      GroupBox1(new QGroupBox(tr("Output &Bitrate"), this)),
+      rbAuto(new QRadioButton(tr("&Auto-select (recommended for novice users)"), this)),
+      rbCBR(new QRadioButton(tr("&Constant bitrate (CBR)"), this)),
+      lblBitrate(new QLabel(tr("B&itrate:"), this)),
       cmbBitrate(new QComboBox(this)),
-      rbVBR(new QRadioButton(tr("Variable bitrate (VBR)"), this)),
-      lblQuality(new QLabel(tr("Quality:"), this)),
+      rbVBR(new QRadioButton(tr("&Variable bitrate (VBR)"), this)),
+      lblQuality(new QLabel(tr("&Quality:"), this)),
       cmbQuality(new QComboBox(this)),
-      chkBestAlgorithms(new QCheckBox(tr("Use the advanced psychoacoustic model (slower)"), this)),
-      lblJobs(new QLabel(tr("Files converted at once:"), this)),
+      chkBestAlgorithms(new QCheckBox(tr("Use the advanced &psychoacoustic model (slower)"), this)),
+      lblJobs(new QLabel(tr("&Files converted at once:"), this)),
       cmbJobs(new QComboBox(this)),
-      btnOK(new QPushButton(tr("OK"), this)),
-      btnCancel(new QPushButton(tr("Cancel"), this)),
+      btnOK(new QPushButton(tr("&OK"), this)),
+      btnCancel(new QPushButton(tr("Ca&ncel"), this)),
       FModeButtons(new QButtonGroup(this))
 {
     setWindowTitle(tr("MP3 Encoding Settings"));

@@ -19,6 +19,8 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QContextMenuEvent>
+#include <QKeySequence>
 #include <QMouseEvent>
 #include <QDesktopServices>
 #include <QDialog>
@@ -100,24 +102,24 @@ TMainForm::TMainForm(const QStringList& paths, QWidget* parent)
       lstFilesToConvert(new QTreeView(this)),
       lblAddFiles(new QLabel(tr("Add files to convert"), this)),
       lblDropFilesTip(new QLabel(tr("You can simply drop files here"), this)),
-      btnAddFiles(new QPushButton(tr("Add..."), this)),
-      btnAddFolder(new QPushButton(tr("Add Folder..."), this)),
-      chkIncludeSubFolders(new QCheckBox(tr("Include sub-folders"), this)),
-      btnRemove(new QPushButton(tr("Remove"), this)),
-      btnAdvanced(new QPushButton(tr("Settings..."), this)),
-      btnAbout(new QPushButton(tr("About"), this)),
-      gbOutputFolder(new QGroupBox(tr("Output folder"), this)),
-      rbSameFolder(new QRadioButton(tr("Same"), this)),
-      rbOtherFolder(new QRadioButton(tr("Other:"), this)),
+      btnAddFiles(new QPushButton(tr("&Add..."), this)),
+      btnAddFolder(new QPushButton(tr("A&dd Folder..."), this)),
+      chkIncludeSubFolders(new QCheckBox(tr("&Include sub-folders"), this)),
+      btnRemove(new QPushButton(tr("&Remove"), this)),
+      btnAdvanced(new QPushButton(tr("&Settings..."), this)),
+      btnAbout(new QPushButton(tr("A&bout"), this)),
+      gbOutputFolder(new QGroupBox(tr("Output &folder"), this)),
+      rbSameFolder(new QRadioButton(tr("Sa&me"), this)),
+      rbOtherFolder(new QRadioButton(tr("&Other:"), this)),
       edOutputFolder(new QLineEdit(this)),
       btnBrowse(new QToolButton(this)),
       //: The convert button's caption, which "MP3" follows.
-      btnConvert(new QPushButton(tr("Convert to "), this)),
+      btnConvert(new QPushButton(tr("&Convert to "), this)),
       PopupMenu(new QMenu(this)),
-      mniPlay(new QAction(tr("Play"), this)),
-      mniOpenFolder(new QAction(tr("Open Containing Folder"), this)),
+      mniPlay(new QAction(tr("&Play"), this)),
+      mniOpenFolder(new QAction(tr("&Open Containing Folder"), this)),
       mniSeparator(new QAction(this)),
-      mniRemove(new QAction(tr("Remove"), this))
+      mniRemove(new QAction(tr("&Remove"), this))
 {
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("MainForm"));
@@ -126,6 +128,7 @@ TMainForm::TMainForm(const QStringList& paths, QWidget* parent)
     BuildWindow();
     ConnectHandlers();
     FormCreate(paths);
+    SetUpShortcuts();
 }
 
 TMainForm::~TMainForm()
@@ -164,7 +167,7 @@ void TMainForm::ConnectHandlers()
 void TMainForm::FormCreate(const QStringList& paths)
 {
     const QString title = ProgramTitle();
-    lblFilesToConvert->setText(tr("Files to convert:"));
+    lblFilesToConvert->setText(tr("Fi&les to convert:"));
     setWindowTitle(title);
     LoadSettings();
     FAudioLibrary.emplace(FEngine.AppPath());
@@ -443,7 +446,8 @@ void TMainForm::btnRemoveClick()
 }
 
 // Takes the selected rows off the list, in whole ranges; the row that comes
-// into the place of the first one removed becomes the current row.
+// into the place of the first one removed becomes the current and selected
+// row, so that another Delete takes it too.
 void TMainForm::RemoveSelectedItems()
 {
     const int firstRemoved = FirstSelectedRow();
@@ -459,8 +463,9 @@ void TMainForm::RemoveSelectedItems()
     lstFilesToConvert->verticalScrollBar()->setValue(scrolled);
     const int count = FFileList->Count();
     if (count > 0)
-        lstFilesToConvert->selectionModel()->setCurrentIndex(FFileList->index(qMin(firstRemoved, count - 1), flcName),
-                                                             QItemSelectionModel::NoUpdate);
+        lstFilesToConvert->selectionModel()->setCurrentIndex(
+            FFileList->index(qMin(firstRemoved, count - 1), flcName),
+            QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
 void TMainForm::lstFilesToConvertClick()
@@ -475,12 +480,43 @@ void TMainForm::lstFilesToConvertDblClick()
         mniPlay->trigger();
 }
 
-void TMainForm::lstFilesToConvertKeyDown(const QKeyEvent& event)
+// True when the key was the list's own (the context menu keys), which the
+// list itself must not see.
+bool TMainForm::lstFilesToConvertKeyDown(const QKeyEvent& event)
 {
+    if (IsContextMenuKey(event)) {
+        ShowPopupMenuAtCurrentRow();
+        return true;
+    }
     if (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter)
         mniPlay->trigger();
     else if (event.key() == Qt::Key_Delete)
         btnRemoveClick();
+    return false;
+}
+
+// The Menu key, and Shift+F10.
+bool TMainForm::IsContextMenuKey(const QKeyEvent& event)
+{
+    return event.key() == Qt::Key_Menu
+        || (event.key() == Qt::Key_F10 && (event.modifiers() & ~Qt::KeypadModifier) == Qt::ShiftModifier);
+}
+
+// The context menu from the keyboard opens on the current row, which is
+// selected first as a click with the right button would.
+void TMainForm::ShowPopupMenuAtCurrentRow()
+{
+    const QModelIndex current = lstFilesToConvert->currentIndex();
+    QPoint place(0, 0);
+    if (current.isValid()) {
+        if (!lstFilesToConvert->selectionModel()->isRowSelected(current.row(), QModelIndex()))
+            lstFilesToConvert->selectionModel()->select(current, QItemSelectionModel::ClearAndSelect
+                                                                     | QItemSelectionModel::Rows);
+        lstFilesToConvert->scrollTo(current);
+        const QRect row = lstFilesToConvert->visualRect(current);
+        place = QPoint(row.left() + row.height() / 2, row.bottom());
+    }
+    PopupMenu->popup(lstFilesToConvert->viewport()->mapToGlobal(place));
 }
 
 void TMainForm::lstFilesToConvertSelectItem()
@@ -524,9 +560,15 @@ void TMainForm::lstFilesToConvertMouse(const QMouseEvent& event)
 bool TMainForm::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
-    if (watched == lstFilesToConvert && type == QEvent::KeyPress)
-        lstFilesToConvertKeyDown(static_cast<const QKeyEvent&>(*event));
-    else if (watched == lstFilesToConvert->viewport()
+    if (watched == lstFilesToConvert && type == QEvent::KeyPress) {
+        if (lstFilesToConvertKeyDown(static_cast<const QKeyEvent&>(*event)))
+            return true;
+    } else if (watched == lstFilesToConvert && type == QEvent::ContextMenu
+               && static_cast<const QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard) {
+        // Some platforms turn the Menu key into a context menu event as well:
+        // the key has opened the menu already.
+        return true;
+    } else if (watched == lstFilesToConvert->viewport()
              && (type == QEvent::MouseButtonRelease || type == QEvent::MouseButtonDblClick))
         lstFilesToConvertMouse(static_cast<const QMouseEvent&>(*event));
     return QMainWindow::eventFilter(watched, event);
@@ -561,6 +603,50 @@ void TMainForm::dropEvent(QDropEvent* event)
     for (const QUrl& url : urls)
         if (url.isLocalFile())
             AddPath(LocalFileName(url));
+}
+
+// ---------------------------------------------------------------------------
+// Keys of the window: each presses its button, as long as the button can be
+// pressed, and the button's tooltip names the first of them.
+
+void TMainForm::SetUpShortcuts()
+{
+    AddShortcut(btnAddFiles, QKeySequence::keyBindings(QKeySequence::Open) + QList<QKeySequence>{Qt::Key_Insert});
+    AddShortcut(btnAddFolder, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O)});
+    AddShortcut(btnConvert, {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)});
+    AddShortcut(btnAbout, QKeySequence::keyBindings(QKeySequence::HelpContents));
+    // Delete belongs to the list: in the folder box it deletes text.
+    SetShortcutToolTip(btnRemove, QKeySequence(QKeySequence::Delete));
+    auto* const quit = new QAction(this);
+    quit->setObjectName(QStringLiteral("actQuit"));
+    // Ctrl+Q where the desktop's keys name none (Windows' own scheme).
+    const QList<QKeySequence> quitKeys = QKeySequence::keyBindings(QKeySequence::Quit);
+    quit->setShortcuts(quitKeys.isEmpty() ? QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Q)} : quitKeys);
+    quit->setShortcutContext(Qt::WindowShortcut);
+    addAction(quit);
+    connect(quit, &QAction::triggered, this, &QWidget::close);
+}
+
+void TMainForm::AddShortcut(QAbstractButton* button, const QList<QKeySequence>& keys)
+{
+    if (keys.isEmpty())
+        return;
+    auto* const action = new QAction(button);
+    action->setShortcuts(keys);
+    action->setShortcutContext(Qt::WindowShortcut);
+    addAction(action);
+    connect(action, &QAction::triggered, button, [button] {
+        if (button->isEnabled() && button->isVisible())
+            button->click();
+    });
+    SetShortcutToolTip(button, keys.first());
+}
+
+// "Add... (Ctrl+O)": the caption without its mnemonic, and the key.
+void TMainForm::SetShortcutToolTip(QAbstractButton* button, const QKeySequence& key)
+{
+    button->setToolTip(QStringLiteral("%1 (%2)").arg(StripMnemonics(button->text()),
+                                                    key.toString(QKeySequence::NativeText)));
 }
 
 // ---------------------------------------------------------------------------

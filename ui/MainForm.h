@@ -20,7 +20,9 @@
 #include <memory>
 #include <optional>
 
+class QAbstractButton;
 class QAction;
+class QKeySequence;
 class QCheckBox;
 class QFileDialog;
 class QGroupBox;
@@ -122,6 +124,9 @@ private:
     void SetUpPopupMenu();
     void SetKeyboardOrder();
     void ConnectHandlers();
+    void SetUpShortcuts();
+    void AddShortcut(QAbstractButton* button, const QList<QKeySequence>& keys);
+    static void SetShortcutToolTip(QAbstractButton* button, const QKeySequence& key);
 
     void LoadSettings();
     void SaveSettings();
@@ -146,7 +151,9 @@ private:
     void btnConvertClick();
     void lstFilesToConvertClick();
     void lstFilesToConvertDblClick();
-    void lstFilesToConvertKeyDown(const QKeyEvent& event);
+    bool lstFilesToConvertKeyDown(const QKeyEvent& event);
+    static bool IsContextMenuKey(const QKeyEvent& event);
+    void ShowPopupMenuAtCurrentRow();
     void lstFilesToConvertMouse(const QMouseEvent& event);
     void lstFilesToConvertSelectItem();
     void lstFilesToConvertContextPopup(const QPoint& position);

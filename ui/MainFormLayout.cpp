@@ -164,6 +164,7 @@ void TMainForm::SetUpFileList()
 {
     lblFilesToConvert->setObjectName(QStringLiteral("lblFilesToConvert"));
     lstFilesToConvert->setObjectName(QStringLiteral("lstFilesToConvert"));
+    lblFilesToConvert->setBuddy(lstFilesToConvert);  // its mnemonic goes to the list
     FFileList->setObjectName(QStringLiteral("FileListModel"));
     FFileList->SetImages({QVariant(FImages.Icon(liAudio)), QVariant(FImages.Icon(liVideo)),
                           QVariant(FImages.Icon(liFailed))});

@@ -73,7 +73,7 @@ TProgressForm::TProgressForm(TBatchList& list, TConvertFileFunc convertFile, boo
       lblOverallPercentage(new QLabel(PercentText(0), this)),
       pbOverall(new QProgressBar(this)),
       lblTimeLeft(new QLabel(this)),
-      btnCancel(new QPushButton(tr("Cancel"), this)),
+      btnCancel(new QPushButton(tr("&Cancel"), this)),
       RowsArea(new QScrollArea(this))
 {
     setWindowTitle(tr("Converting"));

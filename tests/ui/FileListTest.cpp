@@ -14,6 +14,7 @@
 #include "ui/MainForm.h"
 #include "ui/BatchTestSupport.h"
 #include "ui/UiTestSupport.h"
+#include "ui/VeltraneCommonWidgets.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -420,18 +421,49 @@ void FileListTest::enterPlaysTheFirstSelectedFile()
     QCOMPARE(opened.Paths, (QStringList{names[1], names[1]}));
 }
 
+// Delete takes the selected rows; the row that comes into the place of the
+// first one removed is then selected and current, so that Delete again
+// takes it too; at the end of the list the row before.
 void FileListTest::deleteRemovesTheSelection()
 {
     QStringList names;
-    for (const char* name : {"1.mp3", "2.mp3", "3.mp3", "4.mp3", "5.mp3"})
+    for (const char* name : {"1.mp3", "2.mp3", "3.mp3", "4.mp3", "5.mp3", "6.mp3"})
         names += FFiles->filePath(name);
     TMainForm form(names);
     QTreeView& list = form.FileList();
+    const auto selectedNames = [&] {
+        QStringList selected;
+        for (const QModelIndex& index : list.selectionModel()->selectedRows())
+            selected += form.Files().FileName(index.row());
+        return selected;
+    };
     QTest::keyClick(&list, Qt::Key_Delete);
-    QCOMPARE(form.Files().Count(), 5);
+    QCOMPARE(form.Files().Count(), 6);  // nothing selected, nothing removed
+
     Select(form, {4, 0, 2});
     QTest::keyClick(&list, Qt::Key_Delete);
-    QCOMPARE(Listed(form), (QStringList{names[1], names[3]}));
+    QCOMPARE(Listed(form), (QStringList{names[1], names[3], names[5]}));
+    QCOMPARE(selectedNames(), QStringList{names[1]});
+    QCOMPARE(list.currentIndex().row(), 0);
+    QVERIFY(Control<QPushButton>(form, "btnRemove")->isEnabled());
+
+    // Delete twice: two more rows go, one after the other.
+    QTest::keyClick(&list, Qt::Key_Delete);
+    QCOMPARE(selectedNames(), QStringList{names[3]});
+    QTest::keyClick(&list, Qt::Key_Delete);
+    QCOMPARE(Listed(form), QStringList{names[5]});
+    QCOMPARE(selectedNames(), QStringList{names[5]});
+
+    // The last row of a longer list: the one before takes the selection.
+    form.AddPath(names[0]);
+    Select(form, {1});
+    list.setCurrentIndex(form.Files().index(1, 0));
+    QTest::keyClick(&list, Qt::Key_Delete);
+    QCOMPARE(Listed(form), QStringList{names[5]});
+    QCOMPARE(selectedNames(), QStringList{names[5]});
+
+    QTest::keyClick(&list, Qt::Key_Delete);
+    QCOMPARE(form.Files().Count(), 0);
     QVERIFY(!Control<QPushButton>(form, "btnRemove")->isEnabled());
     QVERIFY(!list.selectionModel()->hasSelection());
 }
@@ -459,7 +491,7 @@ void FileListTest::selectionEnablesTheCommands()
     const QMenu* const menu = Control<QMenu>(form, "PopupMenu");
     QStringList texts;
     for (const QAction* const item : menu->actions())
-        texts += item->isSeparator() ? QStringLiteral("-") : item->text();
+        texts += item->isSeparator() ? QStringLiteral("-") : StripMnemonics(item->text());
     QCOMPARE(texts, (QStringList{"Play", "Open Containing Folder", "-", "Remove"}));
     QCOMPARE(menu->defaultAction(), Control<QAction>(form, "mniPlay"));
     QVERIFY(menu->defaultAction()->font().bold());

@@ -4,6 +4,7 @@
 // layout holds its texts.
 
 #include "ui/AudrelMP3EncodingSettings.h"
+#include "ui/VeltraneCommonWidgets.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -383,7 +384,7 @@ void MP3EncodingSettingsTest::filesAtOnceOffersItsChoices()
     const auto* const label = form.findChild<QLabel*>(QStringLiteral("lblJobs"));
     const auto* const jobs = form.findChild<QComboBox*>(QStringLiteral("cmbJobs"));
     QVERIFY(label && jobs);
-    QCOMPARE(label->text(), QStringLiteral("Files converted at once:"));
+    QCOMPARE(StripMnemonics(label->text()), QStringLiteral("Files converted at once:"));
     QCOMPARE(label->buddy(), jobs);
     QStringList items;
     for (int i = 0; i < jobs->count(); ++i)
@@ -581,7 +582,7 @@ void MP3EncodingSettingsTest::layoutHoldsItsTexts()
 
     const auto* const group = form.findChild<QGroupBox*>(QStringLiteral("GroupBox1"));
     QVERIFY(group);
-    QCOMPARE(group->title(), QStringLiteral("Output Bitrate"));
+    QCOMPARE(StripMnemonics(group->title()), QStringLiteral("Output Bitrate"));
 
     // Every control gets at least the room its text asks for, and lies
     // inside the dialog.

@@ -14,6 +14,7 @@
 #include "ui/WindowPlacement.h"
 #include "ui/BatchTestSupport.h"
 #include "ui/UiTestSupport.h"
+#include "ui/VeltraneCommonWidgets.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -155,8 +156,8 @@ void MainFormTest::firstStartWithoutSettings()
     const QString music = QStandardPaths::writableLocation(QStandardPaths::MusicLocation) + u'/';
     auto form = std::make_unique<TMainForm>();
     QCOMPARE(form->windowTitle(), QStringLiteral("Corvantis"));
-    QCOMPARE(Control<QLabel>(*form, "lblFilesToConvert")->text(), QStringLiteral("Files to convert:"));
-    QCOMPARE(Control<QPushButton>(*form, "btnConvert")->text(), QStringLiteral("Convert to MP3"));
+    QCOMPARE(StripMnemonics(Control<QLabel>(*form, "lblFilesToConvert")->text()), QStringLiteral("Files to convert:"));
+    QCOMPARE(StripMnemonics(Control<QPushButton>(*form, "btnConvert")->text()), QStringLiteral("Convert to MP3"));
     QCOMPARE(OutputFolderState(*form), QStringLiteral("same, edit off surface colour, browse off"));
     QCOMPARE(Shown(*form, "OutputFolder"), music);
     const TEncodingSettings encoding = form->Engine().EncodingSettings();

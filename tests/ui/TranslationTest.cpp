@@ -7,6 +7,7 @@
 #include "ui/MainForm.h"
 #include "ui/Progress.h"
 #include "ui/UiTestSupport.h"
+#include "ui/VeltraneCommonWidgets.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -39,13 +40,13 @@ void TranslationTest::mainWindowInGerman()
     QVERIFY(InstallTranslations(*qApp, QLocale(QLocale::German, QLocale::Germany)));
     const TMainForm form;
     QCOMPARE(form.windowTitle(), QStringLiteral("Corvantis"));
-    QCOMPARE(Control<QPushButton>(form, "btnConvert")->text(), QStringLiteral("In MP3 umwandeln"));
-    QCOMPARE(Control<QLabel>(form, "lblFilesToConvert")->text(), QStringLiteral("Umzuwandelnde Dateien:"));
-    QCOMPARE(Control<QPushButton>(form, "btnAddFiles")->text(), QStringLiteral("Hinzufügen..."));
-    QCOMPARE(Control<QPushButton>(form, "btnAddFolder")->text(), QStringLiteral("Ordner hinzufügen..."));
-    QCOMPARE(Control<QGroupBox>(form, "gbOutputFolder")->title(), QStringLiteral("Ausgabeordner"));
-    QCOMPARE(Control<QRadioButton>(form, "rbSameFolder")->text(), QStringLiteral("Quellordner"));
-    QCOMPARE(Control<QLabel>(form, "lblDropFilesTip")->text(),
+    QCOMPARE(StripMnemonics(Control<QPushButton>(form, "btnConvert")->text()), QStringLiteral("In MP3 umwandeln"));
+    QCOMPARE(StripMnemonics(Control<QLabel>(form, "lblFilesToConvert")->text()), QStringLiteral("Umzuwandelnde Dateien:"));
+    QCOMPARE(StripMnemonics(Control<QPushButton>(form, "btnAddFiles")->text()), QStringLiteral("Hinzufügen..."));
+    QCOMPARE(StripMnemonics(Control<QPushButton>(form, "btnAddFolder")->text()), QStringLiteral("Ordner hinzufügen..."));
+    QCOMPARE(StripMnemonics(Control<QGroupBox>(form, "gbOutputFolder")->title()), QStringLiteral("Ausgabeordner"));
+    QCOMPARE(StripMnemonics(Control<QRadioButton>(form, "rbSameFolder")->text()), QStringLiteral("Quellordner"));
+    QCOMPARE(StripMnemonics(Control<QLabel>(form, "lblDropFilesTip")->text()),
              QStringLiteral("Sie können Dateien einfach hierher ziehen"));
     const QAbstractItemModel& header = *form.FileList().model();
     QCOMPARE(header.headerData(0, Qt::Horizontal).toString(), QStringLiteral("Name"));
@@ -56,7 +57,7 @@ void TranslationTest::otherWindowsInGerman()
 {
     const TMP3EncodingSettingsForm settings;
     QCOMPARE(settings.windowTitle(), QStringLiteral("MP3-Kodiereinstellungen"));
-    QCOMPARE(Control<QPushButton>(settings, "btnCancel")->text(), QStringLiteral("Abbrechen"));
+    QCOMPARE(StripMnemonics(Control<QPushButton>(settings, "btnCancel")->text()), QStringLiteral("Abbrechen"));
     QCOMPARE(CurrentFileCaption(QStringLiteral("Lied.flac"), 3, 12), QStringLiteral("Lied.flac (3 von 12):"));
     QCOMPARE(FailureReason::TooManyChannels(10),
              QStringLiteral("Die Datei hat 10 Kanäle; höchstens acht können auf Stereo heruntergemischt werden."));
