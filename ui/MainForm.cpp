@@ -140,6 +140,12 @@ void TMainForm::ConnectHandlers()
 {
     connect(rbSameFolder, &QRadioButton::clicked, this, &TMainForm::rbOutputFolderClick);
     connect(rbOtherFolder, &QRadioButton::clicked, this, &TMainForm::rbOutputFolderClick);
+    // A changed output-folder choice is written at once, so that
+    // corvantis-cli started meanwhile sends its files where the window would.
+    connect(rbSameFolder, &QRadioButton::clicked, this, &TMainForm::SaveSettings);
+    connect(rbOtherFolder, &QRadioButton::clicked, this, &TMainForm::SaveSettings);
+    connect(edOutputFolder, &QLineEdit::editingFinished, this, &TMainForm::SaveSettings);
+    connect(chkIncludeSubFolders, &QCheckBox::clicked, this, &TMainForm::SaveSettings);
     connect(btnBrowse, &QToolButton::clicked, this, &TMainForm::btnBrowseClick);
     connect(btnAddFiles, &QPushButton::clicked, this, &TMainForm::btnAddFilesClick);
     connect(btnAddFolder, &QPushButton::clicked, this, &TMainForm::btnAddFolderClick);
@@ -271,6 +277,7 @@ void TMainForm::LoadSettings()
     edOutputFolder->setText(values.OutputFolder);
     FEngine.SetEncodingSettings(values.Encoding);
     FJobs = values.Jobs;
+    chkIncludeSubFolders->setChecked(values.IncludeSubFolders);
 }
 
 void TMainForm::SaveSettings()
@@ -280,6 +287,7 @@ void TMainForm::SaveSettings()
     values.OutputFolder = edOutputFolder->text();
     values.Encoding = FEngine.EncodingSettings();
     values.Jobs = FJobs;
+    values.IncludeSubFolders = chkIncludeSubFolders->isChecked();
     if (const std::unique_ptr<QSettings> settings = ProgramSettings())
         WriteWindowSettings(*settings, values);
 }
@@ -323,8 +331,10 @@ void TMainForm::btnBrowseClick()
     if (dialog.exec() != QDialog::Accepted)
         return;
     const QString chosen = FirstSelected(dialog);
-    if (!chosen.isEmpty())
-        edOutputFolder->setText(QDir::toNativeSeparators(chosen));
+    if (chosen.isEmpty())
+        return;
+    edOutputFolder->setText(QDir::toNativeSeparators(chosen));
+    SaveSettings();
 }
 
 // ---------------------------------------------------------------------------
@@ -339,6 +349,16 @@ void TMainForm::AddPath(const QString& path)
         AddFolderFiles(absolute);
     else
         AddFile(absolute);
+}
+
+// A dropped folder brings its tree while "Include sub-folders" is ticked, as
+// Add Folder does; otherwise its own files, as a folder named at start.
+void TMainForm::AddDroppedPath(const QString& path)
+{
+    if (chkIncludeSubFolders->isChecked() && !path.isEmpty() && IsExistingFolder(AbsoluteFileName(path)))
+        AddFolder(path, true);
+    else
+        AddPath(path);
 }
 
 void TMainForm::AddFolder(const QString& folder, bool includeSubFolders)
@@ -602,7 +622,7 @@ void TMainForm::dropEvent(QDropEvent* event)
     event->acceptProposedAction();
     for (const QUrl& url : urls)
         if (url.isLocalFile())
-            AddPath(LocalFileName(url));
+            AddDroppedPath(LocalFileName(url));
 }
 
 // ---------------------------------------------------------------------------
@@ -659,6 +679,7 @@ void TMainForm::btnAdvancedClick()
     if (ShowEncodingSettings(settings.Mode, settings.Bitrate, settings.Quality, settings.BestAlgorithms, jobs, this)) {
         FEngine.SetEncodingSettings(settings);
         FJobs = jobs;
+        SaveSettings();  // corvantis-cli, started meanwhile, converts with them
     }
 }
 

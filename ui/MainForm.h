@@ -5,7 +5,9 @@
 // design for the font in use, wholly on the screen, and can be resized down
 // to what its controls need; the list takes the room. It owns the conversion
 // engine with its settings and keeps the audio library started while it lives.
-// Settings are read when it is created and written when it is destroyed.
+// Settings are read when it is created and written when it is destroyed,
+// and also whenever the settings dialog closes with OK and the output-folder
+// choice or "Include sub-folders" changes.
 // Asked to end (CloseForTermination), it cancels a running batch and closes
 // once the batch has ended.
 
@@ -132,6 +134,7 @@ private:
     void SaveSettings();
 
     void AddFile(const QString& fileName);
+    void AddDroppedPath(const QString& path);
     void AddFolderFiles(const QString& folder);
     void AddListFiles(const TFolderFile* first, std::size_t count);
     void RemoveSelectedItems();

@@ -52,6 +52,7 @@ TWindowSettings ReadWindowSettings(const QSettings& settings, const QString& def
     values.OutputFolder = ReadSettingsText(settings, QStringLiteral("OutputFolder"), defaultOutputFolder);
     values.Encoding = ReadEncodingSettings(settings);
     values.Jobs = ReadSettingsInteger(settings, QStringLiteral("Jobs"), 0);
+    values.IncludeSubFolders = ReadSettingsBoolean(settings, QStringLiteral("IncludeSubFolders"), false);
     return values;
 }
 
@@ -64,4 +65,5 @@ void WriteWindowSettings(QSettings& settings, const TWindowSettings& values)
     WriteSettingsInteger(settings, QStringLiteral("Quality"), values.Encoding.Quality);
     WriteSettingsBoolean(settings, QStringLiteral("BestAlgorithms"), values.Encoding.BestAlgorithms);
     WriteSettingsInteger(settings, QStringLiteral("Jobs"), values.Jobs);
+    WriteSettingsBoolean(settings, QStringLiteral("IncludeSubFolders"), values.IncludeSubFolders);
 }

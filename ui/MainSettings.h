@@ -1,6 +1,7 @@
 #pragma once
 // The main window's settings as QSettings("Veltrane", "Corvantis") holds them:
-// "SameFolder", "OutputFolder", the four encoding values and "Jobs".
+// "SameFolder", "OutputFolder", the four encoding values, "Jobs" and
+// "IncludeSubFolders".
 
 #include "engine/EncodingSettings.h"
 
@@ -16,6 +17,8 @@ struct TWindowSettings {
     // Files converted at once: 1 to 32, or 0 for one per processor core
     // (JobsFor). Kept as stored; corvantis-cli reads it too.
     std::int32_t Jobs = 0;
+    // "Include sub-folders": Add Folder and dropped folders bring their trees.
+    bool IncludeSubFolders = false;
 };
 
 // The folder's path with a trailing delimiter, or empty text when the system
@@ -29,7 +32,7 @@ QString GetDefaultOutputFolder();
 // defaultOutputFolder, a stored empty one stays empty.
 TWindowSettings ReadWindowSettings(const QSettings& settings, const QString& defaultOutputFolder);
 
-// Writes all seven values. Booleans are written as "1" or "0"; integers as
+// Writes all eight values. Booleans are written as "1" or "0"; integers as
 // numbers, or as decimal text where the value already is text (the Windows
 // registry tells the two apart; a Linux settings file holds text anyway).
 void WriteWindowSettings(QSettings& settings, const TWindowSettings& values);

@@ -72,6 +72,8 @@ private slots:
     void relativeNamesAreTakenFromTheWorkingFolder();
     void dropOfSeveralUrls();
     void dragWithoutLocalFilesIsRefused();
+    void droppedFoldersFollowIncludeSubFolders_data();
+    void droppedFoldersFollowIncludeSubFolders();
     void enterPlaysTheFirstSelectedFile();
     void deleteRemovesTheSelection();
     void selectionEnablesTheCommands();
@@ -389,6 +391,44 @@ void FileListTest::dropOfSeveralUrls()
     QVERIFY(drop.isAccepted());
     QCOMPARE(Listed(form), (QStringList{listed, fresh, inFolder}));
     QVERIFY(Control<QPushButton>(form, "btnConvert")->isEnabled());
+}
+
+// A dropped folder brings its whole tree, each file with its sub-folder,
+// while "Include sub-folders" is ticked, as Add Folder... does; its own
+// files otherwise. Dropped files are taken as they are either way.
+void FileListTest::droppedFoldersFollowIncludeSubFolders_data()
+{
+    QTest::addColumn<bool>("includeSubFolders");
+    QTest::addColumn<QStringList>("listed");  // below the test's folder, with the sub-folder after '|'
+    QTest::newRow("box not ticked") << false << QStringList{"Music/top.wav|", "single.mp3|"};
+    QTest::newRow("box ticked")
+        << true
+        << QStringList{"single.mp3|", "Music/top.wav|", "Music/Artist/Album/01.flac|Artist/Album",
+                       "Music/Artist/Album/02.ogg|Artist/Album", "Music/Artist/Live/03.wav|Artist/Live"};
+}
+
+void FileListTest::droppedFoldersFollowIncludeSubFolders()
+{
+    QFETCH(bool, includeSubFolders);
+    QFETCH(QStringList, listed);
+    MakeMusicTree();
+    const QString single = MakeFile("single.mp3");
+    TMainForm form;
+    ShowAndWait(form);
+    Control<QCheckBox>(form, "chkIncludeSubFolders")->setChecked(includeSubFolders);
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(FFiles->filePath("Music")), QUrl::fromLocalFile(single)});
+    QWidget* const target = form.FileList().viewport();
+    const QPoint middle = target->rect().center();
+    QDragEnterEvent enter(middle, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    QDropEvent drop(middle, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &drop);
+    QTRY_VERIFY(!form.AddingFiles());
+    QStringList shown;
+    for (int row = 0; row < form.Files().Count(); ++row)
+        shown += QDir(FFiles->path()).relativeFilePath(form.Files().FileName(row)) + u'|' + form.Files().SubFolder(row);
+    QCOMPARE(shown, listed);
 }
 
 void FileListTest::dragWithoutLocalFilesIsRefused()

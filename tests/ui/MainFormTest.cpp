@@ -16,6 +16,7 @@
 #include "ui/UiTestSupport.h"
 #include "ui/VeltraneCommonWidgets.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
@@ -61,11 +62,13 @@ QString Shown(const TMainForm& form, const QString& name)
         return encoding.BestAlgorithms ? "1" : "0";
     if (name == "Jobs")
         return QString::number(form.Jobs());
+    if (name == "IncludeSubFolders")
+        return Control<QCheckBox>(form, "chkIncludeSubFolders")->isChecked() ? "1" : "0";
     return QStringLiteral("no such setting");
 }
 
-const QStringList kSettingNames = {"SameFolder", "OutputFolder", "Mode",          "Bitrate",
-                                   "Quality",    "BestAlgorithms", "Jobs"};
+const QStringList kSettingNames = {"SameFolder", "OutputFolder",   "Mode", "Bitrate",
+                                   "Quality",    "BestAlgorithms", "Jobs", "IncludeSubFolders"};
 
 // The output-folder controls: which radio button, and whether the folder can be edited.
 QString OutputFolderState(const TMainForm& form)
@@ -120,6 +123,8 @@ private slots:
     void browseOpensAtAnExistingFolderOnly();
     void settingsButtonEditsTheEngine();
     void settingsButtonChoosesFilesAtOnce();
+    void settingsAreWrittenAsTheyAreChosen_data();
+    void settingsAreWrittenAsTheyAreChosen();
     void convertRunsTheStoredNumberAtOnce_data();
     void convertRunsTheStoredNumberAtOnce();
     void aboutText_data();
@@ -176,7 +181,7 @@ void MainFormTest::firstStartWithoutSettings()
     for (const QString& name : kSettingNames)
         stored += name + u'=' + saved.value(name, QStringLiteral("(missing)")).toString();
     QCOMPARE(stored, (QStringList{"SameFolder=1", "OutputFolder=" + music, "Mode=0", "Bitrate=320", "Quality=0",
-                                  "BestAlgorithms=1", "Jobs=0"}));
+                                  "BestAlgorithms=1", "Jobs=0", "IncludeSubFolders=0"}));
 }
 
 void MainFormTest::readingRules_data()
@@ -204,6 +209,8 @@ void MainFormTest::readingRules_data()
     QTest::newRow("jobs automatic") << "Jobs" << "0" << "0" << "0";
     QTest::newRow("jobs not a number") << "Jobs" << "many" << "0" << "0";
     QTest::newRow("jobs beyond 32 is kept, and means automatic") << "Jobs" << "40" << "40" << "40";
+    QTest::newRow("include sub-folders") << "IncludeSubFolders" << "1" << "1" << "1";
+    QTest::newRow("include sub-folders not a number") << "IncludeSubFolders" << "yes" << "0" << "0";
 }
 
 void MainFormTest::readingRules()
@@ -218,7 +225,7 @@ void MainFormTest::readingRules()
         QCOMPARE(Shown(form, name), shown);
         // Everything else keeps its default.
         const QString music = QStandardPaths::writableLocation(QStandardPaths::MusicLocation) + u'/';
-        const QStringList defaults = {"1", music, "0", "320", "0", "1", "0"};
+        const QStringList defaults = {"1", music, "0", "320", "0", "1", "0", "0"};
         for (qsizetype i = 0; i < kSettingNames.size(); ++i)
             if (kSettingNames[i] != name)
                 QCOMPARE(Shown(form, kSettingNames[i]), defaults[i]);
@@ -440,6 +447,59 @@ void MainFormTest::settingsButtonChoosesFilesAtOnce()
         QCOMPARE(form.Engine().EncodingSettings().Mode, memAuto);
     }
     QCOMPARE(ProgramSettings().value("Jobs").toString(), QStringLiteral("6"));
+}
+
+// While the window is open, the settings file follows what the user chooses:
+// OK in the settings dialog, the output-folder choice, the folder box once
+// left, "Include sub-folders"; Cancel writes nothing.
+void MainFormTest::settingsAreWrittenAsTheyAreChosen_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("written");  // a line of the settings file; empty: no file yet
+    QTest::newRow("settings OK") << "settings OK" << "Mode=1";
+    QTest::newRow("settings Cancel") << "settings Cancel" << "";
+    QTest::newRow("Other chosen") << "other" << "SameFolder=0";
+    QTest::newRow("folder typed") << "type" << "OutputFolder=/tmp/typed";
+    QTest::newRow("Include sub-folders ticked") << "include" << "IncludeSubFolders=1";
+}
+
+void MainFormTest::settingsAreWrittenAsTheyAreChosen()
+{
+    QFETCH(QString, action);
+    QFETCH(QString, written);
+    TMainForm form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    if (action.startsWith("settings")) {
+        const bool ok = action.endsWith("OK");
+        const TDialogWatcher watcher([ok](QDialog& dialog) {
+            Control<QRadioButton>(dialog, "rbCBR")->click();
+            if (ok)
+                QMetaObject::invokeMethod(&dialog, &QDialog::accept, Qt::QueuedConnection);
+        });
+        Control<QPushButton>(form, "btnAdvanced")->click();
+    } else if (action == "other") {
+        Control<QRadioButton>(form, "rbOtherFolder")->click();
+    } else if (action == "type") {
+        Control<QRadioButton>(form, "rbOtherFolder")->click();
+        QFile::remove(FSettings.SettingsFile());
+        QLineEdit* const edit = Control<QLineEdit>(form, "edOutputFolder");
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, QStringLiteral("/tmp/typed"));
+        QVERIFY(!QFile::exists(FSettings.SettingsFile()));  // not on every key
+        QTest::keyClick(edit, Qt::Key_Return);
+    } else {
+        Control<QCheckBox>(form, "chkIncludeSubFolders")->click();
+    }
+    QFile file(FSettings.SettingsFile());
+    if (written.isEmpty()) {
+        QVERIFY(!file.exists());
+        return;
+    }
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
+    QVERIFY2(lines.contains(written), qPrintable(lines.join(u'|')));
 }
 
 // The Convert button runs as many files at once as the settings say (0, or
