@@ -191,10 +191,27 @@ void TMainForm::FormShow()
     if (FShownBefore)
         return;
     FShownBefore = true;
+    if (RestoreStoredGeometry())
+        return;
     // The frame is not known before the window manager has drawn it; it is
     // reckoned with until then, and the place is checked once it is known.
     PlaceOnScreen(LikelyFrame(fontMetrics().height()), FStartSize);
     FPlacementUnchecked = true;
+}
+
+// The place, size and state of the window when it was last closed, as long
+// as the window is wholly on a screen there (with the frame it likely has);
+// false when there is none or it would not fit, and the window is placed as
+// at its first start.
+bool TMainForm::RestoreStoredGeometry()
+{
+    if (FStoredGeometry.isEmpty() || !restoreGeometry(FStoredGeometry))
+        return false;
+    if (isMaximized() || isFullScreen())
+        return true;
+    const QScreen* const display = screen();
+    const QRect framed = geometry().marginsAdded(LikelyFrame(fontMetrics().height()));
+    return display && display->availableGeometry().contains(framed) && size().expandedTo(minimumSize()) == size();
 }
 
 // Puts the window of about `wanted` size (with `frame` around it) wholly on
@@ -278,6 +295,8 @@ void TMainForm::LoadSettings()
     FEngine.SetEncodingSettings(values.Encoding);
     FJobs = values.Jobs;
     chkIncludeSubFolders->setChecked(values.IncludeSubFolders);
+    FStoredGeometry = values.Geometry;
+    FAddFilesFolder = values.LastFolder;
 }
 
 void TMainForm::SaveSettings()
@@ -288,6 +307,9 @@ void TMainForm::SaveSettings()
     values.Encoding = FEngine.EncodingSettings();
     values.Jobs = FJobs;
     values.IncludeSubFolders = chkIncludeSubFolders->isChecked();
+    // The place of a window that was shown; one never shown keeps the last.
+    values.Geometry = FShownBefore ? saveGeometry() : FStoredGeometry;
+    values.LastFolder = FAddFilesFolder;
     if (const std::unique_ptr<QSettings> settings = ProgramSettings())
         WriteWindowSettings(*settings, values);
 }
@@ -431,7 +453,7 @@ int TMainForm::FirstSelectedRow() const
 
 void TMainForm::btnAddFilesClick()
 {
-    QFileDialog dialog(this, tr("Add Files"), FAddFilesFolder, FOpenDialogFilter);
+    QFileDialog dialog(this, tr("Add Files"), FileDialogStartFolder(FAddFilesFolder), FOpenDialogFilter);
     dialog.setObjectName(QStringLiteral("OpenDialog"));
     dialog.setFileMode(QFileDialog::ExistingFiles);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
@@ -445,7 +467,7 @@ void TMainForm::btnAddFilesClick()
 
 void TMainForm::btnAddFolderClick()
 {
-    QFileDialog dialog(this, tr("Add Folder"), FAddFilesFolder);
+    QFileDialog dialog(this, tr("Add Folder"), FileDialogStartFolder(FAddFilesFolder));
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly);
     FitOnScreen(dialog);

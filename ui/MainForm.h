@@ -113,6 +113,7 @@ private:
     void FormDestroy();
     void PlaceOnScreen(const QMargins& frame, QSize wanted);
     void CheckFirstPlace();
+    bool RestoreStoredGeometry();
 
     // Building the window (MainFormLayout.cpp).
     void BuildWindow();
@@ -169,6 +170,7 @@ private:
     std::unique_ptr<TFolderAdder> FFolderAdder;
     const TImageList FImages;
     bool FShownBefore = false;
+    QByteArray FStoredGeometry;  // the place the window had when last closed
     QSize FStartSize;                  // the size of the design, for the font in use
     bool FPlacementUnchecked = false;  // shown first, the window manager's frame not seen yet
     bool FCloseRequested = false;  // close as soon as no batch runs

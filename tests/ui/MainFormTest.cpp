@@ -20,6 +20,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -27,7 +28,9 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QToolButton>
 #include <QTreeView>
 
@@ -125,6 +128,9 @@ private slots:
     void settingsButtonChoosesFilesAtOnce();
     void settingsAreWrittenAsTheyAreChosen_data();
     void settingsAreWrittenAsTheyAreChosen();
+    void geometryIsRestoredAndFitted_data();
+    void geometryIsRestoredAndFitted();
+    void fileDialogsStartInTheFolderLastUsed();
     void convertRunsTheStoredNumberAtOnce_data();
     void convertRunsTheStoredNumberAtOnce();
     void aboutText_data();
@@ -500,6 +506,83 @@ void MainFormTest::settingsAreWrittenAsTheyAreChosen()
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
     QVERIFY2(lines.contains(written), qPrintable(lines.join(u'|')));
+}
+
+// The window comes back where and as large as it was closed, as long as it
+// fits the screen as it is now; otherwise it is placed as at its first start.
+void MainFormTest::geometryIsRestoredAndFitted_data()
+{
+    QTest::addColumn<QRect>("closedAt");  // the window's own area, relative to the screen's free area
+    QTest::addColumn<QString>("restored");  // "as closed", "moved onto the screen", "as at first start"
+    QTest::newRow("fits") << QRect(40, 50, 600, 450) << "as closed";
+    QTest::newRow("beyond the right edge") << QRect(5000, 50, 600, 450) << "moved onto the screen";
+    QTest::newRow("larger than the screen") << QRect(0, 0, 4000, 3000) << "as at first start";
+}
+
+void MainFormTest::geometryIsRestoredAndFitted()
+{
+    QFETCH(QRect, closedAt);
+    QFETCH(QString, restored);
+    QRect available;
+    QRect firstPlace;
+    {
+        TMainForm form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        available = form.screen()->availableGeometry();
+        firstPlace = form.geometry();
+        form.setGeometry(closedAt.translated(available.topLeft()));
+    }
+    QVERIFY(ProgramSettings().contains("WindowGeometry"));
+    TMainForm again;
+    again.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&again));
+    if (restored == "as closed")
+        QCOMPARE(again.geometry(), closedAt.translated(available.topLeft()));
+    else if (restored == "moved onto the screen")
+        QCOMPARE(again.size(), closedAt.size());
+    else
+        QCOMPARE(again.geometry(), firstPlace);
+    QVERIFY(available.contains(again.frameGeometry()));
+}
+
+// "Add..." and "Add Folder..." open in the folder last used (kept with the
+// settings), else in the music folder, else in the home folder.
+void MainFormTest::fileDialogsStartInTheFolderLastUsed()
+{
+    const QString music = QStandardPaths::writableLocation(QStandardPaths::MusicLocation);
+    const QString fallback = QFileInfo(music).isDir() ? music : QDir::homePath();
+    QCOMPARE(FileDialogStartFolder(QString()), fallback);
+    QCOMPARE(FileDialogStartFolder(QStringLiteral("/no/such/folder")), fallback);
+    const QTemporaryDir used;
+    QVERIFY(QDir(used.path()).mkpath(QStringLiteral("chosen/inner")));
+    QCOMPARE(FileDialogStartFolder(used.path()), used.path());
+
+    QStringList opened;
+    {
+        TMainForm form;
+        const TDialogWatcher watcher([&](QDialog& dialog) {
+            auto* const files = qobject_cast<QFileDialog*>(&dialog);
+            QVERIFY(files);
+            opened += files->directory().absolutePath();
+            if (files->fileMode() == QFileDialog::Directory) {
+                files->setDirectory(used.filePath(QStringLiteral("chosen")));
+                QMetaObject::invokeMethod(files, &QDialog::accept, Qt::QueuedConnection);
+            }
+        });
+        Control<QPushButton>(form, "btnAddFiles")->click();
+        Control<QPushButton>(form, "btnAddFolder")->click();  // chooses <used>/chosen
+        Control<QPushButton>(form, "btnAddFiles")->click();
+        QTRY_VERIFY(!form.AddingFiles());
+    }
+    QCOMPARE(opened, (QStringList{fallback, fallback, used.path()}));
+    // After a restart too.
+    const TMainForm again;
+    const TDialogWatcher watcher([&](QDialog& dialog) {
+        opened += qobject_cast<QFileDialog*>(&dialog)->directory().absolutePath();
+    });
+    Control<QPushButton>(again, "btnAddFiles")->click();
+    QCOMPARE(opened.last(), used.path());
 }
 
 // The Convert button runs as many files at once as the settings say (0, or
