@@ -514,6 +514,50 @@ sind fehlgeschlagen (oder es gab nichts umzuwandeln), 2 falscher Aufruf,
     </message>
 </context>
 <context>
+    <name>TConversionSummary</name>
+    <message>
+        <source>%1 kbit/s constant</source>
+        <translation>%1 kbit/s konstant</translation>
+    </message>
+    <message>
+        <source>variable, quality %1</source>
+        <translation>variabel, Qualität %1</translation>
+    </message>
+    <message>
+        <source>thorough</source>
+        <translation>gründlich</translation>
+    </message>
+    <message>
+        <source>fast</source>
+        <translation>schnell</translation>
+    </message>
+    <message>
+        <source>next to each file</source>
+        <translation>neben jeder Quelldatei</translation>
+    </message>
+    <message>
+        <source>no output folder named</source>
+        <translation>kein Ausgabeordner angegeben</translation>
+    </message>
+    <message>
+        <source>into %1</source>
+        <translation>nach %1</translation>
+    </message>
+    <message>
+        <source>%1 · %2 · %3 · %4</source>
+        <extracomment>The line under the file list: how many files, the encoding, its speed and where the MP3 files go.</extracomment>
+        <translation>%1 · %2 · %3 · %4</translation>
+    </message>
+    <message>
+        <source>1 file</source>
+        <translation>1 Datei</translation>
+    </message>
+    <message>
+        <source>%1 files</source>
+        <translation>%1 Dateien</translation>
+    </message>
+</context>
+<context>
     <name>TConvertCommand</name>
     <message>
         <source>Information</source>
@@ -613,6 +657,18 @@ sind fehlgeschlagen (oder es gab nichts umzuwandeln), 2 falscher Aufruf,
     <message>
         <source>Ca&amp;ncel</source>
         <translation>Abbre&amp;chen</translation>
+    </message>
+    <message>
+        <source>Constant 320 kbit/s: the highest bitrate of MP3, for the best sound and the largest files</source>
+        <translation>Konstant 320 kbit/s: die höchste Bitrate von MP3, für den besten Klang und die größten Dateien</translation>
+    </message>
+    <message>
+        <source>The bitrate follows the music: from about %1 kbit/s on average at quality 0 down to about %2 kbit/s at quality 9</source>
+        <translation>Die Bitrate folgt der Musik: von etwa %1 kbit/s im Mittel bei Qualität 0 bis etwa %2 kbit/s bei Qualität 9</translation>
+    </message>
+    <message>
+        <source>About %1 kbit/s on average; %2 to %3 kbit/s, as the music asks</source>
+        <translation>Etwa %1 kbit/s im Mittel; %2 bis %3 kbit/s, je nach Musik</translation>
     </message>
 </context>
 <context>

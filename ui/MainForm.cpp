@@ -11,6 +11,8 @@
 #include "ui/AboutBox.h"
 #include "ui/AudrelMP3EncodingSettings.h"
 #include "ui/BannerWidget.h"
+#include "ui/ConversionSummary.h"
+#include "ui/ElidedLabel.h"
 #include "ui/FolderAdder.h"
 #include "ui/MainFormBatchList.h"
 #include "ui/MainSettings.h"
@@ -115,6 +117,7 @@ TMainForm::TMainForm(const QStringList& paths, QWidget* parent)
       btnBrowse(new QToolButton(this)),
       //: The convert button's caption, which "MP3" follows.
       btnConvert(new QPushButton(tr("&Convert to "), this)),
+      lblSummary(new TElidedLabel(this)),
       PopupMenu(new QMenu(this)),
       mniPlay(new QAction(tr("&Play"), this)),
       mniOpenFolder(new QAction(tr("&Open Containing Folder"), this)),
@@ -145,6 +148,8 @@ void TMainForm::ConnectHandlers()
     connect(rbSameFolder, &QRadioButton::clicked, this, &TMainForm::SaveSettings);
     connect(rbOtherFolder, &QRadioButton::clicked, this, &TMainForm::SaveSettings);
     connect(edOutputFolder, &QLineEdit::editingFinished, this, &TMainForm::SaveSettings);
+    connect(edOutputFolder, &QLineEdit::textChanged, this, &TMainForm::UpdateSummary);
+    connect(rbSameFolder, &QRadioButton::toggled, this, &TMainForm::UpdateSummary);
     connect(chkIncludeSubFolders, &QCheckBox::clicked, this, &TMainForm::SaveSettings);
     connect(btnBrowse, &QToolButton::clicked, this, &TMainForm::btnBrowseClick);
     connect(btnAddFiles, &QPushButton::clicked, this, &TMainForm::btnAddFilesClick);
@@ -422,6 +427,12 @@ void TMainForm::AddListFiles(const TFolderFile* first, std::size_t count)
     UpdateControlsOnListChange();
 }
 
+void TMainForm::UpdateSummary()
+{
+    lblSummary->SetFullText(ConversionSummaryText(FFileList->Count(), FEngine.EncodingSettings(),
+                                                  rbSameFolder->isChecked(), edOutputFolder->text()));
+}
+
 void TMainForm::UpdateControlsOnListChange()
 {
     const bool empty = FFileList->Count() == 0;
@@ -429,6 +440,7 @@ void TMainForm::UpdateControlsOnListChange()
     lblDropFilesTip->setVisible(empty);
     const bool adding = AddingFiles();
     btnConvert->setEnabled(!empty && !adding);
+    UpdateSummary();
     // The window can be used while folders are read; the pointer tells that
     // files are still coming.
     if (adding)
@@ -702,6 +714,7 @@ void TMainForm::btnAdvancedClick()
         FEngine.SetEncodingSettings(settings);
         FJobs = jobs;
         SaveSettings();  // corvantis-cli, started meanwhile, converts with them
+        UpdateSummary();
     }
 }
 

@@ -41,6 +41,7 @@ class QRadioButton;
 class QResizeEvent;
 class QToolButton;
 class QTreeView;
+class TElidedLabel;
 class TFileListModel;
 class TFolderAdder;
 class TProgressForm;
@@ -84,6 +85,10 @@ public:
     // Shows the hints over an empty list and enables the convert button when
     // there is something to convert. Call after changing the list.
     void UpdateControlsOnListChange();
+
+    // Brings the line under the list up to date with the list, the encoding
+    // settings and the output-folder choice.
+    void UpdateSummary();
 
     // The output-folder choice: next to each source, or into OutputFolder(),
     // the text of the box as typed. SetOutputFolder puts a folder in the box.
@@ -192,6 +197,7 @@ private:
     QLineEdit* const edOutputFolder;
     QToolButton* const btnBrowse;
     QPushButton* const btnConvert;
+    TElidedLabel* const lblSummary;  // what Convert will do
     QMenu* const PopupMenu;
     QAction* const mniPlay;
     QAction* const mniOpenFolder;

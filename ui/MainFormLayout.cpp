@@ -2,6 +2,7 @@
 
 #include "batch/FileListModel.h"
 #include "ui/BannerWidget.h"
+#include "ui/ElidedLabel.h"
 #include "ui/VeltraneCommonWidgets.h"
 
 #include <QCheckBox>
@@ -85,12 +86,16 @@ QWidget* TMainForm::CreateMainPanel()
     btnConvert->setIcon(FImages.Icon(liConvert));
     btnConvert->setMinimumWidth(Scaled(112));
     btnConvert->setEnabled(false);
+    // The line under the list never widens the window: it is cut instead.
+    lblSummary->setObjectName(QStringLiteral("lblSummary"));
+    lblSummary->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
 
     grid->addWidget(lblFilesToConvert, 0, 0, 1, 2);
     grid->addWidget(lstFilesToConvert, 1, 0);
     grid->addLayout(CreateButtonColumn(), 1, 1);
-    grid->addWidget(gbOutputFolder, 2, 0, 1, 2);
-    grid->addWidget(btnConvert, 3, 0, 1, 2, Qt::AlignRight);
+    grid->addWidget(lblSummary, 2, 0);
+    grid->addWidget(gbOutputFolder, 3, 0, 1, 2);
+    grid->addWidget(btnConvert, 4, 0, 1, 2, Qt::AlignRight);
     grid->setRowStretch(1, 1);
     grid->setColumnStretch(0, 1);
     return pnlMain;

@@ -155,6 +155,7 @@ private slots:
     void cleanup();
 
     void listsOfferTheirItems();
+    void toolTipsSayWhatTheChoicesMean();
     void opensWithStoredValues_data();
     void opensWithStoredValues();
     void disabledListsLookLikeTheDialog();
@@ -601,6 +602,25 @@ void MP3EncodingSettingsTest::layoutHoldsItsTexts()
         QVERIFY2(control->height() >= control->minimumSizeHint().height(), qPrintable(control->objectName()));
     }
     QCOMPARE(checked, 12);  // 3 radio buttons, 3 labels, 3 lists, the check box, 2 buttons
+}
+
+// The captions stay as they are; the tooltips tell what "Auto-select" and
+// each VBR quality mean in kbit/s, the closed list that of its choice.
+void MP3EncodingSettingsTest::toolTipsSayWhatTheChoicesMean()
+{
+    TMP3EncodingSettingsForm dialog;
+    QVERIFY(dialog.findChild<QRadioButton*>("rbAuto")->toolTip().startsWith("Constant 320 kbit/s"));
+    QVERIFY(dialog.findChild<QRadioButton*>("rbVBR")->toolTip().contains("245 kbit/s"));
+    QComboBox* const quality = dialog.findChild<QComboBox*>("cmbQuality");
+    QVERIFY(quality);
+    const QList<int> averages = {245, 225, 190, 175, 165, 130, 115, 100, 85, 65};
+    for (int index = 0; index < quality->count(); ++index) {
+        const QString tip = quality->itemData(index, Qt::ToolTipRole).toString();
+        QVERIFY2(tip.startsWith(QStringLiteral("About %1 kbit/s on average").arg(averages[index])), qPrintable(tip));
+    }
+    quality->setCurrentIndex(2);
+    QCOMPARE(quality->toolTip(), quality->itemData(2, Qt::ToolTipRole).toString());
+    QCOMPARE(quality->itemText(0), QStringLiteral("0 (Highest)"));
 }
 
 QTEST_MAIN(MP3EncodingSettingsTest)

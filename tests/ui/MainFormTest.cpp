@@ -7,6 +7,8 @@
 #include "batch/ParallelRun.h"
 #include "common/FileNameBytes.h"
 #include "ui/AboutBox.h"
+#include "ui/ConversionSummary.h"
+#include "ui/ElidedLabel.h"
 #include "batch/FileListModel.h"
 #include "ui/MainForm.h"
 #include "ui/MainSettings.h"
@@ -131,6 +133,9 @@ private slots:
     void geometryIsRestoredAndFitted_data();
     void geometryIsRestoredAndFitted();
     void fileDialogsStartInTheFolderLastUsed();
+    void summaryText_data();
+    void summaryText();
+    void summaryLineFollowsTheWindow();
     void convertRunsTheStoredNumberAtOnce_data();
     void convertRunsTheStoredNumberAtOnce();
     void aboutText_data();
@@ -514,8 +519,8 @@ void MainFormTest::geometryIsRestoredAndFitted_data()
 {
     QTest::addColumn<QRect>("closedAt");  // the window's own area, relative to the screen's free area
     QTest::addColumn<QString>("restored");  // "as closed", "moved onto the screen", "as at first start"
-    QTest::newRow("fits") << QRect(40, 50, 600, 450) << "as closed";
-    QTest::newRow("beyond the right edge") << QRect(5000, 50, 600, 450) << "moved onto the screen";
+    QTest::newRow("fits") << QRect(40, 50, 640, 520) << "as closed";
+    QTest::newRow("beyond the right edge") << QRect(5000, 50, 640, 520) << "moved onto the screen";
     QTest::newRow("larger than the screen") << QRect(0, 0, 4000, 3000) << "as at first start";
 }
 
@@ -583,6 +588,71 @@ void MainFormTest::fileDialogsStartInTheFolderLastUsed()
     });
     Control<QPushButton>(again, "btnAddFiles")->click();
     QCOMPARE(opened.last(), used.path());
+}
+
+// The line under the list for each mode, speed and destination.
+void MainFormTest::summaryText_data()
+{
+    QTest::addColumn<int>("files");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("best");
+    QTest::addColumn<bool>("sameFolder");
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("automatic") << 3 << int(memAuto) << true << true << "/out"
+                               << "3 files · 320 kbit/s constant · thorough · next to each file";
+    QTest::newRow("constant 192, fast, one file")
+        << 1 << int(memCBR) << false << true << "" << "1 file · 192 kbit/s constant · fast · next to each file";
+    QTest::newRow("variable 2 into a folder") << 0 << int(memVBR) << true << false << "/home/me/MP3/"
+                                              << "0 files · variable, quality 2 · thorough · into /home/me/MP3/";
+    QTest::newRow("no folder named") << 2 << int(memVBR) << false << false << "  "
+                                     << "2 files · variable, quality 2 · fast · no output folder named";
+    QTest::newRow("stored mode of no kind encodes as automatic")
+        << 2 << 7 << true << true << "" << "2 files · 320 kbit/s constant · thorough · next to each file";
+}
+
+void MainFormTest::summaryText()
+{
+    QFETCH(int, files);
+    QFETCH(int, mode);
+    QFETCH(bool, best);
+    QFETCH(bool, sameFolder);
+    QFETCH(QString, folder);
+    QFETCH(QString, text);
+    TEncodingSettings encoding;
+    encoding.Mode = TMP3EncodingMode(mode);
+    encoding.Bitrate = 192;
+    encoding.Quality = 2;
+    encoding.BestAlgorithms = best;
+    QCOMPARE(ConversionSummaryText(files, encoding, sameFolder, folder), text);
+}
+
+// The line follows the list, the settings dialog and the output folder.
+void MainFormTest::summaryLineFollowsTheWindow()
+{
+    WriteSettingsFile(QStringLiteral("OutputFolder=/data/out/"));
+    TMainForm form;
+    const TElidedLabel* const line = Control<TElidedLabel>(form, "lblSummary");
+    QCOMPARE(line->FullText(), "0 files · 320 kbit/s constant · thorough · next to each file");
+    form.AddPath(QStringLiteral("/music/a.mp3"));
+    form.AddPath(QStringLiteral("/music/b.mp3"));
+    QCOMPARE(line->FullText(), "2 files · 320 kbit/s constant · thorough · next to each file");
+    Control<QRadioButton>(form, "rbOtherFolder")->click();
+    QCOMPARE(line->FullText(), "2 files · 320 kbit/s constant · thorough · into /data/out/");
+    Control<QLineEdit>(form, "edOutputFolder")->setText(QStringLiteral("/data/other/"));
+    QCOMPARE(line->FullText(), "2 files · 320 kbit/s constant · thorough · into /data/other/");
+    const TDialogWatcher watcher([](QDialog& dialog) {
+        Control<QRadioButton>(dialog, "rbVBR")->click();
+        QComboBox* const quality = Control<QComboBox>(dialog, "cmbQuality");
+        quality->setCurrentIndex(4);
+        Control<QCheckBox>(dialog, "chkBestAlgorithms")->setChecked(false);
+        QMetaObject::invokeMethod(&dialog, &QDialog::accept, Qt::QueuedConnection);
+    });
+    Control<QPushButton>(form, "btnAdvanced")->click();
+    QCOMPARE(line->FullText(), "2 files · variable, quality 4 · fast · into /data/other/");
+    form.FileList().selectAll();
+    QTest::keyClick(&form.FileList(), Qt::Key_Delete);
+    QCOMPARE(line->FullText(), "0 files · variable, quality 4 · fast · into /data/other/");
 }
 
 // The Convert button runs as many files at once as the settings say (0, or
