@@ -132,6 +132,8 @@ TMainForm::TMainForm(const QStringList& paths, QWidget* parent)
     ConnectHandlers();
     FormCreate(paths);
     SetUpShortcuts();
+    // Before the window is shown, so that it appears there at once.
+    FGeometryRestored = !FStoredGeometry.isEmpty() && restoreGeometry(FStoredGeometry);
 }
 
 TMainForm::~TMainForm()
@@ -204,19 +206,18 @@ void TMainForm::FormShow()
     FPlacementUnchecked = true;
 }
 
-// The place, size and state of the window when it was last closed, as long
-// as the window is wholly on a screen there (with the frame it likely has);
-// false when there is none or it would not fit, and the window is placed as
-// at its first start.
+// The place, size and state that the window had when it was last closed
+// (restored as it was made) stay as long as the window lies wholly on the
+// free area of its screen; false when there were none or it would not fit,
+// and the window is placed as at its first start.
 bool TMainForm::RestoreStoredGeometry()
 {
-    if (FStoredGeometry.isEmpty() || !restoreGeometry(FStoredGeometry))
+    if (!FGeometryRestored)
         return false;
     if (isMaximized() || isFullScreen())
         return true;
     const QScreen* const display = screen();
-    const QRect framed = geometry().marginsAdded(LikelyFrame(fontMetrics().height()));
-    return display && display->availableGeometry().contains(framed) && size().expandedTo(minimumSize()) == size();
+    return display && display->availableGeometry().contains(geometry());
 }
 
 // Puts the window of about `wanted` size (with `frame` around it) wholly on
@@ -429,8 +430,11 @@ void TMainForm::AddListFiles(const TFolderFile* first, std::size_t count)
 
 void TMainForm::UpdateSummary()
 {
-    lblSummary->SetFullText(ConversionSummaryText(FFileList->Count(), FEngine.EncodingSettings(),
-                                                  rbSameFolder->isChecked(), edOutputFolder->text()));
+    // A long folder loses its middle; the rest of the line stays whole.
+    const bool sameFolder = rbSameFolder->isChecked();
+    lblSummary->SetFullText(ConversionSummaryText(FFileList->Count(), FEngine.EncodingSettings(), sameFolder,
+                                                  edOutputFolder->text()),
+                            sameFolder ? QString() : edOutputFolder->text());
 }
 
 void TMainForm::UpdateControlsOnListChange()

@@ -176,6 +176,7 @@ private:
     const TImageList FImages;
     bool FShownBefore = false;
     QByteArray FStoredGeometry;  // the place the window had when last closed
+    bool FGeometryRestored = false;
     QSize FStartSize;                  // the size of the design, for the font in use
     bool FPlacementUnchecked = false;  // shown first, the window manager's frame not seen yet
     bool FCloseRequested = false;  // close as soon as no batch runs

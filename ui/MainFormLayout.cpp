@@ -93,7 +93,7 @@ QWidget* TMainForm::CreateMainPanel()
     grid->addWidget(lblFilesToConvert, 0, 0, 1, 2);
     grid->addWidget(lstFilesToConvert, 1, 0);
     grid->addLayout(CreateButtonColumn(), 1, 1);
-    grid->addWidget(lblSummary, 2, 0);
+    grid->addWidget(lblSummary, 2, 0, 1, 2);
     grid->addWidget(gbOutputFolder, 3, 0, 1, 2);
     grid->addWidget(btnConvert, 4, 0, 1, 2, Qt::AlignRight);
     grid->setRowStretch(1, 1);
