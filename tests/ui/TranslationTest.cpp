@@ -4,6 +4,8 @@
 #include "common/Translations.h"
 #include "engine/FailureReasons.h"
 #include "ui/AudrelMP3EncodingSettings.h"
+#include "ui/ConversionSummary.h"
+#include "ui/ElidedLabel.h"
 #include "ui/MainForm.h"
 #include "ui/Progress.h"
 #include "ui/UiTestSupport.h"
@@ -51,6 +53,15 @@ void TranslationTest::mainWindowInGerman()
     const QAbstractItemModel& header = *form.FileList().model();
     QCOMPARE(header.headerData(0, Qt::Horizontal).toString(), QStringLiteral("Name"));
     QCOMPARE(header.headerData(1, Qt::Horizontal).toString(), QStringLiteral("Ordner"));
+    // The line under the list, for one file and for more; the folder as typed.
+    QCOMPARE(Control<TElidedLabel>(form, "lblSummary")->FullText(),
+             QStringLiteral("0 Dateien · 320 kbit/s konstant · gründlich · neben jeder Quelldatei"));
+    TEncodingSettings encoding;
+    encoding.Mode = memVBR;
+    encoding.Quality = 2;
+    encoding.BestAlgorithms = false;
+    QCOMPARE(ConversionSummaryText(1, encoding, false, QStringLiteral("/m/")),
+             QStringLiteral("1 Datei · variabel, Qualität 2 · schnell · nach /m/"));
 }
 
 void TranslationTest::otherWindowsInGerman()
