@@ -172,7 +172,8 @@ void MainFormTest::firstStartWithoutSettings()
     const QString music = QStandardPaths::writableLocation(QStandardPaths::MusicLocation) + u'/';
     auto form = std::make_unique<TMainForm>();
     QCOMPARE(form->windowTitle(), QStringLiteral("Corvantis"));
-    QCOMPARE(StripMnemonics(Control<QLabel>(*form, "lblFilesToConvert")->text()), QStringLiteral("Files to convert:"));
+    QCOMPARE(StripMnemonics(Control<QLabel>(*form, "lblFilesToConvert")->text()),
+             QStringLiteral("Files to convert:"));
     QCOMPARE(StripMnemonics(Control<QPushButton>(*form, "btnConvert")->text()), QStringLiteral("Convert to MP3"));
     QCOMPARE(OutputFolderState(*form), QStringLiteral("same, edit off surface colour, browse off"));
     QCOMPARE(Shown(*form, "OutputFolder"), music);

@@ -498,9 +498,9 @@ void ProgressFormTest::rowsCloseUpAsTheLastFilesEnd()
 {
     const QStringList names{"a.wav", "b.wav", "c.wav"};
     TStandInConverter converter;
-    converter.Plan("a.wav", {TStandInConverter::ceSucceed, {TStandInConverter::Report(1, 4), TStandInConverter::Hold()}});
-    converter.Plan("b.wav", {TStandInConverter::ceSucceed, {TStandInConverter::Report(2, 4), TStandInConverter::Hold()}});
-    converter.Plan("c.wav", {TStandInConverter::ceSucceed, {TStandInConverter::Report(3, 4), TStandInConverter::Hold()}});
+    for (int quarters = 1; quarters <= 3; ++quarters)
+        converter.Plan(names[quarters - 1], {TStandInConverter::ceSucceed,
+                                             {TStandInConverter::Report(quarters, 4), TStandInConverter::Hold()}});
     TTestBatchList list(InRoot(names));
     TProgressForm form(list, converter.Func(), true, QString(), nullptr, 3);
     form.open();

@@ -42,10 +42,13 @@ void TranslationTest::mainWindowInGerman()
     QVERIFY(InstallTranslations(*qApp, QLocale(QLocale::German, QLocale::Germany)));
     const TMainForm form;
     QCOMPARE(form.windowTitle(), QStringLiteral("Corvantis"));
-    QCOMPARE(StripMnemonics(Control<QPushButton>(form, "btnConvert")->text()), QStringLiteral("In MP3 umwandeln"));
-    QCOMPARE(StripMnemonics(Control<QLabel>(form, "lblFilesToConvert")->text()), QStringLiteral("Umzuwandelnde Dateien:"));
+    QCOMPARE(StripMnemonics(Control<QPushButton>(form, "btnConvert")->text()),
+             QStringLiteral("In MP3 umwandeln"));
+    QCOMPARE(StripMnemonics(Control<QLabel>(form, "lblFilesToConvert")->text()),
+             QStringLiteral("Umzuwandelnde Dateien:"));
     QCOMPARE(StripMnemonics(Control<QPushButton>(form, "btnAddFiles")->text()), QStringLiteral("Hinzufügen..."));
-    QCOMPARE(StripMnemonics(Control<QPushButton>(form, "btnAddFolder")->text()), QStringLiteral("Ordner hinzufügen..."));
+    QCOMPARE(StripMnemonics(Control<QPushButton>(form, "btnAddFolder")->text()),
+             QStringLiteral("Ordner hinzufügen..."));
     QCOMPARE(StripMnemonics(Control<QGroupBox>(form, "gbOutputFolder")->title()), QStringLiteral("Ausgabeordner"));
     QCOMPARE(StripMnemonics(Control<QRadioButton>(form, "rbSameFolder")->text()), QStringLiteral("Quellordner"));
     QCOMPARE(StripMnemonics(Control<QLabel>(form, "lblDropFilesTip")->text()),
