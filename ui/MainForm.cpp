@@ -380,13 +380,34 @@ void TMainForm::AddPath(const QString& path)
 }
 
 // A dropped folder brings its tree while "Include sub-folders" is ticked, as
-// Add Folder does; otherwise its own files, as a folder named at start.
-void TMainForm::AddDroppedPath(const QString& path)
+// Add Folder does; otherwise its own files, as a folder named at start. The
+// dropped files then queue behind the trees before them, so that the list
+// keeps the order of the drop.
+void TMainForm::AddDroppedPaths(const QStringList& paths)
 {
-    if (chkIncludeSubFolders->isChecked() && !path.isEmpty() && IsExistingFolder(AbsoluteFileName(path)))
-        AddFolder(path, true);
-    else
-        AddPath(path);
+    if (!chkIncludeSubFolders->isChecked()) {
+        for (const QString& path : paths)
+            AddPath(path);
+        return;
+    }
+    std::vector<TFolderFile> files;
+    const auto queueFiles = [this, &files] {
+        FFolderAdder->AddFiles(std::move(files));
+        files.clear();
+    };
+    for (const QString& path : paths) {
+        if (path.isEmpty())
+            continue;
+        const QString absolute = QDir::toNativeSeparators(AbsoluteFileName(path));
+        if (IsExistingFolder(absolute)) {
+            queueFiles();
+            FFolderAdder->Add(absolute, true);
+        } else {
+            files.push_back({absolute, QString()});
+        }
+    }
+    queueFiles();
+    UpdateControlsOnListChange();
 }
 
 void TMainForm::AddFolder(const QString& folder, bool includeSubFolders)
@@ -658,9 +679,11 @@ void TMainForm::dropEvent(QDropEvent* event)
 {
     const QList<QUrl> urls = event->mimeData()->urls();
     event->acceptProposedAction();
+    QStringList names;
     for (const QUrl& url : urls)
         if (url.isLocalFile())
-            AddDroppedPath(LocalFileName(url));
+            names += LocalFileName(url);
+    AddDroppedPaths(names);
 }
 
 // ---------------------------------------------------------------------------

@@ -140,7 +140,7 @@ private:
     void SaveSettings();
 
     void AddFile(const QString& fileName);
-    void AddDroppedPath(const QString& path);
+    void AddDroppedPaths(const QStringList& paths);
     void AddFolderFiles(const QString& folder);
     void AddListFiles(const TFolderFile* first, std::size_t count);
     void RemoveSelectedItems();

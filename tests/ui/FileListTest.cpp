@@ -395,7 +395,8 @@ void FileListTest::dropOfSeveralUrls()
 
 // A dropped folder brings its whole tree, each file with its sub-folder,
 // while "Include sub-folders" is ticked, as Add Folder... does; its own
-// files otherwise. Dropped files are taken as they are either way.
+// files otherwise. Dropped files are taken as they are either way, in the
+// order of the drop.
 void FileListTest::droppedFoldersFollowIncludeSubFolders_data()
 {
     QTest::addColumn<bool>("includeSubFolders");
@@ -403,8 +404,8 @@ void FileListTest::droppedFoldersFollowIncludeSubFolders_data()
     QTest::newRow("box not ticked") << false << QStringList{"Music/top.wav|", "single.mp3|"};
     QTest::newRow("box ticked")
         << true
-        << QStringList{"single.mp3|", "Music/top.wav|", "Music/Artist/Album/01.flac|Artist/Album",
-                       "Music/Artist/Album/02.ogg|Artist/Album", "Music/Artist/Live/03.wav|Artist/Live"};
+        << QStringList{"Music/top.wav|", "Music/Artist/Album/01.flac|Artist/Album",
+                       "Music/Artist/Album/02.ogg|Artist/Album", "Music/Artist/Live/03.wav|Artist/Live", "single.mp3|"};
 }
 
 void FileListTest::droppedFoldersFollowIncludeSubFolders()
@@ -417,7 +418,9 @@ void FileListTest::droppedFoldersFollowIncludeSubFolders()
     ShowAndWait(form);
     Control<QCheckBox>(form, "chkIncludeSubFolders")->setChecked(includeSubFolders);
     QMimeData data;
-    data.setUrls({QUrl::fromLocalFile(FFiles->filePath("Music")), QUrl::fromLocalFile(single)});
+    const QString text = MakeFile("readme.txt");  // not taken either way
+    data.setUrls({QUrl::fromLocalFile(FFiles->filePath("Music")), QUrl::fromLocalFile(text),
+                  QUrl::fromLocalFile(single)});
     QWidget* const target = form.FileList().viewport();
     const QPoint middle = target->rect().center();
     QDragEnterEvent enter(middle, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
