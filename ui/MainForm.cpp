@@ -655,7 +655,8 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event)
 
 // ---------------------------------------------------------------------------
 // Files dropped from a file manager: local files and folders, each added as
-// if named on the command line.
+// if named on the command line, or a folder with its tree while "Include
+// sub-folders" is ticked.
 
 bool TMainForm::CanDrop(const QMimeData& data)
 {

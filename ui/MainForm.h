@@ -24,11 +24,11 @@
 
 class QAbstractButton;
 class QAction;
-class QKeySequence;
 class QCheckBox;
 class QFileDialog;
 class QGroupBox;
 class QKeyEvent;
+class QKeySequence;
 class QLabel;
 class QLineEdit;
 class QMargins;
