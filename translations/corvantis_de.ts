@@ -525,6 +525,50 @@ sind fehlgeschlagen (oder es gab nichts umzuwandeln), 2 falscher Aufruf,
     </message>
 </context>
 <context>
+    <name>TConversionSummary</name>
+    <message>
+        <source>%1 kbit/s constant</source>
+        <translation>%1 kbit/s konstant</translation>
+    </message>
+    <message>
+        <source>variable, quality %1</source>
+        <translation>variabel, Qualität %1</translation>
+    </message>
+    <message>
+        <source>thorough</source>
+        <translation>gründlich</translation>
+    </message>
+    <message>
+        <source>fast</source>
+        <translation>schnell</translation>
+    </message>
+    <message>
+        <source>next to each file</source>
+        <translation>neben jeder Quelldatei</translation>
+    </message>
+    <message>
+        <source>no output folder named</source>
+        <translation>kein Ausgabeordner angegeben</translation>
+    </message>
+    <message>
+        <source>into %1</source>
+        <translation>nach %1</translation>
+    </message>
+    <message>
+        <source>%1 · %2 · %3 · %4</source>
+        <extracomment>The line under the file list: how many files, the encoding, its speed and where the MP3 files go.</extracomment>
+        <translation>%1 · %2 · %3 · %4</translation>
+    </message>
+    <message>
+        <source>1 file</source>
+        <translation>1 Datei</translation>
+    </message>
+    <message>
+        <source>%1 files</source>
+        <translation>%1 Dateien</translation>
+    </message>
+</context>
+<context>
     <name>TConvertCommand</name>
     <message>
         <source>Information</source>
@@ -566,44 +610,8 @@ sind fehlgeschlagen (oder es gab nichts umzuwandeln), 2 falscher Aufruf,
 <context>
     <name>TMP3EncodingSettingsForm</name>
     <message>
-        <source>Output Bitrate</source>
-        <translation>Ausgabe-Bitrate</translation>
-    </message>
-    <message>
-        <source>Auto-select (recommended for novice users)</source>
-        <translation>Automatisch wählen (empfohlen für Einsteiger)</translation>
-    </message>
-    <message>
-        <source>Constant bitrate (CBR)</source>
-        <translation>Konstante Bitrate (CBR)</translation>
-    </message>
-    <message>
-        <source>Bitrate:</source>
-        <translation>Bitrate:</translation>
-    </message>
-    <message>
-        <source>Variable bitrate (VBR)</source>
-        <translation>Variable Bitrate (VBR)</translation>
-    </message>
-    <message>
-        <source>Quality:</source>
-        <translation>Qualität:</translation>
-    </message>
-    <message>
-        <source>Use the advanced psychoacoustic model (slower)</source>
-        <translation>Erweitertes psychoakustisches Modell verwenden (langsamer)</translation>
-    </message>
-    <message>
-        <source>Files converted at once:</source>
-        <translation>Gleichzeitig umgewandelte Dateien:</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
+        <source>Output &amp;Bitrate</source>
+        <translation>Ausgabe-&amp;Bitrate</translation>
     </message>
     <message>
         <source>MP3 Encoding Settings</source>
@@ -626,12 +634,60 @@ sind fehlgeschlagen (oder es gab nichts umzuwandeln), 2 falscher Aufruf,
         <translation>Automatisch</translation>
     </message>
     <message>
-        <source>Use every core for long files</source>
-        <translation>Jeden Prozessorkern für lange Dateien nutzen</translation>
+        <source>&amp;Use every core for long files</source>
+        <translation>&amp;Jeden Prozessorkern für lange Dateien nutzen</translation>
     </message>
     <message>
         <source>A long file is cut into pieces that are encoded at once and joined into one MP3 file.</source>
         <translation>Eine lange Datei wird in Stücke geteilt, die gleichzeitig kodiert und zu einer MP3-Datei zusammengefügt werden.</translation>
+    </message>
+    <message>
+        <source>&amp;Auto-select (recommended for novice users)</source>
+        <translation>&amp;Automatisch wählen (empfohlen für Einsteiger)</translation>
+    </message>
+    <message>
+        <source>&amp;Constant bitrate (CBR)</source>
+        <translation>&amp;Konstante Bitrate (CBR)</translation>
+    </message>
+    <message>
+        <source>B&amp;itrate:</source>
+        <translation>Bi&amp;trate:</translation>
+    </message>
+    <message>
+        <source>&amp;Variable bitrate (VBR)</source>
+        <translation>&amp;Variable Bitrate (VBR)</translation>
+    </message>
+    <message>
+        <source>&amp;Quality:</source>
+        <translation>&amp;Qualität:</translation>
+    </message>
+    <message>
+        <source>Use the advanced &amp;psychoacoustic model (slower)</source>
+        <translation>Erweitertes &amp;psychoakustisches Modell verwenden (langsamer)</translation>
+    </message>
+    <message>
+        <source>&amp;Files converted at once:</source>
+        <translation>&amp;Gleichzeitig umgewandelte Dateien:</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Ca&amp;ncel</source>
+        <translation>Abbre&amp;chen</translation>
+    </message>
+    <message>
+        <source>Constant 320 kbit/s: the highest bitrate of MP3, for the best sound and the largest files</source>
+        <translation>Konstant 320 kbit/s: die höchste Bitrate von MP3, für den besten Klang und die größten Dateien</translation>
+    </message>
+    <message>
+        <source>The bitrate follows the music: from about %1 kbit/s on average at quality 0 down to about %2 kbit/s at quality 9</source>
+        <translation>Die Bitrate folgt der Musik: von etwa %1 kbit/s im Mittel bei Qualität 0 bis etwa %2 kbit/s bei Qualität 9</translation>
+    </message>
+    <message>
+        <source>About %1 kbit/s on average; %2 to %3 kbit/s, as the music asks</source>
+        <translation>Etwa %1 kbit/s im Mittel; %2 bis %3 kbit/s, je nach Musik</translation>
     </message>
 </context>
 <context>
@@ -649,55 +705,6 @@ sind fehlgeschlagen (oder es gab nichts umzuwandeln), 2 falscher Aufruf,
         <translation>Sie können Dateien einfach hierher ziehen</translation>
     </message>
     <message>
-        <source>Add...</source>
-        <translation>Hinzufügen...</translation>
-    </message>
-    <message>
-        <source>Add Folder...</source>
-        <translation>Ordner hinzufügen...</translation>
-    </message>
-    <message>
-        <source>Include sub-folders</source>
-        <translation>Unterordner einbeziehen</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>Entfernen</translation>
-    </message>
-    <message>
-        <source>Settings...</source>
-        <translation>Einstellungen...</translation>
-    </message>
-    <message>
-        <source>About</source>
-        <translation>Über</translation>
-    </message>
-    <message>
-        <source>Output folder</source>
-        <translation>Ausgabeordner</translation>
-    </message>
-    <message>
-        <source>Same</source>
-        <translation>Quellordner</translation>
-    </message>
-    <message>
-        <source>Other:</source>
-        <translation>Anderer:</translation>
-    </message>
-    <message>
-        <source>Convert to </source>
-        <extracomment>The convert button&apos;s caption, which &quot;MP3&quot; follows.</extracomment>
-        <translation>In </translation>
-    </message>
-    <message>
-        <source>Play</source>
-        <translation>Abspielen</translation>
-    </message>
-    <message>
-        <source>Open Containing Folder</source>
-        <translation>Enthaltenden Ordner öffnen</translation>
-    </message>
-    <message>
         <source>Output folder:</source>
         <translation>Ausgabeordner:</translation>
     </message>
@@ -708,10 +715,6 @@ sind fehlgeschlagen (oder es gab nichts umzuwandeln), 2 falscher Aufruf,
     <message>
         <source>Location</source>
         <translation>Ordner</translation>
-    </message>
-    <message>
-        <source>Files to convert:</source>
-        <translation>Umzuwandelnde Dateien:</translation>
     </message>
     <message>
         <source>MP3</source>
@@ -727,6 +730,59 @@ sind fehlgeschlagen (oder es gab nichts umzuwandeln), 2 falscher Aufruf,
         <source>Add Folder</source>
         <translation>Ordner hinzufügen</translation>
     </message>
+    <message>
+        <source>&amp;Add...</source>
+        <translation>&amp;Hinzufügen...</translation>
+    </message>
+    <message>
+        <source>A&amp;dd Folder...</source>
+        <translation>&amp;Ordner hinzufügen...</translation>
+    </message>
+    <message>
+        <source>&amp;Include sub-folders</source>
+        <translation>&amp;Unterordner einbeziehen</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Entfernen</translation>
+    </message>
+    <message>
+        <source>&amp;Settings...</source>
+        <translation>Ein&amp;stellungen...</translation>
+    </message>
+    <message>
+        <source>A&amp;bout</source>
+        <translation>Ü&amp;ber</translation>
+    </message>
+    <message>
+        <source>Output &amp;folder</source>
+        <translation>&amp;Ausgabeordner</translation>
+    </message>
+    <message>
+        <source>Sa&amp;me</source>
+        <translation>&amp;Quellordner</translation>
+    </message>
+    <message>
+        <source>&amp;Other:</source>
+        <translation>Andere&amp;r:</translation>
+    </message>
+    <message>
+        <source>&amp;Convert to </source>
+        <extracomment>The convert button&apos;s caption, which &quot;MP3&quot; follows.</extracomment>
+        <translation>&amp;In </translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>&amp;Abspielen</translation>
+    </message>
+    <message>
+        <source>&amp;Open Containing Folder</source>
+        <translation>Enthaltenden &amp;Ordner öffnen</translation>
+    </message>
+    <message>
+        <source>Fi&amp;les to convert:</source>
+        <translation>Umzuwandelnde &amp;Dateien:</translation>
+    </message>
 </context>
 <context>
     <name>TProgressForm</name>
@@ -739,19 +795,19 @@ sind fehlgeschlagen (oder es gab nichts umzuwandeln), 2 falscher Aufruf,
         <translation>Gesamtfortschritt:</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
         <source>Converting</source>
         <translation>Wird umgewandelt</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>TimeLeft</name>
     <message>
         <source>Less than a minute left</source>
-        <translation>Noch weniger als eine Minute</translation>
+        <translation>Weniger als eine Minute</translation>
     </message>
     <message>
         <source>About a minute left</source>

@@ -24,6 +24,24 @@ constexpr std::array<std::int32_t, 14> kBitrates{32, 40, 48, 56, 64, 80, 96, 112
 constexpr std::int32_t kHighestQuality = 0;
 constexpr std::int32_t kLowestQuality = 9;
 
+// What each VBR quality gives with LAME 3.100, in kbit/s: about the average
+// over typical music, and the range that music of all kinds falls in.
+struct TQualityBitrates {
+    std::int32_t Average;
+    std::int32_t Lowest;
+    std::int32_t Highest;
+};
+constexpr std::array<TQualityBitrates, 10> kQualityBitrates{{{245, 220, 260},
+                                                           {225, 190, 250},
+                                                           {190, 170, 210},
+                                                           {175, 150, 195},
+                                                           {165, 140, 185},
+                                                           {130, 120, 150},
+                                                           {115, 100, 130},
+                                                           {100, 80, 120},
+                                                           {85, 70, 105},
+                                                           {65, 45, 85}}};
+
 bool IsOfferedQuality(std::int32_t quality)
 {
     return quality >= kHighestQuality && quality <= kLowestQuality;
@@ -33,20 +51,20 @@ bool IsOfferedQuality(std::int32_t quality)
 
 TMP3EncodingSettingsForm::TMP3EncodingSettingsForm(QWidget* parent)
     : QDialog(parent),
-      GroupBox1(new QGroupBox(tr("Output Bitrate"), this)),
-      rbAuto(new QRadioButton(tr("Auto-select (recommended for novice users)"), this)),
-      rbCBR(new QRadioButton(tr("Constant bitrate (CBR)"), this)),
-      lblBitrate(new QLabel(tr("Bitrate:"), this)),
+      GroupBox1(new QGroupBox(tr("Output &Bitrate"), this)),
+      rbAuto(new QRadioButton(tr("&Auto-select (recommended for novice users)"), this)),
+      rbCBR(new QRadioButton(tr("&Constant bitrate (CBR)"), this)),
+      lblBitrate(new QLabel(tr("B&itrate:"), this)),
       cmbBitrate(new QComboBox(this)),
-      rbVBR(new QRadioButton(tr("Variable bitrate (VBR)"), this)),
-      lblQuality(new QLabel(tr("Quality:"), this)),
+      rbVBR(new QRadioButton(tr("&Variable bitrate (VBR)"), this)),
+      lblQuality(new QLabel(tr("&Quality:"), this)),
       cmbQuality(new QComboBox(this)),
-      chkBestAlgorithms(new QCheckBox(tr("Use the advanced psychoacoustic model (slower)"), this)),
-      lblJobs(new QLabel(tr("Files converted at once:"), this)),
+      chkBestAlgorithms(new QCheckBox(tr("Use the advanced &psychoacoustic model (slower)"), this)),
+      lblJobs(new QLabel(tr("&Files converted at once:"), this)),
       cmbJobs(new QComboBox(this)),
-      chkSplitLongFiles(new QCheckBox(tr("Use every core for long files"), this)),
-      btnOK(new QPushButton(tr("OK"), this)),
-      btnCancel(new QPushButton(tr("Cancel"), this)),
+      chkSplitLongFiles(new QCheckBox(tr("&Use every core for long files"), this)),
+      btnOK(new QPushButton(tr("&OK"), this)),
+      btnCancel(new QPushButton(tr("Ca&ncel"), this)),
       FModeButtons(new QButtonGroup(this))
 {
     setWindowTitle(tr("MP3 Encoding Settings"));
@@ -79,9 +97,17 @@ TMP3EncodingSettingsForm::TMP3EncodingSettingsForm(QWidget* parent)
 
     FillLists();
     ArrangeControls();
+    rbAuto->setToolTip(tr("Constant 320 kbit/s: the highest bitrate of MP3, for the best sound and the largest files"));
+    rbVBR->setToolTip(tr("The bitrate follows the music: from about %1 kbit/s on average at quality 0 down to "
+                         "about %2 kbit/s at quality 9")
+                          .arg(kQualityBitrates.front().Average)
+                          .arg(kQualityBitrates.back().Average));
     SetKeyboardOrder();
 
     connect(FModeButtons, &QButtonGroup::buttonToggled, this, &TMP3EncodingSettingsForm::rbAutoClick);
+    // The closed list names what its choice means, as its items do.
+    connect(cmbQuality, &QComboBox::currentIndexChanged, this,
+            [this](int index) { cmbQuality->setToolTip(cmbQuality->itemData(index, Qt::ToolTipRole).toString()); });
     connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
 }
@@ -94,6 +120,15 @@ void TMP3EncodingSettingsForm::FillLists()
         cmbQuality->addItem(QString::number(quality));
     cmbQuality->setItemText(kHighestQuality, tr("%1 (Highest)").arg(kHighestQuality));
     cmbQuality->setItemText(kLowestQuality, tr("%1 (Lowest)").arg(kLowestQuality));
+    for (std::int32_t quality = kHighestQuality; quality <= kLowestQuality; ++quality) {
+        const TQualityBitrates& rates = kQualityBitrates.at(std::size_t(quality));
+        cmbQuality->setItemData(quality,
+                                tr("About %1 kbit/s on average; %2 to %3 kbit/s, as the music asks")
+                                    .arg(rates.Average)
+                                    .arg(rates.Lowest)
+                                    .arg(rates.Highest),
+                                Qt::ToolTipRole);
+    }
     cmbJobs->addItem(tr("Automatic"), 0);
     for (int jobs = 1; jobs <= KMaxJobs; ++jobs)
         cmbJobs->addItem(QString::number(jobs), jobs);

@@ -4,6 +4,7 @@
 #include "ui/EndNotification.h"
 #include "ui/OutputFolderText.h"
 #include "common/FileSystem.h"
+#include "common/PathNames.h"
 #include "common/VeltraneCommon.h"
 #include "ui/VeltraneCommonWidgets.h"
 #include "engine/ConversionEngine.h"
@@ -92,16 +93,17 @@ TBatchOutcome OutcomeOf(const TBatchList& list, const TProgressForm& form)
     return form.SuccessfulOutputFolders().isEmpty() ? boNoneConverted : boSomeNotConverted;
 }
 
-// "Show Files": a file-manager window for each folder that received MP3 files.
-void ShowFiles(const QStringList& folders)
+// "Show Files": a file-manager window for each folder that received MP3
+// files, or one for them all when they are many.
+void ShowFiles(const QStringList& folders, const QString& outputFolder)
 {
-    for (const QString& folder : folders)
+    for (const QString& folder : FoldersToShow(folders, outputFolder))
         ExploreFolder(folder);
 }
 
 // Tells the desktop that the batch has ended: the summary, how many files
 // were converted and failed, and "Show Files" when there are files to show.
-void NotifyOutcome(QWidget& window, TBatchOutcome outcome, const TProgressForm& form)
+void NotifyOutcome(QWidget& window, TBatchOutcome outcome, const TProgressForm& form, const QString& outputFolder)
 {
     const QStringList folders = form.SuccessfulOutputFolders();
     const TNotificationTexts texts{
@@ -111,11 +113,12 @@ void NotifyOutcome(QWidget& window, TBatchOutcome outcome, const TProgressForm& 
             .arg(form.FailedFiles().size()),
         folders.isEmpty() ? QString() : TConvertCommandTexts::tr("Show Files")};
     NotifyBatchEnd(window, QDBusConnection::sessionBus(), texts,
-                   folders.isEmpty() ? std::function<void()>() : [folders] { ShowFiles(folders); });
+                   folders.isEmpty() ? std::function<void()>()
+                                     : [folders, outputFolder] { ShowFiles(folders, outputFolder); });
 }
 
 // The summary of the outcome, or nothing (a cancel).
-void Summarize(QWidget& window, TBatchOutcome outcome, const TProgressForm& form)
+void Summarize(QWidget& window, TBatchOutcome outcome, const TProgressForm& form, const QString& outputFolder)
 {
     switch (outcome) {
     case boError:
@@ -123,7 +126,7 @@ void Summarize(QWidget& window, TBatchOutcome outcome, const TProgressForm& form
         break;
     case boAllConverted:
         if (AskToShowFiles(window))
-            ShowFiles(form.SuccessfulOutputFolders());
+            ShowFiles(form.SuccessfulOutputFolders(), outputFolder);
         break;
     case boSomeNotConverted:
     case boNoneConverted:
@@ -135,6 +138,42 @@ void Summarize(QWidget& window, TBatchOutcome outcome, const TProgressForm& form
 }
 
 }  // namespace
+
+QStringList FoldersToShow(const QStringList& folders, const QString& outputFolder)
+{
+    if (folders.size() <= KMostFoldersShown)
+        return folders;
+    if (!outputFolder.isEmpty())
+        return {IncludeTrailingPathDelimiter(outputFolder)};
+    const QString common = NearestCommonFolder(folders);
+    return common.isEmpty() ? folders.mid(0, KMostFoldersShown) : QStringList{common};
+}
+
+QString NearestCommonFolder(const QStringList& folders)
+{
+    if (folders.isEmpty())
+        return QString();
+    // The names of the folders from the top down; the root is the empty
+    // name before the first delimiter.
+    const auto parts = [](const QString& folder) {
+        QStringList names = QDir::fromNativeSeparators(folder).split(u'/');
+        if (names.size() > 1 && names.last().isEmpty())
+            names.removeLast();
+        return names;
+    };
+    QStringList common = parts(folders.first());
+    for (const QString& folder : folders) {
+        const QStringList names = parts(folder);
+        qsizetype same = 0;
+        while (same < common.size() && same < names.size()
+               && FileNameKey(common[same]) == FileNameKey(names[same]))
+            ++same;
+        common = common.mid(0, same);
+    }
+    if (common.isEmpty())
+        return QString();
+    return QDir::toNativeSeparators(common.join(u'/') + u'/');
+}
 
 QString FailureDetails(const QList<TFailedFile>& failed)
 {
@@ -188,7 +227,7 @@ TBatchOutcome ConvertFileList(QWidget& window, TBatchList& list, const TConvertF
     form.exec();
     const TBatchOutcome outcome = OutcomeOf(list, form);
     if (!OutcomeText(outcome).isEmpty() && ShouldNotifyBatchEnd(form.Duration(), activeAtEnd, notifyAfter))
-        NotifyOutcome(window, outcome, form);
-    Summarize(window, outcome, form);
+        NotifyOutcome(window, outcome, form, folder);
+    Summarize(window, outcome, form, folder);
     return outcome;
 }

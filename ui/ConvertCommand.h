@@ -44,6 +44,20 @@ TBatchOutcome ConvertFileList(QWidget& window, TBatchList& list, const TConvertF
                               const std::function<void(const QString& folder)>& folderInUse = {}, int jobs = 1,
                               std::chrono::milliseconds notifyAfter = KNotifyAfter);
 
+// "Show Files" opens no more file-manager windows than this.
+constexpr int KMostFoldersShown = 3;
+
+// The folders that "Show Files" opens for the folders that received MP3
+// files: those folders while they are at most KMostFoldersShown, else one:
+// the output folder chosen (`outputFolder`, empty when each file went next
+// to its source) or else the nearest folder that holds them all.
+QStringList FoldersToShow(const QStringList& folders, const QString& outputFolder);
+
+// The deepest folder that holds every one of the folders (each with its
+// trailing delimiter), with its own trailing delimiter; names compared as
+// FileNameCase() says. Empty for no folders.
+QString NearestCommonFolder(const QStringList& folders);
+
 // The details of a summary: one line for each failed file, its full name and
 // then its reason.
 QString FailureDetails(const QList<TFailedFile>& failed);

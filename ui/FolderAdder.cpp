@@ -44,7 +44,19 @@ TFolderAdder::~TFolderAdder()
 
 void TFolderAdder::Add(const QString& folder, bool includeSubFolders)
 {
-    FWaiting.push_back({folder, includeSubFolders});
+    FWaiting.push_back({folder, includeSubFolders, {}});
+    if (!FReading && FFound.empty())
+        ReadNextFolder();
+}
+
+void TFolderAdder::AddFiles(std::vector<TFolderFile> files)
+{
+    files.erase(std::remove_if(files.begin(), files.end(),
+                               [](const TFolderFile& given) { return !IsSupportedFile(given.File); }),
+                files.end());
+    if (files.empty())
+        return;
+    FWaiting.push_back({QString(), false, std::move(files)});
     if (!FReading && FFound.empty())
         ReadNextFolder();
 }
@@ -60,8 +72,15 @@ void TFolderAdder::ReadNextFolder()
         emit Idle();
         return;
     }
-    const TRequest request = FWaiting.front();
+    TRequest request = std::move(FWaiting.front());
     FWaiting.pop_front();
+    if (request.Folder.isEmpty()) {
+        // Files given as they are: nothing to read.
+        FFound = std::move(request.Files);
+        FHandedOver = 0;
+        HandOverStep();
+        return;
+    }
     FReading = true;
     FRead.setFuture(RunOnPool(*QThreadPool::globalInstance(), [request] {
         return ReadFolder(request.Folder, request.IncludeSubFolders);

@@ -33,6 +33,11 @@ public:
     // to folders not followed), each with its sub-folder.
     void Add(const QString& folder, bool includeSubFolders);
 
+    // Queues files (full names, with their sub-folders) behind the folders
+    // asked for before them, so that the list keeps the order they came in.
+    // Unsupported ones are passed over.
+    void AddFiles(std::vector<TFolderFile> files);
+
     // True from Add until the last file has been handed over.
     bool Busy() const;
 
@@ -41,9 +46,11 @@ signals:
     void Idle();
 
 private:
+    // A folder to read, or files given as they are.
     struct TRequest {
         QString Folder;
         bool IncludeSubFolders = false;
+        std::vector<TFolderFile> Files;
     };
 
     void ReadNextFolder();

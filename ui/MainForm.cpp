@@ -1,5 +1,6 @@
 #include "ui/MainForm.h"
 
+#include "batch/FileListModel.h"
 #include "batch/SourceFiles.h"
 #include "common/FileSystem.h"
 #include "common/FileUrls.h"
@@ -10,7 +11,8 @@
 #include "ui/AboutBox.h"
 #include "ui/AudrelMP3EncodingSettings.h"
 #include "ui/BannerWidget.h"
-#include "ui/FileListItems.h"
+#include "ui/ConversionSummary.h"
+#include "ui/ElidedLabel.h"
 #include "ui/FolderAdder.h"
 #include "ui/MainFormBatchList.h"
 #include "ui/MainSettings.h"
@@ -19,6 +21,8 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QContextMenuEvent>
+#include <QKeySequence>
 #include <QMouseEvent>
 #include <QDesktopServices>
 #include <QDialog>
@@ -44,7 +48,7 @@
 #include <QSettings>
 #include <QStyle>
 #include <QToolButton>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -95,49 +99,41 @@ TMainForm::TMainForm(const QStringList& paths, QWidget* parent)
       FEngine(AppFolder()),
       FFolderAdder(std::make_unique<TFolderAdder>(
           [this](const TFolderFile* first, std::size_t count) { AddListFiles(first, count); })),
+      FFileList(new TFileListModel(this)),
       lblFilesToConvert(new QLabel(this)),
-      lstFilesToConvert(new QTreeWidget(this)),
+      lstFilesToConvert(new QTreeView(this)),
       lblAddFiles(new QLabel(tr("Add files to convert"), this)),
       lblDropFilesTip(new QLabel(tr("You can simply drop files here"), this)),
-      btnAddFiles(new QPushButton(tr("Add..."), this)),
-      btnAddFolder(new QPushButton(tr("Add Folder..."), this)),
-      chkIncludeSubFolders(new QCheckBox(tr("Include sub-folders"), this)),
-      btnRemove(new QPushButton(tr("Remove"), this)),
-      btnAdvanced(new QPushButton(tr("Settings..."), this)),
-      btnAbout(new QPushButton(tr("About"), this)),
-      gbOutputFolder(new QGroupBox(tr("Output folder"), this)),
-      rbSameFolder(new QRadioButton(tr("Same"), this)),
-      rbOtherFolder(new QRadioButton(tr("Other:"), this)),
+      btnAddFiles(new QPushButton(tr("&Add..."), this)),
+      btnAddFolder(new QPushButton(tr("A&dd Folder..."), this)),
+      chkIncludeSubFolders(new QCheckBox(tr("&Include sub-folders"), this)),
+      btnRemove(new QPushButton(tr("&Remove"), this)),
+      btnAdvanced(new QPushButton(tr("&Settings..."), this)),
+      btnAbout(new QPushButton(tr("A&bout"), this)),
+      gbOutputFolder(new QGroupBox(tr("Output &folder"), this)),
+      rbSameFolder(new QRadioButton(tr("Sa&me"), this)),
+      rbOtherFolder(new QRadioButton(tr("&Other:"), this)),
       edOutputFolder(new QLineEdit(this)),
       btnBrowse(new QToolButton(this)),
       //: The convert button's caption, which "MP3" follows.
-      btnConvert(new QPushButton(tr("Convert to "), this)),
+      btnConvert(new QPushButton(tr("&Convert to "), this)),
+      lblSummary(new TElidedLabel(this)),
       PopupMenu(new QMenu(this)),
-      mniPlay(new QAction(tr("Play"), this)),
-      mniOpenFolder(new QAction(tr("Open Containing Folder"), this)),
+      mniPlay(new QAction(tr("&Play"), this)),
+      mniOpenFolder(new QAction(tr("&Open Containing Folder"), this)),
       mniSeparator(new QAction(this)),
-      mniRemove(new QAction(tr("Remove"), this))
+      mniRemove(new QAction(tr("&Remove"), this))
 {
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("MainForm"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
-    auto* central = new QWidget(this);
-    auto* column = new QVBoxLayout(central);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    column->addWidget(CreateBannerPanel());
-    column->addWidget(CreateMainPanel(), 1);
-    setCentralWidget(central);
-    // The window starts at the size of the design, with the list at its
-    // design size, and can be made as small as its controls allow: the list
-    // gives up its room first, and takes whatever room is added.
-    FStartSize = sizeHint();
-    lstFilesToConvert->setMinimumSize(Scaled(160), Scaled(64));
-    SetUpPopupMenu();
-    SetKeyboardOrder();
+    BuildWindow();
     ConnectHandlers();
     FormCreate(paths);
+    SetUpShortcuts();
+    // Before the window is shown, so that it appears there at once.
+    FGeometryRestored = !FStoredGeometry.isEmpty() && restoreGeometry(FStoredGeometry);
 }
 
 TMainForm::~TMainForm()
@@ -145,219 +141,18 @@ TMainForm::~TMainForm()
     FormDestroy();
 }
 
-// ---------------------------------------------------------------------------
-// Building the window. Places and sizes follow a design for an 8-point font;
-// Scaled() keeps them in proportion with the font the desktop gives us.
-
-int TMainForm::Scaled(int pixels) const
-{
-    const double factor = qMax(1.0, fontMetrics().height() / 13.0);
-    return qRound(pixels * factor);
-}
-
-QWidget* TMainForm::CreateBannerPanel()
-{
-    auto* holder = new QWidget(this);
-    auto* outer = new QVBoxLayout(holder);
-    outer->setContentsMargins(Scaled(8), Scaled(8), Scaled(8), 0);
-    auto* pnlBanner = new QFrame(holder);
-    pnlBanner->setObjectName(QStringLiteral("pnlBanner"));
-    pnlBanner->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    pnlBanner->setLineWidth(1);
-    auto* inner = new QVBoxLayout(pnlBanner);
-    inner->setContentsMargins(1, 1, 1, 1);
-    auto* imgBanner = new TBannerWidget(pnlBanner);
-    imgBanner->setObjectName(QStringLiteral("imgBanner"));
-    inner->addWidget(imgBanner);
-    outer->addWidget(pnlBanner);
-    return holder;
-}
-
-QWidget* TMainForm::CreateMainPanel()
-{
-    auto* pnlMain = new QWidget(this);
-    pnlMain->setObjectName(QStringLiteral("pnlMain"));
-    auto* grid = new QGridLayout(pnlMain);
-    grid->setContentsMargins(Scaled(8), Scaled(8), Scaled(8), Scaled(8));
-    grid->setHorizontalSpacing(Scaled(6));
-    grid->setVerticalSpacing(Scaled(6));
-    SetUpFileList();
-    ArrangeOutputFolderGroup();
-
-    btnConvert->setObjectName(QStringLiteral("btnConvert"));
-    btnConvert->setIcon(FImages.Icon(liConvert));
-    btnConvert->setMinimumWidth(Scaled(112));
-    btnConvert->setEnabled(false);
-
-    grid->addWidget(lblFilesToConvert, 0, 0, 1, 2);
-    grid->addWidget(lstFilesToConvert, 1, 0);
-    grid->addLayout(CreateButtonColumn(), 1, 1);
-    grid->addWidget(gbOutputFolder, 2, 0, 1, 2);
-    grid->addWidget(btnConvert, 3, 0, 1, 2, Qt::AlignRight);
-    grid->setRowStretch(1, 1);
-    grid->setColumnStretch(0, 1);
-    return pnlMain;
-}
-
-QLayout* TMainForm::CreateButtonColumn()
-{
-    const std::initializer_list<std::pair<QPushButton*, const char*>> buttons = {
-        {btnAddFiles, "btnAddFiles"}, {btnAddFolder, "btnAddFolder"}, {btnRemove, "btnRemove"},
-        {btnAdvanced, "btnAdvanced"}, {btnAbout, "btnAbout"}};
-    for (const auto& [button, name] : buttons) {
-        button->setObjectName(QString::fromLatin1(name));
-        button->setMinimumWidth(Scaled(90));
-    }
-    chkIncludeSubFolders->setObjectName(QStringLiteral("chkIncludeSubFolders"));
-    chkIncludeSubFolders->setChecked(false);
-    btnAddFiles->setIcon(FImages.Icon(liAdd));
-    btnAddFolder->setIcon(FImages.Icon(liAdd));
-    btnRemove->setIcon(FImages.Icon(liRemove));
-    btnRemove->setEnabled(false);
-    btnAdvanced->setIcon(FImages.Icon(liSettings));
-
-    // The gaps between the controls are those of the design, and close up to
-    // the smallest in a window made lower than that.
-    auto* column = new QVBoxLayout;
-    const int smallestGap = Scaled(2);
-    const auto gap = [this, column, smallestGap](int pixels) {
-        column->addSpacerItem(
-            new QSpacerItem(0, Scaled(pixels) - smallestGap, QSizePolicy::Minimum, QSizePolicy::Preferred));
-    };
-    column->setSpacing(smallestGap);
-    column->addWidget(btnAddFiles);
-    gap(6);
-    column->addWidget(btnAddFolder);
-    gap(2);
-    column->addWidget(chkIncludeSubFolders);  // the choice of "Add Folder...", under it
-    gap(10);
-    column->addWidget(btnRemove);
-    gap(14);
-    column->addWidget(btnAdvanced);
-    gap(14);
-    column->addWidget(btnAbout);
-    column->addStretch(1);
-    return column;
-}
-
-void TMainForm::ArrangeOutputFolderGroup()
-{
-    gbOutputFolder->setObjectName(QStringLiteral("gbOutputFolder"));
-    rbSameFolder->setObjectName(QStringLiteral("rbSameFolder"));
-    rbOtherFolder->setObjectName(QStringLiteral("rbOtherFolder"));
-    edOutputFolder->setObjectName(QStringLiteral("edOutputFolder"));
-    btnBrowse->setObjectName(QStringLiteral("btnBrowse"));
-    btnBrowse->setText(QStringLiteral("..."));
-    btnBrowse->setToolTip(tr("Output folder:"));
-    rbSameFolder->setChecked(true);
-    SetControlEnabled(edOutputFolder, false);
-    btnBrowse->setEnabled(false);
-
-    auto* row = new QHBoxLayout(gbOutputFolder);
-    row->setContentsMargins(Scaled(12), Scaled(6), Scaled(12), Scaled(10));
-    row->setSpacing(Scaled(6));
-    row->addWidget(rbSameFolder);
-    row->addWidget(rbOtherFolder);
-    row->addWidget(edOutputFolder, 1);
-    row->addWidget(btnBrowse);
-    btnBrowse->setFixedHeight(edOutputFolder->sizeHint().height());
-}
-
-void TMainForm::SetUpFileList()
-{
-    lblFilesToConvert->setObjectName(QStringLiteral("lblFilesToConvert"));
-    lstFilesToConvert->setObjectName(QStringLiteral("lstFilesToConvert"));
-    lstFilesToConvert->setColumnCount(2);
-    lstFilesToConvert->setHeaderLabels({tr("Name"), tr("Location")});
-    lstFilesToConvert->header()->setStretchLastSection(true);
-    lstFilesToConvert->header()->setSectionsMovable(false);
-    lstFilesToConvert->setColumnWidth(flcName, Scaled(170));
-    lstFilesToConvert->setColumnWidth(flcLocation, Scaled(140));
-    lstFilesToConvert->setRootIsDecorated(false);
-    lstFilesToConvert->setItemsExpandable(false);
-    lstFilesToConvert->setUniformRowHeights(true);
-    lstFilesToConvert->setSortingEnabled(false);
-    lstFilesToConvert->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    lstFilesToConvert->setSelectionBehavior(QAbstractItemView::SelectRows);
-    lstFilesToConvert->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    lstFilesToConvert->setTextElideMode(Qt::ElideMiddle);
-    lstFilesToConvert->setContextMenuPolicy(Qt::CustomContextMenu);
-    lstFilesToConvert->setMinimumSize(Scaled(329), Scaled(217));  // the design's size, lowered once measured
-    lstFilesToConvert->installEventFilter(this);
-    lstFilesToConvert->viewport()->installEventFilter(this);
-    ArrangeHints();
-}
-
-// The two hints lie over the middle of the empty list. Clicks pass through
-// them to the list.
-void TMainForm::ArrangeHints()
-{
-    // Grey text on the list's background: between its text and background
-    // colours, so that it stays readable with light and dark colours alike.
-    QPalette palette = lstFilesToConvert->palette();
-    const QColor text = palette.color(QPalette::Text);
-    const QColor base = palette.color(QPalette::Base);
-    const auto between = [](int a, int b) { return (a * 55 + b * 45) / 100; };
-    const QColor grey(between(text.red(), base.red()), between(text.green(), base.green()),
-                      between(text.blue(), base.blue()));
-    // On the list's background a label draws in its text colour.
-    palette.setColor(QPalette::Text, grey);
-    palette.setColor(QPalette::WindowText, grey);
-    QFont large = font();
-    if (large.pointSizeF() > 0)
-        large.setPointSizeF(large.pointSizeF() * 16.0 / 11.0);
-    else
-        large.setPixelSize(large.pixelSize() * 16 / 11);
-    const std::initializer_list<std::pair<QLabel*, const char*>> hints = {{lblAddFiles, "lblAddFiles"},
-                                                                          {lblDropFilesTip, "lblDropFilesTip"}};
-    for (const auto& [hint, name] : hints) {
-        hint->setObjectName(QString::fromLatin1(name));
-        hint->setAlignment(Qt::AlignCenter);
-        hint->setPalette(palette);
-        hint->setAttribute(Qt::WA_TransparentForMouseEvents);
-    }
-    lblAddFiles->setFont(large);
-
-    auto* layout = new QVBoxLayout(lstFilesToConvert->viewport());
-    layout->setSpacing(Scaled(4));
-    layout->addStretch(1);
-    layout->addWidget(lblAddFiles);
-    layout->addWidget(lblDropFilesTip);
-    layout->addStretch(1);
-}
-
-void TMainForm::SetUpPopupMenu()
-{
-    PopupMenu->setObjectName(QStringLiteral("PopupMenu"));
-    mniPlay->setObjectName(QStringLiteral("mniPlay"));
-    mniOpenFolder->setObjectName(QStringLiteral("mniOpenFolder"));
-    mniSeparator->setObjectName(QStringLiteral("mniSeparator"));
-    mniRemove->setObjectName(QStringLiteral("mniRemove"));
-    mniSeparator->setSeparator(true);
-    QFont bold = mniPlay->font();
-    bold.setBold(true);
-    mniPlay->setFont(bold);
-    PopupMenu->addActions({mniPlay, mniOpenFolder, mniSeparator, mniRemove});
-    PopupMenu->setDefaultAction(mniPlay);
-    for (QAction* item : {mniPlay, mniOpenFolder, mniRemove})
-        item->setEnabled(false);
-}
-
-// Keyboard order as the buttons stand, the output folder, the convert button
-// and last the list.
-void TMainForm::SetKeyboardOrder()
-{
-    const QList<QWidget*> order = {btnAddFiles,   btnAddFolder,   chkIncludeSubFolders, btnRemove,
-                                   btnAdvanced,   btnAbout,       rbSameFolder,         rbOtherFolder,
-                                   edOutputFolder, btnBrowse,     btnConvert,           lstFilesToConvert};
-    for (qsizetype i = 1; i < order.size(); ++i)
-        setTabOrder(order[i - 1], order[i]);
-}
-
 void TMainForm::ConnectHandlers()
 {
     connect(rbSameFolder, &QRadioButton::clicked, this, &TMainForm::rbOutputFolderClick);
     connect(rbOtherFolder, &QRadioButton::clicked, this, &TMainForm::rbOutputFolderClick);
+    // A changed output-folder choice is written at once, so that
+    // corvantis-cli started meanwhile sends its files where the window would.
+    connect(rbSameFolder, &QRadioButton::clicked, this, &TMainForm::SaveSettings);
+    connect(rbOtherFolder, &QRadioButton::clicked, this, &TMainForm::SaveSettings);
+    connect(edOutputFolder, &QLineEdit::editingFinished, this, &TMainForm::SaveSettings);
+    connect(edOutputFolder, &QLineEdit::textChanged, this, &TMainForm::UpdateSummary);
+    connect(rbSameFolder, &QRadioButton::toggled, this, &TMainForm::UpdateSummary);
+    connect(chkIncludeSubFolders, &QCheckBox::clicked, this, &TMainForm::SaveSettings);
     connect(btnBrowse, &QToolButton::clicked, this, &TMainForm::btnBrowseClick);
     connect(btnAddFiles, &QPushButton::clicked, this, &TMainForm::btnAddFilesClick);
     connect(btnAddFolder, &QPushButton::clicked, this, &TMainForm::btnAddFolderClick);
@@ -369,17 +164,14 @@ void TMainForm::ConnectHandlers()
     connect(mniPlay, &QAction::triggered, this, &TMainForm::mniPlayClick);
     connect(mniOpenFolder, &QAction::triggered, this, &TMainForm::mniOpenFolderClick);
     connect(mniRemove, &QAction::triggered, this, &TMainForm::btnRemoveClick);
-    connect(lstFilesToConvert, &QTreeWidget::itemSelectionChanged, this, &TMainForm::lstFilesToConvertSelectItem);
-    connect(lstFilesToConvert, &QTreeWidget::customContextMenuRequested, this,
+    connect(lstFilesToConvert->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &TMainForm::lstFilesToConvertSelectItem);
+    connect(lstFilesToConvert, &QTreeView::customContextMenuRequested, this,
             &TMainForm::lstFilesToConvertContextPopup);
-    // Whatever takes items off the list, the index of names follows.
-    QAbstractItemModel* const model = lstFilesToConvert->model();
-    connect(model, &QAbstractItemModel::rowsAboutToBeRemoved, this,
-            [this](const QModelIndex& parent, int first, int last) {
-                if (!parent.isValid())
-                    ForgetRemovedNames(first, last);
-            });
-    connect(model, &QAbstractItemModel::modelReset, this, &TMainForm::RebuildListedNames);
+    // However rows leave the list (a batch, Remove, a reset), the hints and
+    // the convert button follow.
+    connect(FFileList, &QAbstractItemModel::rowsRemoved, this, &TMainForm::UpdateControlsOnListChange);
+    connect(FFileList, &QAbstractItemModel::modelReset, this, &TMainForm::UpdateControlsOnListChange);
 }
 
 // ---------------------------------------------------------------------------
@@ -388,7 +180,7 @@ void TMainForm::ConnectHandlers()
 void TMainForm::FormCreate(const QStringList& paths)
 {
     const QString title = ProgramTitle();
-    lblFilesToConvert->setText(tr("Files to convert:"));
+    lblFilesToConvert->setText(tr("Fi&les to convert:"));
     setWindowTitle(title);
     LoadSettings();
     FEngineSession.emplace(FEngine.AppPath());
@@ -406,10 +198,26 @@ void TMainForm::FormShow()
     if (FShownBefore)
         return;
     FShownBefore = true;
+    if (RestoreStoredGeometry())
+        return;
     // The frame is not known before the window manager has drawn it; it is
     // reckoned with until then, and the place is checked once it is known.
     PlaceOnScreen(LikelyFrame(fontMetrics().height()), FStartSize);
     FPlacementUnchecked = true;
+}
+
+// The place, size and state that the window had when it was last closed
+// (restored as it was made) stay as long as the window lies wholly on the
+// free area of its screen; false when there were none or it would not fit,
+// and the window is placed as at its first start.
+bool TMainForm::RestoreStoredGeometry()
+{
+    if (!FGeometryRestored)
+        return false;
+    if (isMaximized() || isFullScreen())
+        return true;
+    const QScreen* const display = screen();
+    return display && display->availableGeometry().contains(geometry());
 }
 
 // Puts the window of about `wanted` size (with `frame` around it) wholly on
@@ -463,7 +271,8 @@ void TMainForm::FormDestroy()
     // The controls outlive this object's own part by a little: the list
     // deletes its items after this destructor. Nothing of that may reach the
     // handlers any more.
-    lstFilesToConvert->model()->disconnect(this);
+    FFileList->disconnect(this);
+    lstFilesToConvert->selectionModel()->disconnect(this);
     lstFilesToConvert->disconnect(this);
     lstFilesToConvert->removeEventFilter(this);
     lstFilesToConvert->viewport()->removeEventFilter(this);
@@ -492,6 +301,9 @@ void TMainForm::LoadSettings()
     FEngine.SetEncodingSettings(values.Encoding);
     FEngine.SetSplitLongFiles(values.SplitLongFiles);
     FJobs = values.Jobs;
+    chkIncludeSubFolders->setChecked(values.IncludeSubFolders);
+    FStoredGeometry = values.Geometry;
+    FAddFilesFolder = values.LastFolder;
 }
 
 void TMainForm::SaveSettings()
@@ -502,6 +314,10 @@ void TMainForm::SaveSettings()
     values.Encoding = FEngine.EncodingSettings();
     values.Jobs = FJobs;
     values.SplitLongFiles = FEngine.SplitLongFiles();
+    values.IncludeSubFolders = chkIncludeSubFolders->isChecked();
+    // The place of a window that was shown; one never shown keeps the last.
+    values.Geometry = FShownBefore ? saveGeometry() : FStoredGeometry;
+    values.LastFolder = FAddFilesFolder;
     if (const std::unique_ptr<QSettings> settings = ProgramSettings())
         WriteWindowSettings(*settings, values);
 }
@@ -545,8 +361,10 @@ void TMainForm::btnBrowseClick()
     if (dialog.exec() != QDialog::Accepted)
         return;
     const QString chosen = FirstSelected(dialog);
-    if (!chosen.isEmpty())
-        edOutputFolder->setText(QDir::toNativeSeparators(chosen));
+    if (chosen.isEmpty())
+        return;
+    edOutputFolder->setText(QDir::toNativeSeparators(chosen));
+    SaveSettings();
 }
 
 // ---------------------------------------------------------------------------
@@ -561,6 +379,37 @@ void TMainForm::AddPath(const QString& path)
         AddFolderFiles(absolute);
     else
         AddFile(absolute);
+}
+
+// A dropped folder brings its tree while "Include sub-folders" is ticked, as
+// Add Folder does; otherwise its own files, as a folder named at start. The
+// dropped files then queue behind the trees before them, so that the list
+// keeps the order of the drop.
+void TMainForm::AddDroppedPaths(const QStringList& paths)
+{
+    if (!chkIncludeSubFolders->isChecked()) {
+        for (const QString& path : paths)
+            AddPath(path);
+        return;
+    }
+    std::vector<TFolderFile> files;
+    const auto queueFiles = [this, &files] {
+        FFolderAdder->AddFiles(std::move(files));
+        files.clear();
+    };
+    for (const QString& path : paths) {
+        if (path.isEmpty())
+            continue;
+        const QString absolute = QDir::toNativeSeparators(AbsoluteFileName(path));
+        if (IsExistingFolder(absolute)) {
+            queueFiles();
+            FFolderAdder->Add(absolute, true);
+        } else {
+            files.push_back({absolute, QString()});
+        }
+    }
+    queueFiles();
+    UpdateControlsOnListChange();
 }
 
 void TMainForm::AddFolder(const QString& folder, bool includeSubFolders)
@@ -592,51 +441,33 @@ void TMainForm::AddFolderFiles(const QString& folder)
 }
 
 // Lists the files that are not listed yet, all at once: the list takes many
-// items in one go far faster than one by one.
+// rows in one go far faster than one by one.
 void TMainForm::AddListFiles(const TFolderFile* first, std::size_t count)
 {
-    QList<QTreeWidgetItem*> items;
-    items.reserve(static_cast<qsizetype>(count));
-    for (const TFolderFile* file = first; file != first + count; ++file) {
-        const QString fileName = QDir::toNativeSeparators(file->File);
-        const QString folded = FileNameKey(fileName);
-        if (FListedNames.contains(folded))
-            continue;
-        FListedNames.insert(folded);
-        items += NewFileListItem(fileName, FImages, file->SubFolder).release();
-    }
-    if (!items.isEmpty())
-        lstFilesToConvert->addTopLevelItems(items);
+    std::vector<TFolderFile> files(first, first + count);
+    for (TFolderFile& file : files)
+        file.File = QDir::toNativeSeparators(file.File);
+    FFileList->Add(files.data(), files.size());
     UpdateControlsOnListChange();
 }
 
-void TMainForm::RemoveListItem(QTreeWidgetItem* item)
+void TMainForm::UpdateSummary()
 {
-    // The list owns its items; deleting one takes it off the list.
-    delete item;
-}
-
-void TMainForm::ForgetRemovedNames(int first, int last)
-{
-    for (int row = first; row <= last; ++row)
-        if (const QTreeWidgetItem* const item = lstFilesToConvert->topLevelItem(row))
-            FListedNames.remove(FileNameKey(GetItemFileName(*item)));
-}
-
-void TMainForm::RebuildListedNames()
-{
-    FListedNames.clear();
-    for (int row = 0; row < lstFilesToConvert->topLevelItemCount(); ++row)
-        FListedNames.insert(FileNameKey(GetItemFileName(*lstFilesToConvert->topLevelItem(row))));
+    // A long folder loses its middle; the rest of the line stays whole.
+    const bool sameFolder = rbSameFolder->isChecked();
+    lblSummary->SetFullText(ConversionSummaryText(FFileList->Count(), FEngine.EncodingSettings(), sameFolder,
+                                                  edOutputFolder->text()),
+                            sameFolder ? QString() : edOutputFolder->text());
 }
 
 void TMainForm::UpdateControlsOnListChange()
 {
-    const bool empty = lstFilesToConvert->topLevelItemCount() == 0;
+    const bool empty = FFileList->Count() == 0;
     lblAddFiles->setVisible(empty);
     lblDropFilesTip->setVisible(empty);
     const bool adding = AddingFiles();
     btnConvert->setEnabled(!empty && !adding);
+    UpdateSummary();
     // The window can be used while folders are read; the pointer tells that
     // files are still coming.
     if (adding)
@@ -645,22 +476,23 @@ void TMainForm::UpdateControlsOnListChange()
         unsetCursor();
 }
 
-// The selected item that comes first in the list (not the first one chosen).
-QTreeWidgetItem* TMainForm::FirstSelectedItem() const
+// The selected row that comes first in the list (not the first one chosen);
+// -1 when none is.
+int TMainForm::FirstSelectedRow() const
 {
     const QItemSelection selection = lstFilesToConvert->selectionModel()->selection();
     if (selection.isEmpty())
-        return nullptr;
+        return -1;
     const auto first = std::min_element(selection.cbegin(), selection.cend(),
                                         [](const QItemSelectionRange& a, const QItemSelectionRange& b) {
                                             return a.top() < b.top();
                                         });
-    return lstFilesToConvert->topLevelItem(first->top());
+    return first->top();
 }
 
 void TMainForm::btnAddFilesClick()
 {
-    QFileDialog dialog(this, tr("Add Files"), FAddFilesFolder, FOpenDialogFilter);
+    QFileDialog dialog(this, tr("Add Files"), FileDialogStartFolder(FAddFilesFolder), FOpenDialogFilter);
     dialog.setObjectName(QStringLiteral("OpenDialog"));
     dialog.setFileMode(QFileDialog::ExistingFiles);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
@@ -674,7 +506,7 @@ void TMainForm::btnAddFilesClick()
 
 void TMainForm::btnAddFolderClick()
 {
-    QFileDialog dialog(this, tr("Add Folder"), FAddFilesFolder);
+    QFileDialog dialog(this, tr("Add Folder"), FileDialogStartFolder(FAddFilesFolder));
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly);
     FitOnScreen(dialog);
@@ -694,50 +526,78 @@ void TMainForm::btnRemoveClick()
     UpdateControlsOnListChange();
 }
 
-// Takes every item off the list at once and puts back the unselected ones:
-// removing thousands of items one by one would take minutes.
+// Takes the selected rows off the list, in whole ranges; the row that comes
+// into the place of the first one removed becomes the current and selected
+// row, so that another Delete takes it too.
 void TMainForm::RemoveSelectedItems()
 {
-    QTreeWidgetItem& root = *lstFilesToConvert->invisibleRootItem();
-    const int firstRemoved = lstFilesToConvert->indexOfTopLevelItem(FirstSelectedItem());
+    const int firstRemoved = FirstSelectedRow();
     const int scrolled = lstFilesToConvert->verticalScrollBar()->value();
-    const QList<QTreeWidgetItem*> selectedList = lstFilesToConvert->selectedItems();
-    const QSet<QTreeWidgetItem*> selected(selectedList.cbegin(), selectedList.cend());
+    std::vector<int> rows;
+    // From the ranges of the selection: asking for its rows one by one takes
+    // minutes for a selection of thousands of ranges.
+    for (const QItemSelectionRange& range : lstFilesToConvert->selectionModel()->selection())
+        for (int row = range.top(); row <= range.bottom(); ++row)
+            rows.push_back(row);
     lstFilesToConvert->clearSelection();
-    QList<QTreeWidgetItem*> kept;
-    std::vector<std::unique_ptr<QTreeWidgetItem>> removed;
-    for (QTreeWidgetItem* const item : root.takeChildren()) {
-        if (selected.contains(item))
-            removed.emplace_back(item);
-        else
-            kept += item;
-    }
-    lstFilesToConvert->addTopLevelItems(kept);
-    RebuildListedNames();
-    lstFilesToConvert->doItemsLayout();
+    FFileList->RemoveRowSet(std::move(rows));
     lstFilesToConvert->verticalScrollBar()->setValue(scrolled);
-    if (QTreeWidgetItem* const next = lstFilesToConvert->topLevelItem(qMin(firstRemoved, int(kept.size()) - 1)))
-        lstFilesToConvert->setCurrentItem(next, flcName, QItemSelectionModel::NoUpdate);
+    const int count = FFileList->Count();
+    if (count > 0)
+        lstFilesToConvert->selectionModel()->setCurrentIndex(
+            FFileList->index(qMin(firstRemoved, count - 1), flcName),
+            QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
 void TMainForm::lstFilesToConvertClick()
 {
-    if (lstFilesToConvert->topLevelItemCount() == 0)
+    if (FFileList->Count() == 0)
         btnAddFilesClick();
 }
 
 void TMainForm::lstFilesToConvertDblClick()
 {
-    if (lstFilesToConvert->topLevelItemCount() > 0)
+    if (FFileList->Count() > 0)
         mniPlay->trigger();
 }
 
-void TMainForm::lstFilesToConvertKeyDown(const QKeyEvent& event)
+// True when the key was the list's own (the context menu keys), which the
+// list itself must not see.
+bool TMainForm::lstFilesToConvertKeyDown(const QKeyEvent& event)
 {
+    if (IsContextMenuKey(event)) {
+        ShowPopupMenuAtCurrentRow();
+        return true;
+    }
     if (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter)
         mniPlay->trigger();
     else if (event.key() == Qt::Key_Delete)
         btnRemoveClick();
+    return false;
+}
+
+// The Menu key, and Shift+F10.
+bool TMainForm::IsContextMenuKey(const QKeyEvent& event)
+{
+    return event.key() == Qt::Key_Menu
+        || (event.key() == Qt::Key_F10 && (event.modifiers() & ~Qt::KeypadModifier) == Qt::ShiftModifier);
+}
+
+// The context menu from the keyboard opens on the current row, which is
+// selected first as a click with the right button would.
+void TMainForm::ShowPopupMenuAtCurrentRow()
+{
+    const QModelIndex current = lstFilesToConvert->currentIndex();
+    QPoint place(0, 0);
+    if (current.isValid()) {
+        if (!lstFilesToConvert->selectionModel()->isRowSelected(current.row(), QModelIndex()))
+            lstFilesToConvert->selectionModel()->select(current, QItemSelectionModel::ClearAndSelect
+                                                                     | QItemSelectionModel::Rows);
+        lstFilesToConvert->scrollTo(current);
+        const QRect row = lstFilesToConvert->visualRect(current);
+        place = QPoint(row.left() + row.height() / 2, row.bottom());
+    }
+    PopupMenu->popup(lstFilesToConvert->viewport()->mapToGlobal(place));
 }
 
 void TMainForm::lstFilesToConvertSelectItem()
@@ -756,14 +616,14 @@ void TMainForm::lstFilesToConvertContextPopup(const QPoint& position)
 
 void TMainForm::mniPlayClick()
 {
-    if (const QTreeWidgetItem* const item = FirstSelectedItem())
-        QDesktopServices::openUrl(LocalFileUrl(GetItemFileName(*item)));
+    if (const int row = FirstSelectedRow(); row >= 0)
+        QDesktopServices::openUrl(LocalFileUrl(FFileList->FileName(row)));
 }
 
 void TMainForm::mniOpenFolderClick()
 {
-    if (const QTreeWidgetItem* const item = FirstSelectedItem())
-        ExploreFolder(item->text(flcLocation));
+    if (const int row = FirstSelectedRow(); row >= 0)
+        ExploreFolder(FFileList->File(row).Location);
 }
 
 // A click on the list, or a double click, with the left button.
@@ -781,9 +641,15 @@ void TMainForm::lstFilesToConvertMouse(const QMouseEvent& event)
 bool TMainForm::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
-    if (watched == lstFilesToConvert && type == QEvent::KeyPress)
-        lstFilesToConvertKeyDown(static_cast<const QKeyEvent&>(*event));
-    else if (watched == lstFilesToConvert->viewport()
+    if (watched == lstFilesToConvert && type == QEvent::KeyPress) {
+        if (lstFilesToConvertKeyDown(static_cast<const QKeyEvent&>(*event)))
+            return true;
+    } else if (watched == lstFilesToConvert && type == QEvent::ContextMenu
+               && static_cast<const QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard) {
+        // Some platforms turn the Menu key into a context menu event as well:
+        // the key has opened the menu already.
+        return true;
+    } else if (watched == lstFilesToConvert->viewport()
              && (type == QEvent::MouseButtonRelease || type == QEvent::MouseButtonDblClick))
         lstFilesToConvertMouse(static_cast<const QMouseEvent&>(*event));
     return QMainWindow::eventFilter(watched, event);
@@ -791,7 +657,8 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event)
 
 // ---------------------------------------------------------------------------
 // Files dropped from a file manager: local files and folders, each added as
-// if named on the command line.
+// if named on the command line, or a folder with its tree while "Include
+// sub-folders" is ticked.
 
 bool TMainForm::CanDrop(const QMimeData& data)
 {
@@ -815,9 +682,55 @@ void TMainForm::dropEvent(QDropEvent* event)
 {
     const QList<QUrl> urls = event->mimeData()->urls();
     event->acceptProposedAction();
+    QStringList names;
     for (const QUrl& url : urls)
         if (url.isLocalFile())
-            AddPath(LocalFileName(url));
+            names += LocalFileName(url);
+    AddDroppedPaths(names);
+}
+
+// ---------------------------------------------------------------------------
+// Keys of the window: each presses its button, as long as the button can be
+// pressed, and the button's tooltip names the first of them.
+
+void TMainForm::SetUpShortcuts()
+{
+    AddShortcut(btnAddFiles, QKeySequence::keyBindings(QKeySequence::Open) + QList<QKeySequence>{Qt::Key_Insert});
+    AddShortcut(btnAddFolder, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O)});
+    AddShortcut(btnConvert, {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)});
+    AddShortcut(btnAbout, QKeySequence::keyBindings(QKeySequence::HelpContents));
+    // Delete belongs to the list: in the folder box it deletes text.
+    SetShortcutToolTip(btnRemove, QKeySequence(QKeySequence::Delete));
+    auto* const quit = new QAction(this);
+    quit->setObjectName(QStringLiteral("actQuit"));
+    // Ctrl+Q where the desktop's keys name none (Windows' own scheme).
+    const QList<QKeySequence> quitKeys = QKeySequence::keyBindings(QKeySequence::Quit);
+    quit->setShortcuts(quitKeys.isEmpty() ? QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Q)} : quitKeys);
+    quit->setShortcutContext(Qt::WindowShortcut);
+    addAction(quit);
+    connect(quit, &QAction::triggered, this, &QWidget::close);
+}
+
+void TMainForm::AddShortcut(QAbstractButton* button, const QList<QKeySequence>& keys)
+{
+    if (keys.isEmpty())
+        return;
+    auto* const action = new QAction(button);
+    action->setShortcuts(keys);
+    action->setShortcutContext(Qt::WindowShortcut);
+    addAction(action);
+    connect(action, &QAction::triggered, button, [button] {
+        if (button->isEnabled() && button->isVisible())
+            button->click();
+    });
+    SetShortcutToolTip(button, keys.first());
+}
+
+// "Add... (Ctrl+O)": the caption without its mnemonic, and the key.
+void TMainForm::SetShortcutToolTip(QAbstractButton* button, const QKeySequence& key)
+{
+    button->setToolTip(QStringLiteral("%1 (%2)").arg(StripMnemonics(button->text()),
+                                                    key.toString(QKeySequence::NativeText)));
 }
 
 // ---------------------------------------------------------------------------
@@ -833,6 +746,8 @@ void TMainForm::btnAdvancedClick()
         FEngine.SetEncodingSettings(settings);
         FEngine.SetSplitLongFiles(split);
         FJobs = jobs;
+        SaveSettings();  // corvantis-cli, started meanwhile, converts with them
+        UpdateSummary();
     }
 }
 

@@ -5,7 +5,9 @@
 // design for the font in use, wholly on the screen, and can be resized down
 // to what its controls need; the list takes the room. It owns the conversion
 // engine with its settings and keeps the audio library started while it lives.
-// Settings are read when it is created and written when it is destroyed.
+// Settings are read when it is created and written when it is destroyed,
+// and also whenever the settings dialog closes with OK and the output-folder
+// choice or "Include sub-folders" changes.
 // Asked to end (CloseForTermination), it cancels a running batch and closes
 // once the batch has ended.
 
@@ -14,18 +16,19 @@
 #include "ui/ArtWork.h"
 
 #include <QMainWindow>
-#include <QSet>
 #include <QStringList>
 
 #include <cstdint>
 #include <memory>
 #include <optional>
 
+class QAbstractButton;
 class QAction;
 class QCheckBox;
 class QFileDialog;
 class QGroupBox;
 class QKeyEvent;
+class QKeySequence;
 class QLabel;
 class QLineEdit;
 class QMargins;
@@ -37,8 +40,9 @@ class QPushButton;
 class QRadioButton;
 class QResizeEvent;
 class QToolButton;
-class QTreeWidget;
-class QTreeWidgetItem;
+class QTreeView;
+class TElidedLabel;
+class TFileListModel;
 class TFolderAdder;
 class TProgressForm;
 struct TFolderFile;
@@ -72,19 +76,19 @@ public:
     // 32, or 0 (or anything else) for one per processor core (JobsFor).
     std::int32_t Jobs() const { return FJobs; }
 
-    // The list of files to convert, for the batch: each item's name and
-    // location make its file name (GetItemFileName), and its image can be set
-    // (SetItemImage with Images()).
-    QTreeWidget& FileList() const { return *lstFilesToConvert; }
+    // The files to convert, which is also the list a batch works through,
+    // and the view that shows them.
+    TFileListModel& Files() const { return *FFileList; }
+    QTreeView& FileList() const { return *lstFilesToConvert; }
     const TImageList& Images() const { return FImages; }
-
-    // Takes a converted file off the list. Any other way of removing items
-    // keeps the list's index of names in step as well.
-    void RemoveListItem(QTreeWidgetItem* item);
 
     // Shows the hints over an empty list and enables the convert button when
     // there is something to convert. Call after changing the list.
     void UpdateControlsOnListChange();
+
+    // Brings the line under the list up to date with the list, the encoding
+    // settings and the output-folder choice.
+    void UpdateSummary();
 
     // The output-folder choice: next to each source, or into OutputFolder(),
     // the text of the box as typed. SetOutputFolder puts a folder in the box.
@@ -114,8 +118,10 @@ private:
     void FormDestroy();
     void PlaceOnScreen(const QMargins& frame, QSize wanted);
     void CheckFirstPlace();
+    bool RestoreStoredGeometry();
 
-    // Building the window.
+    // Building the window (MainFormLayout.cpp).
+    void BuildWindow();
     int Scaled(int pixels) const;
     QWidget* CreateBannerPanel();
     QWidget* CreateMainPanel();
@@ -126,17 +132,19 @@ private:
     void SetUpPopupMenu();
     void SetKeyboardOrder();
     void ConnectHandlers();
+    void SetUpShortcuts();
+    void AddShortcut(QAbstractButton* button, const QList<QKeySequence>& keys);
+    static void SetShortcutToolTip(QAbstractButton* button, const QKeySequence& key);
 
     void LoadSettings();
     void SaveSettings();
 
     void AddFile(const QString& fileName);
+    void AddDroppedPaths(const QStringList& paths);
     void AddFolderFiles(const QString& folder);
     void AddListFiles(const TFolderFile* first, std::size_t count);
-    void ForgetRemovedNames(int first, int last);
-    void RebuildListedNames();
     void RemoveSelectedItems();
-    QTreeWidgetItem* FirstSelectedItem() const;
+    int FirstSelectedRow() const;
     TProgressForm* RunningBatch() const;
     void DismissOpenDialogs();
     static bool CanDrop(const QMimeData& data);
@@ -152,7 +160,9 @@ private:
     void btnConvertClick();
     void lstFilesToConvertClick();
     void lstFilesToConvertDblClick();
-    void lstFilesToConvertKeyDown(const QKeyEvent& event);
+    bool lstFilesToConvertKeyDown(const QKeyEvent& event);
+    static bool IsContextMenuKey(const QKeyEvent& event);
+    void ShowPopupMenuAtCurrentRow();
     void lstFilesToConvertMouse(const QMouseEvent& event);
     void lstFilesToConvertSelectItem();
     void lstFilesToConvertContextPopup(const QPoint& position);
@@ -164,14 +174,16 @@ private:
     std::int32_t FJobs = 0;
     std::unique_ptr<TFolderAdder> FFolderAdder;
     const TImageList FImages;
-    QSet<QString> FListedNames;  // FileNameKey of every listed file
     bool FShownBefore = false;
+    QByteArray FStoredGeometry;  // the place the window had when last closed
+    bool FGeometryRestored = false;
     QSize FStartSize;                  // the size of the design, for the font in use
     bool FPlacementUnchecked = false;  // shown first, the window manager's frame not seen yet
     bool FCloseRequested = false;  // close as soon as no batch runs
 
+    TFileListModel* const FFileList;
     QLabel* const lblFilesToConvert;
-    QTreeWidget* const lstFilesToConvert;
+    QTreeView* const lstFilesToConvert;
     QLabel* const lblAddFiles;
     QLabel* const lblDropFilesTip;
     QPushButton* const btnAddFiles;
@@ -186,6 +198,7 @@ private:
     QLineEdit* const edOutputFolder;
     QToolButton* const btnBrowse;
     QPushButton* const btnConvert;
+    TElidedLabel* const lblSummary;  // what Convert will do
     QMenu* const PopupMenu;
     QAction* const mniPlay;
     QAction* const mniOpenFolder;

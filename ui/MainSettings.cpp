@@ -3,6 +3,7 @@
 #include "common/PathNames.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QSettings>
 
 namespace {
@@ -53,6 +54,9 @@ TWindowSettings ReadWindowSettings(const QSettings& settings, const QString& def
     values.Encoding = ReadEncodingSettings(settings);
     values.Jobs = ReadSettingsInteger(settings, QStringLiteral("Jobs"), 0);
     values.SplitLongFiles = ReadSettingsBoolean(settings, QStringLiteral("SplitLongFiles"), true);
+    values.IncludeSubFolders = ReadSettingsBoolean(settings, QStringLiteral("IncludeSubFolders"), false);
+    values.Geometry = settings.value(QStringLiteral("WindowGeometry")).toByteArray();
+    values.LastFolder = ReadSettingsText(settings, QStringLiteral("LastFolder"), QString());
     return values;
 }
 
@@ -66,4 +70,19 @@ void WriteWindowSettings(QSettings& settings, const TWindowSettings& values)
     WriteSettingsBoolean(settings, QStringLiteral("BestAlgorithms"), values.Encoding.BestAlgorithms);
     WriteSettingsInteger(settings, QStringLiteral("Jobs"), values.Jobs);
     WriteSettingsBoolean(settings, QStringLiteral("SplitLongFiles"), values.SplitLongFiles);
+    WriteSettingsBoolean(settings, QStringLiteral("IncludeSubFolders"), values.IncludeSubFolders);
+    if (!values.Geometry.isEmpty())
+        settings.setValue(QStringLiteral("WindowGeometry"), values.Geometry);
+    if (!values.LastFolder.isEmpty())
+        settings.setValue(QStringLiteral("LastFolder"), values.LastFolder);
+}
+
+QString FileDialogStartFolder(const QString& lastUsed)
+{
+    if (!lastUsed.isEmpty() && QFileInfo(lastUsed).isDir())
+        return lastUsed;
+    const QString music = QStandardPaths::writableLocation(QStandardPaths::MusicLocation);
+    if (!music.isEmpty() && QFileInfo(music).isDir())
+        return music;
+    return QDir::homePath();
 }

@@ -1,11 +1,12 @@
 #pragma once
 // The main window's settings as QSettings("Veltrane", "Corvantis") holds them:
 // "SameFolder", "OutputFolder", the four encoding values, "Jobs" and
-// "SplitLongFiles".
+// "SplitLongFiles", "IncludeSubFolders", "WindowGeometry" and "LastFolder".
 
 #include "engine/EncodingSettings.h"
 
 #include <QStandardPaths>
+#include <QByteArray>
 #include <QString>
 
 class QSettings;
@@ -19,6 +20,13 @@ struct TWindowSettings {
     std::int32_t Jobs = 0;
     // "Use every core for long files"; corvantis-cli reads it too.
     bool SplitLongFiles = true;
+    // "Include sub-folders": Add Folder and dropped folders bring their trees.
+    bool IncludeSubFolders = false;
+    // The window's place, size and state (QWidget::saveGeometry), empty
+    // before it was first shown and closed.
+    QByteArray Geometry;
+    // The folder that "Add..." and "Add Folder..." were last used in.
+    QString LastFolder;
 };
 
 // The folder's path with a trailing delimiter, or empty text when the system
@@ -32,7 +40,11 @@ QString GetDefaultOutputFolder();
 // defaultOutputFolder, a stored empty one stays empty.
 TWindowSettings ReadWindowSettings(const QSettings& settings, const QString& defaultOutputFolder);
 
-// Writes all eight values. Booleans are written as "1" or "0"; integers as
+// The folder that "Add..." and "Add Folder..." open in: the folder last
+// used while it exists, else the user's music folder, else the home folder.
+QString FileDialogStartFolder(const QString& lastUsed);
+
+// Writes all values; the geometry and the last folder only when known. Booleans are written as "1" or "0"; integers as
 // numbers, or as decimal text where the value already is text (the Windows
 // registry tells the two apart; a Linux settings file holds text anyway).
 void WriteWindowSettings(QSettings& settings, const TWindowSettings& values);

@@ -18,6 +18,7 @@
 #include <QScrollBar>
 
 #include <algorithm>
+#include <initializer_list>
 #include <utility>
 
 namespace {
@@ -73,7 +74,7 @@ TProgressForm::TProgressForm(TBatchList& list, TConvertFileFunc convertFile, boo
       lblOverallPercentage(new QLabel(PercentText(0), this)),
       pbOverall(new QProgressBar(this)),
       lblTimeLeft(new QLabel(this)),
-      btnCancel(new QPushButton(tr("Cancel"), this)),
+      btnCancel(new QPushButton(tr("&Cancel"), this)),
       RowsArea(new QScrollArea(this))
 {
     setWindowTitle(tr("Converting"));
@@ -124,6 +125,7 @@ int TProgressForm::Scaled(int pixels) const
 void TProgressForm::CreateRows(int count)
 {
     FRows.resize(static_cast<std::size_t>(count));
+    FLanes.resize(static_cast<std::size_t>(count));
     for (std::size_t i = 0; i < FRows.size(); ++i) {
         TRow& slot = FRows[i];
         slot.Caption = new TElidedLabel(this);
@@ -275,44 +277,83 @@ void TProgressForm::FormActivate()
     FRun->Start();
 }
 
+// The rows show the lanes that have a file in hand, from the top down with
+// no gap: a lane's next file takes its row, and when a lane has nothing more
+// to do the rows below it move up. The rows' area keeps its height, so the
+// window keeps its size.
+
+int TProgressForm::RowOfLane(int lane) const
+{
+    const auto found = std::find(FRowLanes.cbegin(), FRowLanes.cend(), lane);
+    return found == FRowLanes.cend() ? -1 : static_cast<int>(found - FRowLanes.cbegin());
+}
+
+// Shows in the row the lane that it holds now, or empties it.
+void TProgressForm::ShowLaneInRow(std::size_t slot) const
+{
+    const TRow& row = FRows.at(slot);
+    const std::initializer_list<QWidget*> widgets = {row.Caption, row.Percentage, row.Bar};
+    if (slot >= FRowLanes.size()) {
+        row.Caption->SetFullText(QString());
+        for (QWidget* const widget : widgets)
+            widget->hide();
+        return;
+    }
+    const TLaneView& view = FLanes.at(static_cast<std::size_t>(FRowLanes[slot]));
+    // A long name gives way to the counter; the tool tip names the file in full.
+    row.Caption->SetFullText(view.Caption, view.Name, view.Source);
+    row.Bar->setRange(view.Minimum, view.Maximum);
+    row.Bar->setValue(view.Value);
+    row.Percentage->setText(view.Percentage);
+    for (QWidget* const widget : widgets)
+        widget->show();
+}
+
 void TProgressForm::ShowFileStarted(int lane, const TWorkItem& item)
 {
-    const TRow& row = FRows.at(static_cast<std::size_t>(lane));
-    // A long name gives way to the counter; the tool tip names the file in full.
-    row.Caption->SetFullText(CurrentFileCaption(item.Caption, item.Number, FRun->Total()), item.Caption,
-                             item.Source);
-    row.Bar->setRange(0, 100);
-    row.Bar->setValue(0);
-    row.Percentage->setText(PercentText(0));
-    for (QWidget* const widget : {static_cast<QWidget*>(row.Caption), static_cast<QWidget*>(row.Percentage),
-                                  static_cast<QWidget*>(row.Bar)})
-        widget->show();
+    TLaneView& view = FLanes.at(static_cast<std::size_t>(lane));
+    view = {CurrentFileCaption(item.Caption, item.Number, FRun->Total()), item.Caption, item.Source, 0, 100, 0,
+            PercentText(0)};
+    int slot = RowOfLane(lane);
+    if (slot < 0) {
+        FRowLanes.push_back(lane);
+        slot = static_cast<int>(FRowLanes.size()) - 1;
+    }
+    ShowLaneInRow(static_cast<std::size_t>(slot));
 }
 
 void TProgressForm::ShowFileProgress(int lane, std::int64_t Position, std::int64_t Size)
 {
-    const TRow& row = FRows.at(static_cast<std::size_t>(lane));
+    TLaneView& view = FLanes.at(static_cast<std::size_t>(lane));
     if (Size != 0) {
-        row.Bar->setRange(0, 100);
-        // The bar ignores values outside its range; a position beyond the
-        // size shows a full bar.
-        row.Bar->setValue(std::clamp(FilePercent(Position, Size), 0, 100));
-        row.Percentage->setText(PercentText(row.Bar->value()));
+        // A position beyond the size shows a full bar.
+        view.Minimum = 0;
+        view.Maximum = 100;
+        view.Value = std::clamp(FilePercent(Position, Size), 0, 100);
+        view.Percentage = PercentText(view.Value);
     } else {
-        row.Bar->setRange(0, 0);  // size not known yet: a busy bar
-        row.Percentage->clear();
+        view.Minimum = view.Maximum = view.Value = 0;  // size not known yet: a busy bar
+        view.Percentage.clear();
     }
+    const int slot = RowOfLane(lane);
+    if (slot < 0)
+        return;
+    const TRow& row = FRows.at(static_cast<std::size_t>(slot));
+    row.Bar->setRange(view.Minimum, view.Maximum);
+    row.Bar->setValue(view.Value);
+    row.Percentage->setText(view.Percentage);
 }
 
-// A row whose conversion has ended while others go on is emptied; it keeps
-// its place.
+// A lane whose conversions have all ended while others go on gives up its
+// row; the rows below move up, and the last row shown is emptied.
 void TProgressForm::ShowRowIdle(int lane)
 {
-    const TRow& row = FRows.at(static_cast<std::size_t>(lane));
-    row.Caption->SetFullText(QString());
-    row.Caption->hide();
-    row.Percentage->hide();
-    row.Bar->hide();
+    const int slot = RowOfLane(lane);
+    if (slot < 0)
+        return;
+    FRowLanes.erase(FRowLanes.begin() + slot);
+    for (std::size_t row = static_cast<std::size_t>(slot); row <= FRowLanes.size() && row < FRows.size(); ++row)
+        ShowLaneInRow(row);
 }
 
 void TProgressForm::ShowOverallProgress(int percent, double secondsLeft)

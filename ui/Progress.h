@@ -86,7 +86,21 @@ private:
         QProgressBar* Bar = nullptr;
     };
 
+    // What a lane shows, kept so that its row can move up when a row above
+    // it is given up.
+    struct TLaneView {
+        QString Caption;
+        QString Name;
+        QString Source;
+        int Minimum = 0;
+        int Maximum = 100;
+        int Value = 0;
+        QString Percentage;
+    };
+
     void CreateRows(int count);
+    void ShowLaneInRow(std::size_t slot) const;
+    int RowOfLane(int lane) const;
     void ArrangeControls();
     void FitRowsOnScreen();
     void KeepNormalState();
@@ -106,6 +120,8 @@ private:
     std::unique_ptr<TTaskbarProgress> FTaskbarList;  // only while the batch runs
 
     std::vector<TRow> FRows;
+    std::vector<TLaneView> FLanes;  // by lane
+    std::vector<int> FRowLanes;     // the lanes shown, from the top row down
     QLabel* const lblOverall;
     QLabel* const lblOverallPercentage;
     QProgressBar* const pbOverall;

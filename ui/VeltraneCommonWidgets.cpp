@@ -24,10 +24,6 @@ void SetControlEnabled(QWidget* control, bool enabled)
     control->setPalette(palette);
 }
 
-namespace {
-
-// The caption as it is drawn: a single '&' marks the next character and is
-// not shown, "&&" shows one '&'.
 QString StripMnemonics(const QString& text)
 {
     QString shown;
@@ -42,8 +38,6 @@ QString StripMnemonics(const QString& text)
     }
     return shown;
 }
-
-}  // namespace
 
 int MeasureText(const QFontMetrics& metrics, const QString& text)
 {

@@ -17,3 +17,7 @@ void SetControlEnabled(QWidget* control, bool enabled);
 // Width in pixels that the single-line caption needs in the given font, plus
 // 20. An '&' marks a mnemonic as it does on a button ("&&" is a literal '&').
 int MeasureText(const QFontMetrics& metrics, const QString& text);
+
+// The caption as it is drawn: a single '&' marks the next character (its
+// mnemonic) and is not shown, "&&" shows one '&'.
+QString StripMnemonics(const QString& text);

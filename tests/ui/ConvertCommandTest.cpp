@@ -12,6 +12,8 @@
 #include "support/TestMedia.h"
 #include "ui/BatchTestSupport.h"
 #include "ui/OpenedUrls.h"
+#include "batch/FileListModel.h"
+#include "common/PathNames.h"
 #include "ui/UiTestSupport.h"
 
 #include <QApplication>
@@ -42,6 +44,10 @@ private slots:
     void summaries_data();
     void summaries();
     void showFilesOpensEachFolderOnceInOrder();
+    void showFilesOpensAtMostThreeWindows_data();
+    void showFilesOpensAtMostThreeWindows();
+    void nearestCommonFolder_data();
+    void nearestCommonFolder();
     void cancelShowsNoMessage();
     void outputFolder_data();
     void outputFolder();
@@ -173,6 +179,68 @@ void ConvertCommandTest::showFilesOpensEachFolderOnceInOrder()
     if (FileNameCase() == Qt::CaseSensitive)
         folders += QUrl::fromLocalFile(Root() + "b/");
     QCOMPARE(opened.Urls, folders);
+}
+
+// A tree of album folders converted: one window per folder while they are
+// few; beyond three, one window for them all: the output folder chosen, or
+// the folder that holds them all.
+void ConvertCommandTest::showFilesOpensAtMostThreeWindows_data()
+{
+    QTest::addColumn<int>("folders");
+    QTest::addColumn<bool>("sameFolder");
+    QTest::addColumn<QStringList>("opened");  // "%root%" for the test's folder
+
+    QTest::newRow("two beside their sources") << 2 << true << QStringList{"%root%lib/A0/", "%root%lib/A1/"};
+    QTest::newRow("three beside their sources")
+        << 3 << true << QStringList{"%root%lib/A0/", "%root%lib/A1/", "%root%lib/A2/"};
+    QTest::newRow("four beside their sources") << 4 << true << QStringList{"%root%lib/"};
+    QTest::newRow("twenty beside their sources") << 20 << true << QStringList{"%root%lib/"};
+    QTest::newRow("two into one output folder") << 2 << false << QStringList{"%root%out/A0/", "%root%out/A1/"};
+    QTest::newRow("twenty into one output folder") << 20 << false << QStringList{"%root%out/"};
+}
+
+void ConvertCommandTest::showFilesOpensAtMostThreeWindows()
+{
+    QFETCH(int, folders);
+    QFETCH(bool, sameFolder);
+    QFETCH(QStringList, opened);
+
+    TFileListModel list;
+    for (int i = 0; i < folders; ++i)
+        list.Add(Root() + QStringLiteral("lib/A%1/song.wav").arg(i), QStringLiteral("A%1").arg(i));
+    TStandInConverter converter;
+    const TOpenedUrls urls;
+    TModalDriver driver([](const TShownMessage&) { return QMessageBox::Yes; });
+
+    QCOMPARE(ConvertFileList(FWindow, list, converter.Func(), sameFolder, Root() + "out"), boAllConverted);
+
+    QStringList shown;
+    for (const QUrl& url : urls.Urls)
+        shown += url.toLocalFile();
+    QCOMPARE(shown, opened.replaceInStrings("%root%", Root()));
+}
+
+void ConvertCommandTest::nearestCommonFolder_data()
+{
+    QTest::addColumn<QStringList>("folders");
+    QTest::addColumn<QString>("common");
+    const bool caseCounts = FileNameCase() == Qt::CaseSensitive;
+    QTest::newRow("none") << QStringList{} << "";
+    QTest::newRow("one") << QStringList{"/m/a/"} << "/m/a/";
+    QTest::newRow("siblings") << QStringList{"/m/x/a/", "/m/x/b/", "/m/x/c/d/"} << "/m/x/";
+    QTest::newRow("one inside the other") << QStringList{"/m/x/a/", "/m/x/"} << "/m/x/";
+    QTest::newRow("only the root") << QStringList{"/m/a/", "/n/a/"} << "/";
+    QTest::newRow("a name that begins another") << QStringList{"/m/ab/", "/m/abc/"} << "/m/";
+    QTest::newRow("letter case") << QStringList{"/m/A/x/", "/m/a/y/"} << (caseCounts ? "/m/" : "/m/A/");
+}
+
+void ConvertCommandTest::nearestCommonFolder()
+{
+    QFETCH(QStringList, folders);
+    QFETCH(QString, common);
+    QCOMPARE(NearestCommonFolder(folders), common);
+    // At most three are shown as they are.
+    QCOMPARE(FoldersToShow(folders, QString()), folders.size() <= 3 ? folders : QStringList{common});
 }
 
 void ConvertCommandTest::cancelShowsNoMessage()

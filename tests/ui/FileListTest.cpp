@@ -6,14 +6,15 @@
 // structure a batch keeps for them.
 
 #include "ui/ElidedLabel.h"
-#include "ui/FileListItems.h"
+#include "batch/FileListModel.h"
 #include "common/FileNameBytes.h"
 #include "common/FileUrls.h"
 #include "common/PathNames.h"
+#include "ui/ConvertCommand.h"
 #include "ui/MainForm.h"
-#include "ui/MainFormBatchList.h"
 #include "ui/BatchTestSupport.h"
 #include "ui/UiTestSupport.h"
+#include "ui/VeltraneCommonWidgets.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -25,7 +26,7 @@
 #include <QMimeData>
 #include <QProcess>
 #include <QPushButton>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QUrl>
 
 #include <memory>
@@ -71,6 +72,8 @@ private slots:
     void relativeNamesAreTakenFromTheWorkingFolder();
     void dropOfSeveralUrls();
     void dragWithoutLocalFilesIsRefused();
+    void droppedFoldersFollowIncludeSubFolders_data();
+    void droppedFoldersFollowIncludeSubFolders();
     void enterPlaysTheFirstSelectedFile();
     void deleteRemovesTheSelection();
     void selectionEnablesTheCommands();
@@ -94,6 +97,8 @@ private:
     void MakeMusicTree() const;
     static QStringList Listed(const TMainForm& form);
     static void Select(TMainForm& form, const QList<int>& rows);
+    static void SelectRow(TMainForm& form, int row);
+    static QVariant Cell(const TMainForm& form, int row, int column, int role = Qt::DisplayRole);
     static void ShowAndWait(TMainForm& form);
 
     TIsolatedSettings FSettings;
@@ -147,18 +152,29 @@ void FileListTest::MakeMusicTree() const
 QStringList FileListTest::Listed(const TMainForm& form)
 {
     QStringList names;
-    const QTreeWidget& list = form.FileList();
-    for (int row = 0; row < list.topLevelItemCount(); ++row)
-        names += GetItemFileName(*list.topLevelItem(row));
+    const TFileListModel& files = form.Files();
+    for (int row = 0; row < files.Count(); ++row)
+        names += files.FileName(row);
     return names;
 }
 
 void FileListTest::Select(TMainForm& form, const QList<int>& rows)
 {
-    QTreeWidget& list = form.FileList();
-    list.clearSelection();
+    form.FileList().clearSelection();
     for (const int row : rows)
-        list.topLevelItem(row)->setSelected(true);
+        SelectRow(form, row);
+}
+
+// Adds the row to the selection, as a click with Ctrl would.
+void FileListTest::SelectRow(TMainForm& form, int row)
+{
+    form.FileList().selectionModel()->select(form.Files().index(row, flcName),
+                                             QItemSelectionModel::Select | QItemSelectionModel::Rows);
+}
+
+QVariant FileListTest::Cell(const TMainForm& form, int row, int column, int role)
+{
+    return form.Files().data(form.Files().index(row, column), role);
 }
 
 void FileListTest::ShowAndWait(TMainForm& form)
@@ -203,21 +219,23 @@ void FileListTest::acceptsSupportedNamesWithTheirImage()
     const QString fileName = FFiles->filePath(name);
     TMainForm form;
     form.AddPath(fileName);
-    const QTreeWidget& list = form.FileList();
+    const TFileListModel& files = form.Files();
     if (image < 0) {
-        QCOMPARE(list.topLevelItemCount(), 0);
+        QCOMPARE(files.Count(), 0);
         return;
     }
-    QCOMPARE(list.topLevelItemCount(), 1);
-    const QTreeWidgetItem& item = *list.topLevelItem(0);
-    QCOMPARE(item.text(flcName), QFileInfo(fileName).fileName());
-    QCOMPARE(item.text(flcLocation), QFileInfo(fileName).absolutePath() + u'/');
-    QCOMPARE(GetItemFileName(item), fileName);
-    QCOMPARE(int(ItemImage(item)), image);
-    QVERIFY(!item.icon(flcName).isNull());
+    QCOMPARE(files.Count(), 1);
+    QCOMPARE(Cell(form, 0, flcName).toString(), QFileInfo(fileName).fileName());
+    QCOMPARE(Cell(form, 0, flcLocation).toString(), QFileInfo(fileName).absolutePath() + u'/');
+    QCOMPARE(files.FileName(0), fileName);
+    QCOMPARE(int(files.Image(0)), image);
+    QCOMPARE(Cell(form, 0, flcName, TFileListModel::ImageRole).toInt(), image);
+    QCOMPARE(Cell(form, 0, flcName, Qt::DecorationRole).value<QIcon>().cacheKey(),
+             form.Images().Icon(TListImage(image)).cacheKey());
+    QVERIFY(!Cell(form, 0, flcName, Qt::DecorationRole).value<QIcon>().isNull());
     // However narrow the columns, the whole name is at hand over the row.
-    QCOMPARE(item.toolTip(flcName), fileName);
-    QCOMPARE(item.toolTip(flcLocation), fileName);
+    QCOMPARE(Cell(form, 0, flcName, Qt::ToolTipRole).toString(), fileName);
+    QCOMPARE(Cell(form, 0, flcLocation, Qt::ToolTipRole).toString(), fileName);
 }
 
 // Where the file system tells letter cases apart (Linux), names that differ
@@ -244,7 +262,7 @@ void FileListTest::namesDifferingInCase()
     TMainForm form;
     form.AddPath(FFiles->filePath(first));
     form.AddPath(FFiles->filePath(second));
-    QCOMPARE(form.FileList().topLevelItemCount(), count);
+    QCOMPARE(form.Files().Count(), count);
     QCOMPARE(Listed(form).first(), FFiles->filePath(first));
 }
 
@@ -283,7 +301,7 @@ void FileListTest::removedFilesCanBeAddedAgain()
 {
     QFETCH(QString, how);
     TMainForm form;
-    QTreeWidget& list = form.FileList();
+    QTreeView& list = form.FileList();
     const QStringList names = {FFiles->filePath("one.mp3"), FFiles->filePath("two.mp3")};
     for (const QString& name : names)
         form.AddPath(name);
@@ -294,15 +312,15 @@ void FileListTest::removedFilesCanBeAddedAgain()
         Select(form, {0, 1});
         Control<QPushButton>(form, "btnRemove")->click();
     } else if (how == "batch") {
-        form.RemoveListItem(list.topLevelItem(0));
+        form.Files().Remove(0);
     } else if (how == "delete") {
-        delete list.topLevelItem(0);
+        QVERIFY(form.Files().removeRows(0, 1));
     } else {
-        list.clear();
+        form.Files().Clear();
     }
     for (const QString& name : names)
         form.AddPath(name);
-    QCOMPARE(list.topLevelItemCount(), 2);
+    QCOMPARE(form.Files().Count(), 2);
 }
 
 void FileListTest::folderGivesOnlyItsOwnVisibleFiles()
@@ -320,10 +338,10 @@ void FileListTest::folderGivesOnlyItsOwnVisibleFiles()
     QCOMPARE(Listed(form), (QStringList{a, b}));
     // A link to a folder is followed; its files are new names.
     form.AddPath(FFiles->filePath("link to album"));
-    QCOMPARE(form.FileList().topLevelItemCount(), 4);
+    QCOMPARE(form.Files().Count(), 4);
     // A folder that does not exist is taken as a file name, and refused.
     form.AddPath(FFiles->filePath("missing"));
-    QCOMPARE(form.FileList().topLevelItemCount(), 4);
+    QCOMPARE(form.Files().Count(), 4);
 }
 
 void FileListTest::argumentsKeepTheirOrder()
@@ -375,6 +393,47 @@ void FileListTest::dropOfSeveralUrls()
     QVERIFY(Control<QPushButton>(form, "btnConvert")->isEnabled());
 }
 
+// A dropped folder brings its whole tree, each file with its sub-folder,
+// while "Include sub-folders" is ticked, as Add Folder... does; its own
+// files otherwise. Dropped files are taken as they are either way, in the
+// order of the drop.
+void FileListTest::droppedFoldersFollowIncludeSubFolders_data()
+{
+    QTest::addColumn<bool>("includeSubFolders");
+    QTest::addColumn<QStringList>("listed");  // below the test's folder, with the sub-folder after '|'
+    QTest::newRow("box not ticked") << false << QStringList{"Music/top.wav|", "single.mp3|"};
+    QTest::newRow("box ticked")
+        << true
+        << QStringList{"Music/top.wav|", "Music/Artist/Album/01.flac|Artist/Album",
+                       "Music/Artist/Album/02.ogg|Artist/Album", "Music/Artist/Live/03.wav|Artist/Live", "single.mp3|"};
+}
+
+void FileListTest::droppedFoldersFollowIncludeSubFolders()
+{
+    QFETCH(bool, includeSubFolders);
+    QFETCH(QStringList, listed);
+    MakeMusicTree();
+    const QString single = MakeFile("single.mp3");
+    TMainForm form;
+    ShowAndWait(form);
+    Control<QCheckBox>(form, "chkIncludeSubFolders")->setChecked(includeSubFolders);
+    QMimeData data;
+    const QString text = MakeFile("readme.txt");  // not taken either way
+    data.setUrls({QUrl::fromLocalFile(FFiles->filePath("Music")), QUrl::fromLocalFile(text),
+                  QUrl::fromLocalFile(single)});
+    QWidget* const target = form.FileList().viewport();
+    const QPoint middle = target->rect().center();
+    QDragEnterEvent enter(middle, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    QDropEvent drop(middle, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &drop);
+    QTRY_VERIFY(!form.AddingFiles());
+    QStringList shown;
+    for (int row = 0; row < form.Files().Count(); ++row)
+        shown += QDir(FFiles->path()).relativeFilePath(form.Files().FileName(row)) + u'|' + form.Files().SubFolder(row);
+    QCOMPARE(shown, listed);
+}
+
 void FileListTest::dragWithoutLocalFilesIsRefused()
 {
     TMainForm form;
@@ -392,33 +451,64 @@ void FileListTest::enterPlaysTheFirstSelectedFile()
     TOpenedUrls opened;
     const QStringList names = {FFiles->filePath("1.mp3"), FFiles->filePath("2.mp3"), FFiles->filePath("3.mp3"),
                                FFiles->filePath("4.mp3")};
-    const TMainForm form(names);
-    QTreeWidget& list = form.FileList();
+    TMainForm form(names);
+    QTreeView& list = form.FileList();
     QTest::keyClick(&list, Qt::Key_Return);
     QCOMPARE(opened.Paths, QStringList());  // nothing selected
 
     // Selected from the bottom up: the first in list order is played.
     for (const int row : {3, 1, 2})
-        list.topLevelItem(row)->setSelected(true);
+        SelectRow(form, row);
     QTest::keyClick(&list, Qt::Key_Return);
     QTest::keyClick(&list, Qt::Key_Enter, Qt::KeypadModifier);
     QCOMPARE(opened.Paths, (QStringList{names[1], names[1]}));
 }
 
+// Delete takes the selected rows; the row that comes into the place of the
+// first one removed is then selected and current, so that Delete again
+// takes it too; at the end of the list the row before.
 void FileListTest::deleteRemovesTheSelection()
 {
     QStringList names;
-    for (const char* name : {"1.mp3", "2.mp3", "3.mp3", "4.mp3", "5.mp3"})
+    for (const char* name : {"1.mp3", "2.mp3", "3.mp3", "4.mp3", "5.mp3", "6.mp3"})
         names += FFiles->filePath(name);
     TMainForm form(names);
-    QTreeWidget& list = form.FileList();
+    QTreeView& list = form.FileList();
+    const auto selectedNames = [&] {
+        QStringList selected;
+        for (const QModelIndex& index : list.selectionModel()->selectedRows())
+            selected += form.Files().FileName(index.row());
+        return selected;
+    };
     QTest::keyClick(&list, Qt::Key_Delete);
-    QCOMPARE(list.topLevelItemCount(), 5);
+    QCOMPARE(form.Files().Count(), 6);  // nothing selected, nothing removed
+
     Select(form, {4, 0, 2});
     QTest::keyClick(&list, Qt::Key_Delete);
-    QCOMPARE(Listed(form), (QStringList{names[1], names[3]}));
+    QCOMPARE(Listed(form), (QStringList{names[1], names[3], names[5]}));
+    QCOMPARE(selectedNames(), QStringList{names[1]});
+    QCOMPARE(list.currentIndex().row(), 0);
+    QVERIFY(Control<QPushButton>(form, "btnRemove")->isEnabled());
+
+    // Delete twice: two more rows go, one after the other.
+    QTest::keyClick(&list, Qt::Key_Delete);
+    QCOMPARE(selectedNames(), QStringList{names[3]});
+    QTest::keyClick(&list, Qt::Key_Delete);
+    QCOMPARE(Listed(form), QStringList{names[5]});
+    QCOMPARE(selectedNames(), QStringList{names[5]});
+
+    // The last row of a longer list: the one before takes the selection.
+    form.AddPath(names[0]);
+    Select(form, {1});
+    list.setCurrentIndex(form.Files().index(1, 0));
+    QTest::keyClick(&list, Qt::Key_Delete);
+    QCOMPARE(Listed(form), QStringList{names[5]});
+    QCOMPARE(selectedNames(), QStringList{names[5]});
+
+    QTest::keyClick(&list, Qt::Key_Delete);
+    QCOMPARE(form.Files().Count(), 0);
     QVERIFY(!Control<QPushButton>(form, "btnRemove")->isEnabled());
-    QVERIFY(list.selectedItems().isEmpty());
+    QVERIFY(!list.selectionModel()->hasSelection());
 }
 
 void FileListTest::selectionEnablesTheCommands()
@@ -444,7 +534,7 @@ void FileListTest::selectionEnablesTheCommands()
     const QMenu* const menu = Control<QMenu>(form, "PopupMenu");
     QStringList texts;
     for (const QAction* const item : menu->actions())
-        texts += item->isSeparator() ? QStringLiteral("-") : item->text();
+        texts += item->isSeparator() ? QStringLiteral("-") : StripMnemonics(item->text());
     QCOMPARE(texts, (QStringList{"Play", "Open Containing Folder", "-", "Remove"}));
     QCOMPARE(menu->defaultAction(), Control<QAction>(form, "mniPlay"));
     QVERIFY(menu->defaultAction()->font().bold());
@@ -465,13 +555,13 @@ void FileListTest::doubleClickPlays()
     TOpenedUrls opened;
     TMainForm form({FFiles->filePath("1.mp3"), FFiles->filePath("2.mp3")});
     ShowAndWait(form);
-    const QTreeWidget& list = form.FileList();
+    const QTreeView& list = form.FileList();
     const QWidget* const viewport = list.viewport();
     // Below the last item: nothing selected, nothing played.
     const QPoint empty = viewport->mapTo(&form, QPoint(5, viewport->height() - 5));
     QTest::mouseDClick(form.windowHandle(), Qt::LeftButton, {}, empty);
     QCOMPARE(opened.Paths, QStringList());
-    const QPoint second = viewport->mapTo(&form, list.visualItemRect(list.topLevelItem(1)).center());
+    const QPoint second = viewport->mapTo(&form, list.visualRect(form.Files().index(1, flcName)).center());
     QTest::mouseDClick(form.windowHandle(), Qt::LeftButton, {}, second);
     QCOMPARE(opened.Paths, QStringList{FFiles->filePath("2.mp3")});
 }
@@ -534,7 +624,7 @@ void FileListTest::removingTheLastItemShowsTheHints()
 
     Select(form, {0});
     Control<QAction>(form, "mniRemove")->trigger();
-    QCOMPARE(form.FileList().topLevelItemCount(), 0);
+    QCOMPARE(form.Files().Count(), 0);
     QVERIFY(!convert->isEnabled());
     // Both hints are back, inside the list and one above the other.
     const QRect listArea = form.FileList().viewport()->rect();
@@ -574,7 +664,7 @@ void FileListTest::batchLeavesItsMarks()
 
     const QString song = MakeFile("song.wav");
     TMainForm form({song});
-    TMainFormBatchList list(form);
+    TFileListModel& list = form.Files();
     if (failedBefore)
         list.MarkFailed(0, QStringLiteral("old reason"));
     TStandInConverter converter;
@@ -590,18 +680,17 @@ void FileListTest::batchLeavesItsMarks()
 
     ConvertFileList(form, list, converter.Func(), true, QString());
 
-    const QTreeWidget& files = form.FileList();
     if (image < 0) {
-        QCOMPARE(files.topLevelItemCount(), 0);
+        QCOMPARE(list.Count(), 0);
         return;
     }
-    QCOMPARE(files.topLevelItemCount(), 1);
-    const QTreeWidgetItem& item = *files.topLevelItem(0);
-    QCOMPARE(int(ItemImage(item)), image);
+    QCOMPARE(list.Count(), 1);
+    QCOMPARE(int(list.Image(0)), image);
     const QString tooltip = reason.isEmpty() ? song : song + u'\n' + reason;
-    QCOMPARE(item.toolTip(flcName), tooltip);
-    QCOMPARE(item.toolTip(flcLocation), tooltip);
-    QCOMPARE(item.icon(flcName).cacheKey(), form.Images().Icon(TListImage(image)).cacheKey());
+    QCOMPARE(Cell(form, 0, flcName, Qt::ToolTipRole).toString(), tooltip);
+    QCOMPARE(Cell(form, 0, flcLocation, Qt::ToolTipRole).toString(), tooltip);
+    QCOMPARE(Cell(form, 0, flcName, Qt::DecorationRole).value<QIcon>().cacheKey(),
+             form.Images().Icon(TListImage(image)).cacheKey());
 }
 
 // "Add Folder..." asks for a folder with the folder chooser; "Include
@@ -646,11 +735,9 @@ void FileListTest::addFolderAsksForAFolder()
     QTRY_VERIFY(!form.AddingFiles());
     QVERIFY(Control<QPushButton>(form, "btnConvert")->isEnabled());
     QStringList shown;
-    const QTreeWidget& list = form.FileList();
-    for (int row = 0; row < list.topLevelItemCount(); ++row) {
-        const QTreeWidgetItem& item = *list.topLevelItem(row);
-        shown += QDir(FFiles->path()).relativeFilePath(GetItemFileName(item)) + u'|' + ItemSubFolder(item);
-    }
+    const TFileListModel& list = form.Files();
+    for (int row = 0; row < list.Count(); ++row)
+        shown += QDir(FFiles->path()).relativeFilePath(list.FileName(row)) + u'|' + list.SubFolder(row);
     QCOMPARE(shown, listed);
 }
 
@@ -694,11 +781,10 @@ void FileListTest::batchKeepsTheFolderStructure()
         form.AddPath(FFiles->filePath("Music/Artist/Live/03.wav"));
     QTRY_VERIFY(!form.AddingFiles());
 
-    TMainFormBatchList list(form);
     TStandInConverter converter;
     const TModalDriver driver;
     const TBatchOutcome outcome =
-        ConvertFileList(form, list, converter.Func(), sameFolder, FFiles->filePath("out"), {}, 3);
+        ConvertFileList(form, form.Files(), converter.Func(), sameFolder, FFiles->filePath("out"), {}, 3);
 
     QCOMPARE(outcome, boAllConverted);
     QStringList made = converter.Calls();
@@ -710,7 +796,7 @@ void FileListTest::batchKeepsTheFolderStructure()
         QVERIFY2(QFileInfo(folder).isDir(), qPrintable(folder));
     }
     QVERIFY(!QFileInfo::exists(FFiles->filePath("out/Again")));
-    QCOMPARE(form.FileList().topLevelItemCount(), 0);
+    QCOMPARE(form.Files().Count(), 0);
 }
 
 // A Latin-1 name ("caf\xE9" on the disk) is listed, however it comes, under
@@ -760,9 +846,8 @@ void FileListTest::namesThatAreNotUtf8KeepTheirBytes()
         QApplication::sendEvent(target, &drop);
     }
     QCOMPARE(Listed(form), QStringList{fileName});
-    const QTreeWidgetItem& item = *form.FileList().topLevelItem(0);
-    QCOMPARE(FileNameBytes(GetItemFileName(item)), file);
-    QCOMPARE(FileNameBytes(item.text(flcName)), QByteArray("\xE9t\xE9.flac"));
+    QCOMPARE(FileNameBytes(form.Files().FileName(0)), file);
+    QCOMPARE(FileNameBytes(Cell(form, 0, flcName).toString()), QByteArray("\xE9t\xE9.flac"));
 
     Select(form, {0});
     QTest::keyClick(&form.FileList(), Qt::Key_Return);

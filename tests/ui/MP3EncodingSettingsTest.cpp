@@ -4,6 +4,7 @@
 // layout holds its texts.
 
 #include "ui/AudrelMP3EncodingSettings.h"
+#include "ui/VeltraneCommonWidgets.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -155,6 +156,7 @@ private slots:
     void cleanup();
 
     void listsOfferTheirItems();
+    void toolTipsSayWhatTheChoicesMean();
     void opensWithStoredValues_data();
     void opensWithStoredValues();
     void disabledListsLookLikeTheDialog();
@@ -386,7 +388,7 @@ void MP3EncodingSettingsTest::filesAtOnceOffersItsChoices()
     const auto* const label = form.findChild<QLabel*>(QStringLiteral("lblJobs"));
     const auto* const jobs = form.findChild<QComboBox*>(QStringLiteral("cmbJobs"));
     QVERIFY(label && jobs);
-    QCOMPARE(label->text(), QStringLiteral("Files converted at once:"));
+    QCOMPARE(StripMnemonics(label->text()), QStringLiteral("Files converted at once:"));
     QCOMPARE(label->buddy(), jobs);
     QStringList items;
     for (int i = 0; i < jobs->count(); ++i)
@@ -472,7 +474,7 @@ void MP3EncodingSettingsTest::everyCoreForLongFiles()
     QCOMPARE(values.Show(), button == "btnOK");
     QCOMPARE(failure, QString());
     QCOMPARE(shown, stored);
-    QCOMPARE(text, QStringLiteral("Use every core for long files"));
+    QCOMPARE(StripMnemonics(text), QStringLiteral("Use every core for long files"));
     QCOMPARE(values.SplitLongFiles, result);
     QCOMPARE(Describe(values.Values()), QStringLiteral("mode 0, bitrate 320, quality 0, best on"));
 }
@@ -624,7 +626,7 @@ void MP3EncodingSettingsTest::layoutHoldsItsTexts()
 
     const auto* const group = form.findChild<QGroupBox*>(QStringLiteral("GroupBox1"));
     QVERIFY(group);
-    QCOMPARE(group->title(), QStringLiteral("Output Bitrate"));
+    QCOMPARE(StripMnemonics(group->title()), QStringLiteral("Output Bitrate"));
 
     // Every control gets at least the room its text asks for, and lies
     // inside the dialog.
@@ -643,6 +645,25 @@ void MP3EncodingSettingsTest::layoutHoldsItsTexts()
         QVERIFY2(control->height() >= control->minimumSizeHint().height(), qPrintable(control->objectName()));
     }
     QCOMPARE(checked, 13);  // 3 radio buttons, 3 labels, 3 lists, the two check boxes, 2 buttons
+}
+
+// The captions stay as they are; the tooltips tell what "Auto-select" and
+// each VBR quality mean in kbit/s, the closed list that of its choice.
+void MP3EncodingSettingsTest::toolTipsSayWhatTheChoicesMean()
+{
+    TMP3EncodingSettingsForm dialog;
+    QVERIFY(dialog.findChild<QRadioButton*>("rbAuto")->toolTip().startsWith("Constant 320 kbit/s"));
+    QVERIFY(dialog.findChild<QRadioButton*>("rbVBR")->toolTip().contains("245 kbit/s"));
+    QComboBox* const quality = dialog.findChild<QComboBox*>("cmbQuality");
+    QVERIFY(quality);
+    const QList<int> averages = {245, 225, 190, 175, 165, 130, 115, 100, 85, 65};
+    for (int index = 0; index < quality->count(); ++index) {
+        const QString tip = quality->itemData(index, Qt::ToolTipRole).toString();
+        QVERIFY2(tip.startsWith(QStringLiteral("About %1 kbit/s on average").arg(averages[index])), qPrintable(tip));
+    }
+    quality->setCurrentIndex(2);
+    QCOMPARE(quality->toolTip(), quality->itemData(2, Qt::ToolTipRole).toString());
+    QCOMPARE(quality->itemText(0), QStringLiteral("0 (Highest)"));
 }
 
 QTEST_MAIN(MP3EncodingSettingsTest)

@@ -7,17 +7,22 @@
 #include "batch/ParallelRun.h"
 #include "common/FileNameBytes.h"
 #include "ui/AboutBox.h"
-#include "ui/FileListItems.h"
+#include "ui/ConversionSummary.h"
+#include "ui/ElidedLabel.h"
+#include "batch/FileListModel.h"
 #include "ui/MainForm.h"
 #include "ui/MainSettings.h"
 #include "ui/Progress.h"
 #include "ui/WindowPlacement.h"
 #include "ui/BatchTestSupport.h"
 #include "ui/UiTestSupport.h"
+#include "ui/VeltraneCommonWidgets.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,9 +30,11 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QToolButton>
-#include <QTreeWidget>
+#include <QTreeView>
 
 #include <memory>
 
@@ -62,11 +69,13 @@ QString Shown(const TMainForm& form, const QString& name)
         return QString::number(form.Jobs());
     if (name == "SplitLongFiles")
         return form.Engine().SplitLongFiles() ? "1" : "0";
+    if (name == "IncludeSubFolders")
+        return Control<QCheckBox>(form, "chkIncludeSubFolders")->isChecked() ? "1" : "0";
     return QStringLiteral("no such setting");
 }
 
 const QStringList kSettingNames = {"SameFolder", "OutputFolder",   "Mode", "Bitrate",
-                                   "Quality",    "BestAlgorithms", "Jobs", "SplitLongFiles"};
+                                   "Quality",    "BestAlgorithms", "Jobs", "SplitLongFiles", "IncludeSubFolders"};
 
 // The output-folder controls: which radio button, and whether the folder can be edited.
 QString OutputFolderState(const TMainForm& form)
@@ -121,6 +130,14 @@ private slots:
     void browseOpensAtAnExistingFolderOnly();
     void settingsButtonEditsTheEngine();
     void settingsButtonChoosesFilesAtOnce();
+    void settingsAreWrittenAsTheyAreChosen_data();
+    void settingsAreWrittenAsTheyAreChosen();
+    void geometryIsRestoredAndFitted_data();
+    void geometryIsRestoredAndFitted();
+    void fileDialogsStartInTheFolderLastUsed();
+    void summaryText_data();
+    void summaryText();
+    void summaryLineFollowsTheWindow();
     void convertRunsTheStoredNumberAtOnce_data();
     void convertRunsTheStoredNumberAtOnce();
     void aboutText_data();
@@ -157,8 +174,9 @@ void MainFormTest::firstStartWithoutSettings()
     const QString music = QStandardPaths::writableLocation(QStandardPaths::MusicLocation) + u'/';
     auto form = std::make_unique<TMainForm>();
     QCOMPARE(form->windowTitle(), QStringLiteral("Corvantis"));
-    QCOMPARE(Control<QLabel>(*form, "lblFilesToConvert")->text(), QStringLiteral("Files to convert:"));
-    QCOMPARE(Control<QPushButton>(*form, "btnConvert")->text(), QStringLiteral("Convert to MP3"));
+    QCOMPARE(StripMnemonics(Control<QLabel>(*form, "lblFilesToConvert")->text()),
+             QStringLiteral("Files to convert:"));
+    QCOMPARE(StripMnemonics(Control<QPushButton>(*form, "btnConvert")->text()), QStringLiteral("Convert to MP3"));
     QCOMPARE(OutputFolderState(*form), QStringLiteral("same, edit off surface colour, browse off"));
     QCOMPARE(Shown(*form, "OutputFolder"), music);
     const TEncodingSettings encoding = form->Engine().EncodingSettings();
@@ -168,7 +186,7 @@ void MainFormTest::firstStartWithoutSettings()
     QCOMPARE(encoding.BestAlgorithms, true);
     for (const char* name : {"btnConvert", "btnRemove"})
         QVERIFY(!Control<QPushButton>(*form, name)->isEnabled());
-    QCOMPARE(form->FileList().topLevelItemCount(), 0);
+    QCOMPARE(form->Files().Count(), 0);
     QVERIFY(!QFile::exists(FSettings.SettingsFile()));
 
     form.reset();
@@ -177,7 +195,7 @@ void MainFormTest::firstStartWithoutSettings()
     for (const QString& name : kSettingNames)
         stored += name + u'=' + saved.value(name, QStringLiteral("(missing)")).toString();
     QCOMPARE(stored, (QStringList{"SameFolder=1", "OutputFolder=" + music, "Mode=0", "Bitrate=320", "Quality=0",
-                                  "BestAlgorithms=1", "Jobs=0", "SplitLongFiles=1"}));
+                                  "BestAlgorithms=1", "Jobs=0", "SplitLongFiles=1", "IncludeSubFolders=0"}));
 }
 
 void MainFormTest::readingRules_data()
@@ -207,6 +225,8 @@ void MainFormTest::readingRules_data()
     QTest::newRow("jobs beyond 32 is kept, and means automatic") << "Jobs" << "40" << "40" << "40";
     QTest::newRow("every core for long files off") << "SplitLongFiles" << "0" << "0" << "0";
     QTest::newRow("every core for long files not a number") << "SplitLongFiles" << "no" << "1" << "1";
+    QTest::newRow("include sub-folders") << "IncludeSubFolders" << "1" << "1" << "1";
+    QTest::newRow("include sub-folders not a number") << "IncludeSubFolders" << "yes" << "0" << "0";
 }
 
 void MainFormTest::readingRules()
@@ -221,7 +241,7 @@ void MainFormTest::readingRules()
         QCOMPARE(Shown(form, name), shown);
         // Everything else keeps its default.
         const QString music = QStandardPaths::writableLocation(QStandardPaths::MusicLocation) + u'/';
-        const QStringList defaults = {"1", music, "0", "320", "0", "1", "0", "1"};
+        const QStringList defaults = {"1", music, "0", "320", "0", "1", "0", "1", "0"};
         for (qsizetype i = 0; i < kSettingNames.size(); ++i)
             if (kSettingNames[i] != name)
                 QCOMPARE(Shown(form, kSettingNames[i]), defaults[i]);
@@ -242,7 +262,7 @@ void MainFormTest::unusableSettingsFileStillStarts()
         const TMainForm form({QStringLiteral("/music/song.mp3")});
         QCOMPARE(OutputFolderState(form), QStringLiteral("same, edit off surface colour, browse off"));
         QCOMPARE(form.Engine().EncodingSettings().Bitrate, 320);
-        QCOMPARE(form.FileList().topLevelItemCount(), 1);
+        QCOMPARE(form.Files().Count(), 1);
     }
     TIsolatedSettings::UseFolder(FSettings.Path());
     QVERIFY(QFileInfo(file).isDir());
@@ -271,7 +291,7 @@ void MainFormTest::settingsFileThatIsNoFileIsIgnored()
         TMainForm form({QStringLiteral("/music/song.mp3")});
         QCOMPARE(OutputFolderState(form), QStringLiteral("same, edit off surface colour, browse off"));
         QCOMPARE(form.Engine().EncodingSettings().Bitrate, 320);
-        QCOMPARE(form.FileList().topLevelItemCount(), 1);
+        QCOMPARE(form.Files().Count(), 1);
         Control<QRadioButton>(form, "rbOtherFolder")->click();
     }  // closing writes the settings: nothing is written to a pipe or a device
     struct stat status {};
@@ -346,13 +366,13 @@ void MainFormTest::convertShowsTheFolderItUses()
         QCOMPARE(Shown(form, "OutputFolder"), shown);
         QCOMPARE(driver.Messages.size(), std::size_t(1));
         QCOMPARE(driver.Messages.front().Text, message);
-        const QTreeWidgetItem& item = *form.FileList().topLevelItem(0);
+        const TFileListModel& files = form.Files();
         if (message == "Cannot convert the files.") {
             QCOMPARE(driver.Messages.front().Details, gone + QStringLiteral(" — The file does not exist."));
-            QCOMPARE(item.toolTip(flcName), gone + QStringLiteral("\nThe file does not exist."));
-            QCOMPARE(ItemImage(item), liFailed);
+            QCOMPARE(files.ToolTip(0), gone + QStringLiteral("\nThe file does not exist."));
+            QCOMPARE(int(files.Image(0)), int(liFailed));
         } else {
-            QCOMPARE(ItemImage(item), liAudio);
+            QCOMPARE(int(files.Image(0)), int(liAudio));
         }
     }
     QDir::setCurrent(workingBefore);
@@ -445,6 +465,201 @@ void MainFormTest::settingsButtonChoosesFilesAtOnce()
     QCOMPARE(ProgramSettings().value("Jobs").toString(), QStringLiteral("6"));
 }
 
+// While the window is open, the settings file follows what the user chooses:
+// OK in the settings dialog, the output-folder choice, the folder box once
+// left, "Include sub-folders"; Cancel writes nothing.
+void MainFormTest::settingsAreWrittenAsTheyAreChosen_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("written");  // a line of the settings file; empty: no file yet
+    QTest::newRow("settings OK") << "settings OK" << "Mode=1";
+    QTest::newRow("settings Cancel") << "settings Cancel" << "";
+    QTest::newRow("Other chosen") << "other" << "SameFolder=0";
+    QTest::newRow("folder typed") << "type" << "OutputFolder=/tmp/typed";
+    QTest::newRow("Include sub-folders ticked") << "include" << "IncludeSubFolders=1";
+}
+
+void MainFormTest::settingsAreWrittenAsTheyAreChosen()
+{
+    QFETCH(QString, action);
+    QFETCH(QString, written);
+    TMainForm form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    if (action.startsWith("settings")) {
+        const bool ok = action.endsWith("OK");
+        const TDialogWatcher watcher([ok](QDialog& dialog) {
+            Control<QRadioButton>(dialog, "rbCBR")->click();
+            if (ok)
+                QMetaObject::invokeMethod(&dialog, &QDialog::accept, Qt::QueuedConnection);
+        });
+        Control<QPushButton>(form, "btnAdvanced")->click();
+    } else if (action == "other") {
+        Control<QRadioButton>(form, "rbOtherFolder")->click();
+    } else if (action == "type") {
+        Control<QRadioButton>(form, "rbOtherFolder")->click();
+        QFile::remove(FSettings.SettingsFile());
+        QLineEdit* const edit = Control<QLineEdit>(form, "edOutputFolder");
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, QStringLiteral("/tmp/typed"));
+        QVERIFY(!QFile::exists(FSettings.SettingsFile()));  // not on every key
+        QTest::keyClick(edit, Qt::Key_Return);
+    } else {
+        Control<QCheckBox>(form, "chkIncludeSubFolders")->click();
+    }
+    QFile file(FSettings.SettingsFile());
+    if (written.isEmpty()) {
+        QVERIFY(!file.exists());
+        return;
+    }
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
+    QVERIFY2(lines.contains(written), qPrintable(lines.join(u'|')));
+}
+
+// The window comes back where and as large as it was closed, as long as it
+// fits the screen as it is now; otherwise it is placed as at its first start.
+void MainFormTest::geometryIsRestoredAndFitted_data()
+{
+    QTest::addColumn<QRect>("closedAt");  // the window's own area, relative to the screen's free area
+    QTest::addColumn<QString>("restored");  // "as closed", "moved onto the screen", "as at first start"
+    QTest::newRow("fits") << QRect(40, 50, 640, 520) << "as closed";
+    QTest::newRow("beyond the right edge") << QRect(5000, 50, 640, 520) << "moved onto the screen";
+    QTest::newRow("larger than the screen") << QRect(0, 0, 4000, 3000) << "as at first start";
+}
+
+void MainFormTest::geometryIsRestoredAndFitted()
+{
+    QFETCH(QRect, closedAt);
+    QFETCH(QString, restored);
+    QRect available;
+    QRect firstPlace;
+    {
+        TMainForm form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        available = form.screen()->availableGeometry();
+        firstPlace = form.geometry();
+        form.setGeometry(closedAt.translated(available.topLeft()));
+    }
+    QVERIFY(ProgramSettings().contains("WindowGeometry"));
+    TMainForm again;
+    again.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&again));
+    if (restored == "as closed")
+        QCOMPARE(again.geometry(), closedAt.translated(available.topLeft()));
+    else if (restored == "moved onto the screen")
+        QCOMPARE(again.size(), closedAt.size());
+    else
+        QCOMPARE(again.geometry(), firstPlace);
+    QVERIFY(available.contains(again.frameGeometry()));
+}
+
+// "Add..." and "Add Folder..." open in the folder last used (kept with the
+// settings), else in the music folder, else in the home folder.
+void MainFormTest::fileDialogsStartInTheFolderLastUsed()
+{
+    const QString music = QStandardPaths::writableLocation(QStandardPaths::MusicLocation);
+    const QString fallback = QFileInfo(music).isDir() ? music : QDir::homePath();
+    QCOMPARE(FileDialogStartFolder(QString()), fallback);
+    QCOMPARE(FileDialogStartFolder(QStringLiteral("/no/such/folder")), fallback);
+    const QTemporaryDir used;
+    QVERIFY(QDir(used.path()).mkpath(QStringLiteral("chosen/inner")));
+    QCOMPARE(FileDialogStartFolder(used.path()), used.path());
+
+    QStringList opened;
+    {
+        TMainForm form;
+        const TDialogWatcher watcher([&](QDialog& dialog) {
+            auto* const files = qobject_cast<QFileDialog*>(&dialog);
+            QVERIFY(files);
+            opened += files->directory().absolutePath();
+            if (files->fileMode() == QFileDialog::Directory) {
+                files->setDirectory(used.filePath(QStringLiteral("chosen")));
+                QMetaObject::invokeMethod(files, &QDialog::accept, Qt::QueuedConnection);
+            }
+        });
+        Control<QPushButton>(form, "btnAddFiles")->click();
+        Control<QPushButton>(form, "btnAddFolder")->click();  // chooses <used>/chosen
+        Control<QPushButton>(form, "btnAddFiles")->click();
+        QTRY_VERIFY(!form.AddingFiles());
+    }
+    QCOMPARE(opened, (QStringList{fallback, fallback, used.path()}));
+    // After a restart too.
+    const TMainForm again;
+    const TDialogWatcher watcher([&](QDialog& dialog) {
+        opened += qobject_cast<QFileDialog*>(&dialog)->directory().absolutePath();
+    });
+    Control<QPushButton>(again, "btnAddFiles")->click();
+    QCOMPARE(opened.last(), used.path());
+}
+
+// The line under the list for each mode, speed and destination.
+void MainFormTest::summaryText_data()
+{
+    QTest::addColumn<int>("files");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("best");
+    QTest::addColumn<bool>("sameFolder");
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("automatic") << 3 << int(memAuto) << true << true << "/out"
+                               << "3 files · 320 kbit/s constant · thorough · next to each file";
+    QTest::newRow("constant 192, fast, one file")
+        << 1 << int(memCBR) << false << true << "" << "1 file · 192 kbit/s constant · fast · next to each file";
+    QTest::newRow("variable 2 into a folder") << 0 << int(memVBR) << true << false << "/home/me/MP3/"
+                                              << "0 files · variable, quality 2 · thorough · into /home/me/MP3/";
+    QTest::newRow("no folder named") << 2 << int(memVBR) << false << false << "  "
+                                     << "2 files · variable, quality 2 · fast · no output folder named";
+    QTest::newRow("stored mode of no kind encodes as automatic")
+        << 2 << 7 << true << true << "" << "2 files · 320 kbit/s constant · thorough · next to each file";
+}
+
+void MainFormTest::summaryText()
+{
+    QFETCH(int, files);
+    QFETCH(int, mode);
+    QFETCH(bool, best);
+    QFETCH(bool, sameFolder);
+    QFETCH(QString, folder);
+    QFETCH(QString, text);
+    TEncodingSettings encoding;
+    encoding.Mode = TMP3EncodingMode(mode);
+    encoding.Bitrate = 192;
+    encoding.Quality = 2;
+    encoding.BestAlgorithms = best;
+    QCOMPARE(ConversionSummaryText(files, encoding, sameFolder, folder), text);
+}
+
+// The line follows the list, the settings dialog and the output folder.
+void MainFormTest::summaryLineFollowsTheWindow()
+{
+    WriteSettingsFile(QStringLiteral("OutputFolder=/data/out/"));
+    TMainForm form;
+    const TElidedLabel* const line = Control<TElidedLabel>(form, "lblSummary");
+    QCOMPARE(line->FullText(), "0 files · 320 kbit/s constant · thorough · next to each file");
+    form.AddPath(QStringLiteral("/music/a.mp3"));
+    form.AddPath(QStringLiteral("/music/b.mp3"));
+    QCOMPARE(line->FullText(), "2 files · 320 kbit/s constant · thorough · next to each file");
+    Control<QRadioButton>(form, "rbOtherFolder")->click();
+    QCOMPARE(line->FullText(), "2 files · 320 kbit/s constant · thorough · into /data/out/");
+    Control<QLineEdit>(form, "edOutputFolder")->setText(QStringLiteral("/data/other/"));
+    QCOMPARE(line->FullText(), "2 files · 320 kbit/s constant · thorough · into /data/other/");
+    const TDialogWatcher watcher([](QDialog& dialog) {
+        Control<QRadioButton>(dialog, "rbVBR")->click();
+        QComboBox* const quality = Control<QComboBox>(dialog, "cmbQuality");
+        quality->setCurrentIndex(4);
+        Control<QCheckBox>(dialog, "chkBestAlgorithms")->setChecked(false);
+        QMetaObject::invokeMethod(&dialog, &QDialog::accept, Qt::QueuedConnection);
+    });
+    Control<QPushButton>(form, "btnAdvanced")->click();
+    QCOMPARE(line->FullText(), "2 files · variable, quality 4 · fast · into /data/other/");
+    form.FileList().selectAll();
+    QTest::keyClick(&form.FileList(), Qt::Key_Delete);
+    QCOMPARE(line->FullText(), "0 files · variable, quality 4 · fast · into /data/other/");
+}
+
 // The Convert button runs as many files at once as the settings say (0, or
 // a value outside 1 to 32: one per processor core), never more than there
 // are files: the progress window has a bar for each, and one for the batch.
@@ -471,7 +686,7 @@ void MainFormTest::convertRunsTheStoredNumberAtOnce()
 
     QCOMPARE(progress.Bars, std::min(JobsFor(stored), 3) + 1);
     QCOMPARE(driver.Messages.size(), std::size_t(1));
-    QCOMPARE(form.FileList().topLevelItemCount(), 3);  // each marked as gone
+    QCOMPARE(form.Files().Count(), 3);  // each marked as gone
 }
 
 void MainFormTest::aboutText_data()
@@ -596,7 +811,7 @@ void MainFormTest::fitsASmallScreenWithALargeFont()
     QVERIFY(form.screen()->availableGeometry().contains(form.frameGeometry()));
     QVERIFY(form.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
 
-    const QTreeWidget& list = form.FileList();
+    const QTreeView& list = form.FileList();
     form.resize(form.minimumSize());
     QTRY_COMPARE(form.size(), form.minimumSize());
     CheckControlsFit(form);

@@ -49,6 +49,7 @@ private slots:
     void oneRowForEachFileWhenFewerThanJobs();
     void manyRowsScrollWithinTheScreen();
     void newestReportIsShown();
+    void rowsCloseUpAsTheLastFilesEnd();
 
 private:
     QString Root() const { return FFiles->Root(); }
@@ -416,9 +417,6 @@ void ProgressFormTest::rowsFollowTheFilesInHand()
     QVERIFY(form.Done());
 }
 
-// As the last files end, the rows they leave are emptied and the window
-// keeps its size; a batch of fewer files than conversions at once has a row
-// for each file.
 // More rows than the screen has room for: the window stays on the screen
 // with its frame and keeps Cancel in sight; the rows scroll.
 void ProgressFormTest::manyRowsScrollWithinTheScreen()
@@ -446,6 +444,8 @@ void ProgressFormTest::manyRowsScrollWithinTheScreen()
     QTRY_VERIFY(!form.isVisible());
 }
 
+// A batch of fewer files than conversions at once has a row for each file;
+// as the last files end, the rows below move up and the window keeps its size.
 void ProgressFormTest::oneRowForEachFileWhenFewerThanJobs()
 {
     TTestBatchList list(InRoot({"one.wav", "two.wav"}));
@@ -462,8 +462,10 @@ void ProgressFormTest::oneRowForEachFileWhenFewerThanJobs()
     converter.Release("one.wav");
     QTRY_COMPARE(list.State(), "two.wav");
     QCOMPARE(ShownCaptions(form), QSet<QString>{"two.wav (2 of 2):"});
-    QVERIFY(Control<QProgressBar>(form, "pbCurFile")->isHidden());
-    QVERIFY(!Control<QProgressBar>(form, "pbCurFile2")->isHidden());
+    // The file still in hand moves up into the first row: no gap above it.
+    QCOMPARE(Control<TElidedLabel>(form, "lblCurFile")->FullText(), "two.wav (2 of 2):");
+    QVERIFY(!Control<QProgressBar>(form, "pbCurFile")->isHidden());
+    QVERIFY(Control<QProgressBar>(form, "pbCurFile2")->isHidden());
     QCOMPARE(form.size(), size);
 
     converter.Release("two.wav");
@@ -486,6 +488,46 @@ void ProgressFormTest::newestReportIsShown()
     QCOMPARE(Control<QProgressBar>(form, "pbCurFile")->value(), 73);
 
     converter.Release("one.wav");
+    QTRY_VERIFY(!form.isVisible());
+}
+
+// The last three files at once: as each ends, the rows of those still in
+// hand close up from the top, each with its caption, bar and figure, and
+// no row is left blank between them.
+void ProgressFormTest::rowsCloseUpAsTheLastFilesEnd()
+{
+    const QStringList names{"a.wav", "b.wav", "c.wav"};
+    TStandInConverter converter;
+    for (int quarters = 1; quarters <= 3; ++quarters)
+        converter.Plan(names[quarters - 1], {TStandInConverter::ceSucceed,
+                                             {TStandInConverter::Report(quarters, 4), TStandInConverter::Hold()}});
+    TTestBatchList list(InRoot(names));
+    TProgressForm form(list, converter.Func(), true, QString(), nullptr, 3);
+    form.open();
+    const QSize size = form.size();
+    QTRY_VERIFY(converter.Held("a.wav") && converter.Held("b.wav") && converter.Held("c.wav"));
+    // The rows from the top down: caption and figure, "-" for an empty row.
+    const auto rows = [&form] {
+        QStringList shown;
+        for (const QString suffix : {"", "2", "3"}) {
+            const auto* const caption = Control<TElidedLabel>(form, qPrintable("lblCurFile" + suffix));
+            const auto* const figure = Control<QLabel>(form, qPrintable("lblCurFilePercentage" + suffix));
+            const auto* const bar = Control<QProgressBar>(form, qPrintable("pbCurFile" + suffix));
+            shown += caption->isHidden() ? QStringLiteral("-")
+                                         : caption->FullText() + u' ' + figure->text() + u' '
+                                               + QString::number(bar->value());
+        }
+        return shown;
+    };
+    QTRY_COMPARE(rows(), (QStringList{"a.wav (1 of 3): 25% 25", "b.wav (2 of 3): 50% 50", "c.wav (3 of 3): 75% 75"}));
+
+    converter.Release("b.wav");
+    QTRY_COMPARE(rows(), (QStringList{"a.wav (1 of 3): 25% 25", "c.wav (3 of 3): 75% 75", "-"}));
+    QCOMPARE(form.size(), size);
+    converter.Release("a.wav");
+    QTRY_COMPARE(rows(), (QStringList{"c.wav (3 of 3): 75% 75", "-", "-"}));
+    QCOMPARE(form.size(), size);
+    converter.Release("c.wav");
     QTRY_VERIFY(!form.isVisible());
 }
 

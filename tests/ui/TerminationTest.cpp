@@ -4,7 +4,7 @@
 // has ended, open dialogs are dismissed, and the real program, idle, exits
 // with status 0 and saves its settings.
 
-#include "ui/FileListItems.h"
+#include "batch/FileListModel.h"
 #include "ui/MainForm.h"
 #include "ui/Progress.h"
 #include "ui/TerminationSignals.h"
@@ -18,7 +18,7 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QThread>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QtEndian>
 
 #include <cmath>
@@ -329,7 +329,7 @@ void TerminationTest::idleWindowCloses()
         QTRY_VERIFY(!window.isVisible());
         QVERIFY(QApplication::activeModalWidget() == nullptr);
         QCOMPARE(window.Engine().EncodingSettings().Bitrate, 320);
-        QCOMPARE(window.FileList().topLevelItemCount(), 0);
+        QCOMPARE(window.Files().Count(), 0);
         QVERIFY(raiser.Messages.isEmpty());
     }
     // Closed as usual: the settings were written.
@@ -356,10 +356,10 @@ void TerminationTest::batchWithTheEngineStopsAndTheWindowCloses()
         QVERIFY(raiser.Raised);
         QVERIFY(!window.isVisible());
         QVERIFY(raiser.Messages.isEmpty());
-        QCOMPARE(window.FileList().topLevelItemCount(), 1);
-        const QTreeWidgetItem& item = *window.FileList().topLevelItem(0);
-        QCOMPARE(ItemImage(item), liAudio);
-        QCOMPARE(item.toolTip(flcName), source);  // the name alone: no reason of a failure
+        QCOMPARE(window.Files().Count(), 1);
+        const TFileListModel& files = window.Files();
+        QCOMPARE(int(files.Image(0)), int(liAudio));
+        QCOMPARE(files.ToolTip(0), source);  // the name alone: no reason of a failure
     }
     QVERIFY(QFileInfo(FSettings.SettingsFile()).isFile());
 }

@@ -4,15 +4,18 @@
 #include "common/Translations.h"
 #include "engine/FailureReasons.h"
 #include "ui/AudrelMP3EncodingSettings.h"
+#include "ui/ConversionSummary.h"
+#include "ui/ElidedLabel.h"
 #include "ui/MainForm.h"
 #include "ui/Progress.h"
 #include "ui/UiTestSupport.h"
+#include "ui/VeltraneCommonWidgets.h"
 
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTreeWidget>
+#include <QTreeView>
 
 class TranslationTest : public QObject {
     Q_OBJECT
@@ -39,24 +42,36 @@ void TranslationTest::mainWindowInGerman()
     QVERIFY(InstallTranslations(*qApp, QLocale(QLocale::German, QLocale::Germany)));
     const TMainForm form;
     QCOMPARE(form.windowTitle(), QStringLiteral("Corvantis"));
-    QCOMPARE(Control<QPushButton>(form, "btnConvert")->text(), QStringLiteral("In MP3 umwandeln"));
-    QCOMPARE(Control<QLabel>(form, "lblFilesToConvert")->text(), QStringLiteral("Umzuwandelnde Dateien:"));
-    QCOMPARE(Control<QPushButton>(form, "btnAddFiles")->text(), QStringLiteral("Hinzufügen..."));
-    QCOMPARE(Control<QPushButton>(form, "btnAddFolder")->text(), QStringLiteral("Ordner hinzufügen..."));
-    QCOMPARE(Control<QGroupBox>(form, "gbOutputFolder")->title(), QStringLiteral("Ausgabeordner"));
-    QCOMPARE(Control<QRadioButton>(form, "rbSameFolder")->text(), QStringLiteral("Quellordner"));
-    QCOMPARE(Control<QLabel>(form, "lblDropFilesTip")->text(),
+    QCOMPARE(StripMnemonics(Control<QPushButton>(form, "btnConvert")->text()),
+             QStringLiteral("In MP3 umwandeln"));
+    QCOMPARE(StripMnemonics(Control<QLabel>(form, "lblFilesToConvert")->text()),
+             QStringLiteral("Umzuwandelnde Dateien:"));
+    QCOMPARE(StripMnemonics(Control<QPushButton>(form, "btnAddFiles")->text()), QStringLiteral("Hinzufügen..."));
+    QCOMPARE(StripMnemonics(Control<QPushButton>(form, "btnAddFolder")->text()),
+             QStringLiteral("Ordner hinzufügen..."));
+    QCOMPARE(StripMnemonics(Control<QGroupBox>(form, "gbOutputFolder")->title()), QStringLiteral("Ausgabeordner"));
+    QCOMPARE(StripMnemonics(Control<QRadioButton>(form, "rbSameFolder")->text()), QStringLiteral("Quellordner"));
+    QCOMPARE(StripMnemonics(Control<QLabel>(form, "lblDropFilesTip")->text()),
              QStringLiteral("Sie können Dateien einfach hierher ziehen"));
-    const QTreeWidgetItem* const header = form.FileList().headerItem();
-    QCOMPARE(header->text(0), QStringLiteral("Name"));
-    QCOMPARE(header->text(1), QStringLiteral("Ordner"));
+    const QAbstractItemModel& header = *form.FileList().model();
+    QCOMPARE(header.headerData(0, Qt::Horizontal).toString(), QStringLiteral("Name"));
+    QCOMPARE(header.headerData(1, Qt::Horizontal).toString(), QStringLiteral("Ordner"));
+    // The line under the list, for one file and for more; the folder as typed.
+    QCOMPARE(Control<TElidedLabel>(form, "lblSummary")->FullText(),
+             QStringLiteral("0 Dateien · 320 kbit/s konstant · gründlich · neben jeder Quelldatei"));
+    TEncodingSettings encoding;
+    encoding.Mode = memVBR;
+    encoding.Quality = 2;
+    encoding.BestAlgorithms = false;
+    QCOMPARE(ConversionSummaryText(1, encoding, false, QStringLiteral("/m/")),
+             QStringLiteral("1 Datei · variabel, Qualität 2 · schnell · nach /m/"));
 }
 
 void TranslationTest::otherWindowsInGerman()
 {
     const TMP3EncodingSettingsForm settings;
     QCOMPARE(settings.windowTitle(), QStringLiteral("MP3-Kodiereinstellungen"));
-    QCOMPARE(Control<QPushButton>(settings, "btnCancel")->text(), QStringLiteral("Abbrechen"));
+    QCOMPARE(StripMnemonics(Control<QPushButton>(settings, "btnCancel")->text()), QStringLiteral("Abbrechen"));
     QCOMPARE(CurrentFileCaption(QStringLiteral("Lied.flac"), 3, 12), QStringLiteral("Lied.flac (3 von 12):"));
     QCOMPARE(FailureReason::TooManyChannels(10).Text,
              QStringLiteral("Die Datei hat 10 Kanäle; höchstens acht können auf Stereo heruntergemischt werden."));

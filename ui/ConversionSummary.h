@@ -1,0 +1,16 @@
+#pragma once
+// The line under the file list that says what Convert will do: how many
+// files, how they are encoded and where the MP3 files go.
+
+#include "engine/EncodingSettings.h"
+
+#include <QString>
+
+// "3 files · 320 kbit/s constant · thorough · next to each file", or with
+// one output folder "... · into /home/me/Music/". A stored mode that is none
+// of the three encodes as automatic, and reads so.
+QString ConversionSummaryText(int files, const TEncodingSettings& encoding, bool sameFolder,
+                              const QString& outputFolder);
+
+// The encoding alone: "320 kbit/s constant", "variable, quality 2".
+QString EncodingSummaryText(const TEncodingSettings& encoding);
