@@ -15,18 +15,6 @@
 
 #include <gtest/gtest.h>
 
-namespace {
-
-QByteArray RealLame()
-{
-    for (const QString& folder : qEnvironmentVariable("PATH").split(u':'))
-        if (QFileInfo(folder + QStringLiteral("/lame")).isExecutable())
-            return (folder + QStringLiteral("/lame")).toUtf8();
-    return "lame";
-}
-
-}  // namespace
-
 TEST(CoreShareTest, SpareCoresGoToTheFileThatStarts)
 {
     const struct {
@@ -90,8 +78,9 @@ TEST_F(BatchSplitTest, ALongFileTakesTheCoresNoOtherFileNeeds)
         }
         const QString programs = folder.Root() + QStringLiteral("programs");
         ASSERT_TRUE(QDir().mkpath(programs));
+        const QByteArray lame = ProgramOnPath(QStringLiteral("lame"));
         ASSERT_TRUE(WriteFile(programs + QStringLiteral("/lame"),
-                              "#!/bin/sh\necho started >> \"$0.starts\"\nexec " + RealLame() + " \"$@\"\n", true));
+                              "#!/bin/sh\necho started >> \"$0.starts\"\nexec " + lame + " \"$@\"\n", true));
         TConversionEngine engine(programs);
         engine.SetEncodingSettings({memCBR, 128, 0, false});
         engine.SetMinPieceSeconds(5);

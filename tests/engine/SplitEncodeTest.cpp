@@ -47,39 +47,6 @@ bool MakeClickTrack(const QString& path)
                             QStringLiteral("-c:a"), QStringLiteral("pcm_s16le")});
 }
 
-// The file decoded to 32-bit float, stereo interleaved, under FFmpeg's
-// strict checks; `messages` gets what ffmpeg says.
-std::vector<float> Decode(const QString& path, QString* messages)
-{
-    QProcess ffmpeg;
-    ffmpeg.start(QStringLiteral("ffmpeg"),
-                 {QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-xerror"),
-                  QStringLiteral("-err_detect"), QStringLiteral("+crccheck+bitstream+buffer+explode"),
-                  QStringLiteral("-i"), path, QStringLiteral("-f"), QStringLiteral("f32le"), QStringLiteral("-c:a"),
-                  QStringLiteral("pcm_f32le"), QStringLiteral("-")});
-    if (!ffmpeg.waitForFinished(120000))
-        return {};
-    *messages = QString::fromLocal8Bit(ffmpeg.readAllStandardError()).trimmed();
-    const QByteArray bytes = ffmpeg.readAllStandardOutput();
-    std::vector<float> samples(static_cast<std::size_t>(bytes.size()) / sizeof(float));
-    std::memcpy(samples.data(), bytes.constData(), samples.size() * sizeof(float));
-    return ffmpeg.exitCode() == 0 ? samples : std::vector<float>{};
-}
-
-// The error energy against the source in each window of 1152 samples.
-std::vector<double> WindowErrors(const std::vector<float>& decoded, const std::vector<float>& source)
-{
-    std::vector<double> errors;
-    const std::size_t window = 2 * KFrame;
-    for (std::size_t at = 0; at + window <= std::min(decoded.size(), source.size()); at += window) {
-        double sum = 0;
-        for (std::size_t i = at; i < at + window; ++i)
-            sum += (decoded[i] - source[i]) * static_cast<double>(decoded[i] - source[i]);
-        errors.push_back(sum);
-    }
-    return errors;
-}
-
 double SignalToError(const std::vector<float>& decoded, const std::vector<float>& source)
 {
     double signal = 0;
@@ -107,14 +74,6 @@ QString StandInLame(const QTemporaryDir& programs, const QByteArray& body)
 {
     const QString path = programs.filePath(QStringLiteral("lame"));
     return WriteFile(path, "#!/bin/sh\n" + body, true) ? programs.path() : QString();
-}
-
-QByteArray RealLame()
-{
-    for (const QString& folder : qEnvironmentVariable("PATH").split(u':'))
-        if (QFileInfo(folder + QStringLiteral("/lame")).isExecutable())
-            return (folder + QStringLiteral("/lame")).toUtf8();
-    return "lame";
 }
 
 }  // namespace
@@ -175,7 +134,7 @@ TEST(SplitPlanTest, PiecesAreLongEnoughAndCutOnWholeFrames)
 TEST_F(SplitEncodeTest, PiecesJoinToTheSourcesLengthWithTheErrorOfLameAlone)
 {
     QString messages;
-    const std::vector<float> original = Decode(Source, &messages);
+    const std::vector<float> original = DecodeStrictly(Source, &messages);
     ASSERT_FALSE(original.empty());
     const std::int64_t samples = std::int64_t(original.size()) / 2;
 
@@ -217,16 +176,16 @@ TEST_F(SplitEncodeTest, PiecesJoinToTheSourcesLengthWithTheErrorOfLameAlone)
         EXPECT_EQ(probe.Tags.value(QStringLiteral("title")).toString(), QStringLiteral("Clicks \"and\" tones"));
         EXPECT_EQ(probe.Tags.value(QStringLiteral("artist")).toString(), QStringLiteral("Corvantis"));
 
-        const std::vector<float> ours = Decode(split.WrittenFile, &messages);
+        const std::vector<float> ours = DecodeStrictly(split.WrittenFile, &messages);
         EXPECT_TRUE(messages.isEmpty()) << messages.toStdString();
         ASSERT_EQ(ours.size(), original.size()) << "sample for sample";
-        const std::vector<float> lameAlone = Decode(alone.WrittenFile, &messages);
+        const std::vector<float> lameAlone = DecodeStrictly(alone.WrittenFile, &messages);
         ASSERT_EQ(lameAlone.size(), original.size());
         EXPECT_NEAR(SignalToError(ours, original), SignalToError(lameAlone, original), 0.1);
 
         // The windows where a join may lie (the warm-up before each cut and
         // the frame after it) against the worst window elsewhere.
-        const std::vector<double> errors = WindowErrors(ours, original);
+        const std::vector<double> errors = WindowErrors(ours, original, 2 * KFrame);
         std::vector<bool> nearJoin(errors.size(), false);
         for (const std::int64_t cut : SplitCuts(samples, c.pieces)) {
             if (cut == 0)
@@ -263,7 +222,7 @@ TEST_F(SplitEncodeTest, FramesOfOtherSizesAndResampledPiecesStayExact)
     // A stand-in that counts the lame processes started.
     QTemporaryDir programs;
     const QString appPath =
-        StandInLame(programs, "echo started >> \"$0.starts\"\nexec " + RealLame() + " \"$@\"\n");
+        StandInLame(programs, "echo started >> \"$0.starts\"\nexec " + ProgramOnPath(QStringLiteral("lame")) + " \"$@\"\n");
     ASSERT_FALSE(appPath.isEmpty());
     const QString starts = programs.filePath(QStringLiteral("lame.starts"));
     const struct {
@@ -285,8 +244,8 @@ TEST_F(SplitEncodeTest, FramesOfOtherSizesAndResampledPiecesStayExact)
         const QByteArray bytes = ReadFile(split.WrittenFile);
         EXPECT_TRUE(CheckMp3Layout(bytes.constData(), std::size_t(bytes.size())).Whole());
         QString messages;
-        const std::vector<float> ours = Decode(split.WrittenFile, &messages);
-        const std::vector<float> lameAlone = Decode(alone.WrittenFile, &messages);
+        const std::vector<float> ours = DecodeStrictly(split.WrittenFile, &messages);
+        const std::vector<float> lameAlone = DecodeStrictly(alone.WrittenFile, &messages);
         ASSERT_FALSE(lameAlone.empty());
         EXPECT_EQ(ours.size(), lameAlone.size());
         EXPECT_EQ(ProbeMedia(split.WrittenFile).SampleRate, ProbeMedia(alone.WrittenFile).SampleRate);
@@ -341,8 +300,8 @@ TEST_F(SplitEncodeTest, PiecesThatDoNotJoinGiveWayToOneLameForTheWholeFile)
     // (by a later one, in mono).
     QTemporaryDir programs;
     const QString appPath = StandInLame(
-        programs, "mkdir \"$0.count\" 2>/dev/null && exec " + RealLame() + " \"$@\"\n"
-                  "echo started >> \"$0.starts\"\nexec " + RealLame() + " -m m \"$@\"\n");
+        programs, "mkdir \"$0.count\" 2>/dev/null && exec " + ProgramOnPath(QStringLiteral("lame")) + " \"$@\"\n"
+                  "echo started >> \"$0.starts\"\nexec " + ProgramOnPath(QStringLiteral("lame")) + " -m m \"$@\"\n");
     ASSERT_FALSE(appPath.isEmpty());
     TConversionReport report;
     ASSERT_TRUE(Engine(memCBR, 128, appPath).ConvertFile(Source, Destination(QStringLiteral("x.mp3")), nullptr,

@@ -63,39 +63,6 @@ bool Lame(const QString& options, const QString& wav, const QString& mp3)
                       QStringList{QStringLiteral("--silent")} + options.split(u' ') + QStringList{wav, mp3});
 }
 
-// The file decoded to 32-bit float, stereo interleaved, under FFmpeg's
-// strict checks; `messages` gets what ffmpeg says.
-std::vector<float> Decode(const QString& path, QString* messages)
-{
-    QProcess ffmpeg;
-    ffmpeg.start(QStringLiteral("ffmpeg"),
-                 {QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-xerror"),
-                  QStringLiteral("-err_detect"), QStringLiteral("+crccheck+bitstream+buffer+explode"),
-                  QStringLiteral("-i"), path, QStringLiteral("-f"), QStringLiteral("f32le"), QStringLiteral("-c:a"),
-                  QStringLiteral("pcm_f32le"), QStringLiteral("-")});
-    if (!ffmpeg.waitForFinished(120000))
-        return {};
-    *messages = QString::fromLocal8Bit(ffmpeg.readAllStandardError()).trimmed();
-    const QByteArray bytes = ffmpeg.readAllStandardOutput();
-    std::vector<float> samples(static_cast<std::size_t>(bytes.size()) / sizeof(float));
-    std::memcpy(samples.data(), bytes.constData(), samples.size() * sizeof(float));
-    return ffmpeg.exitCode() == 0 ? samples : std::vector<float>{};
-}
-
-// The error energy against the source in each window of 1152 samples.
-std::vector<double> WindowErrors(const std::vector<float>& decoded, const std::vector<float>& source)
-{
-    std::vector<double> errors;
-    const std::size_t window = 2 * KFrameSamples;
-    for (std::size_t at = 0; at + window <= std::min(decoded.size(), source.size()); at += window) {
-        double sum = 0;
-        for (std::size_t i = at; i < at + window; ++i)
-            sum += (decoded[i] - source[i]) * static_cast<double>(decoded[i] - source[i]);
-        errors.push_back(sum);
-    }
-    return errors;
-}
-
 double Db(double ratio)
 {
     return 10 * std::log10(std::max(ratio, 1e-30));
@@ -130,7 +97,7 @@ TEST(Mp3JoinPiecesTest, TwoPiecesOfLameJoinedDecodeStrictlyToTheSourceWithTheErr
     const QString source = Path(folder, "source.wav");
     ASSERT_TRUE(MakeSource(source));
     QString messages;
-    const std::vector<float> original = Decode(source, &messages);
+    const std::vector<float> original = DecodeStrictly(source, &messages);
     ASSERT_FALSE(original.empty());
 
     const struct {
@@ -140,9 +107,9 @@ TEST(Mp3JoinPiecesTest, TwoPiecesOfLameJoinedDecodeStrictlyToTheSourceWithTheErr
     for (const auto& mode : modes) {
         const QString options = QLatin1String(mode.options);
         ASSERT_TRUE(Lame(options, source, Path(folder, "whole.mp3")));
-        const std::vector<float> alone = Decode(Path(folder, "whole.mp3"), &messages);
+        const std::vector<float> alone = DecodeStrictly(Path(folder, "whole.mp3"), &messages);
         ASSERT_EQ(alone.size(), original.size());
-        const std::vector<double> aloneErrors = WindowErrors(alone, original);
+        const std::vector<double> aloneErrors = WindowErrors(alone, original, 2 * KFrameSamples);
         for (const std::size_t cut : {std::size_t{120}, std::size_t{250}}) {
             const std::size_t bStart = cut - KWarmUpFrames;
             ASSERT_TRUE(CutWav(source, Path(folder, "a.wav"), 0, static_cast<qint64>(cut + KTailFrames) * KFrameSamples));
@@ -177,12 +144,12 @@ TEST(Mp3JoinPiecesTest, TwoPiecesOfLameJoinedDecodeStrictlyToTheSourceWithTheErr
 
                 const QString joinedPath = Path(folder, "joined.mp3");
                 ASSERT_TRUE(WriteFile(joinedPath, QByteArray(joined->data(), static_cast<qsizetype>(joined->size()))));
-                const std::vector<float> ours = Decode(joinedPath, &messages);
+                const std::vector<float> ours = DecodeStrictly(joinedPath, &messages);
                 EXPECT_TRUE(messages.isEmpty()) << messages.toStdString();
                 ASSERT_EQ(ours.size(), original.size());
 
                 // The windows around the join frame against the windows elsewhere.
-                const std::vector<double> ourErrors = WindowErrors(ours, original);
+                const std::vector<double> ourErrors = WindowErrors(ours, original, 2 * KFrameSamples);
                 std::vector<double> elsewhere;
                 for (std::size_t w = 2; w + 2 < ourErrors.size(); ++w)
                     if (w + 2 < join->JoinAtA || w > join->JoinAtA + 2)

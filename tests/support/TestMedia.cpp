@@ -417,3 +417,41 @@ QString TSuiteMedia::File(const QString& name)
     }
     return Path(name);
 }
+
+std::vector<float> DecodeStrictly(const QString& path, QString* messages)
+{
+    QProcess ffmpeg;
+    ffmpeg.start(QStringLiteral("ffmpeg"),
+                 {QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-xerror"),
+                  QStringLiteral("-err_detect"), QStringLiteral("+crccheck+bitstream+buffer+explode"),
+                  QStringLiteral("-i"), path, QStringLiteral("-f"), QStringLiteral("f32le"), QStringLiteral("-c:a"),
+                  QStringLiteral("pcm_f32le"), QStringLiteral("-")});
+    if (!ffmpeg.waitForFinished(120000))
+        return {};
+    *messages = QString::fromLocal8Bit(ffmpeg.readAllStandardError()).trimmed();
+    const QByteArray bytes = ffmpeg.readAllStandardOutput();
+    std::vector<float> samples(static_cast<std::size_t>(bytes.size()) / sizeof(float));
+    std::memcpy(samples.data(), bytes.constData(), samples.size() * sizeof(float));
+    return ffmpeg.exitCode() == 0 ? samples : std::vector<float>{};
+}
+
+std::vector<double> WindowErrors(const std::vector<float>& decoded, const std::vector<float>& source,
+                                 std::size_t window)
+{
+    std::vector<double> errors;
+    for (std::size_t at = 0; at + window <= std::min(decoded.size(), source.size()); at += window) {
+        double sum = 0;
+        for (std::size_t i = at; i < at + window; ++i)
+            sum += (decoded[i] - source[i]) * static_cast<double>(decoded[i] - source[i]);
+        errors.push_back(sum);
+    }
+    return errors;
+}
+
+QByteArray ProgramOnPath(const QString& program)
+{
+    for (const QString& folder : qEnvironmentVariable("PATH").split(u':'))
+        if (QFileInfo(folder + u'/' + program).isExecutable())
+            return (folder + u'/' + program).toUtf8();
+    return program.toUtf8();
+}

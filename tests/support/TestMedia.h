@@ -20,6 +20,18 @@
 // Runs a program to its end; true when it exited with status 0.
 bool RunProgram(const QString& program, const QStringList& arguments, QString* output = nullptr);
 
+// The file decoded by ffmpeg to 32-bit float samples (channels interleaved)
+// under its strict checks; `messages` gets what ffmpeg says. Empty when it fails.
+std::vector<float> DecodeStrictly(const QString& path, QString* messages);
+
+// The error energy against `source` in each window of `window` samples.
+std::vector<double> WindowErrors(const std::vector<float>& decoded, const std::vector<float>& source,
+                                 std::size_t window);
+
+// The full name of `program` on PATH (so that a stand-in of the same name can
+// run the real one), else its bare name.
+QByteArray ProgramOnPath(const QString& program);
+
 // Makes a media file with ffmpeg from lavfi sources: `inputs` are the options
 // that come between "ffmpeg -y" and the file name (e.g. -f lavfi -i sine...).
 bool MakeMedia(const QString& path, const QStringList& inputs);
