@@ -2,6 +2,7 @@
 #include "engine/ConversionEngine.h"
 #include "engine/FFmpeg.h"
 #include "support/MediaSuite.h"
+#include "support/TestEngine.h"
 #include "support/TestMedia.h"
 
 #include <QDir>
@@ -50,9 +51,7 @@ protected:
 
     static TConversionEngine Engine(TMP3EncodingMode mode, std::int32_t bitrate = 320, std::int32_t quality = 0)
     {
-        TConversionEngine engine;
-        engine.SetEncodingSettings({mode, bitrate, quality, true});
-        return engine;
+        return TestEngine(mode, bitrate, quality, true);
     }
 
     QTemporaryDir Out;

@@ -2,6 +2,7 @@
 #include "engine/ConversionEngine.h"
 #include "common/FileNameBytes.h"
 #include "support/MediaSuite.h"
+#include "support/TestEngine.h"
 #include "support/TestMedia.h"
 
 #include <QByteArray>
@@ -243,12 +244,9 @@ protected:
     QString Output(const QString& name) const { return Out.filePath(name); }
     QString Output(const char* name) const { return Output(QString::fromUtf8(name)); }
 
-    // Without lame's slowest algorithms (-q 0), which no test here is about.
     static TConversionEngine Engine(TMP3EncodingMode mode, std::int32_t bitrate = 320, std::int32_t quality = 0)
     {
-        TConversionEngine engine;
-        engine.SetEncodingSettings({mode, bitrate, quality, false});
-        return engine;
+        return TestEngine(mode, bitrate, quality);
     }
 
     QTemporaryDir Out;

@@ -9,6 +9,7 @@
 #include "engine/SplitEncode.h"
 #include "frames/Mp3Check.h"
 #include "support/AudioLibrarySuite.h"
+#include "support/TestEngine.h"
 #include "support/TestMedia.h"
 
 #include <QDir>
@@ -91,8 +92,8 @@ protected:
 
     static TConversionEngine Engine(TMP3EncodingMode mode, std::int32_t value, const QString& appPath = QString())
     {
-        TConversionEngine engine(appPath);
-        engine.SetEncodingSettings({mode, mode == memVBR ? 320 : value, mode == memVBR ? value : 0, false});
+        TConversionEngine engine =
+            TestEngine(mode, mode == memVBR ? 320 : value, mode == memVBR ? value : 0, false, appPath);
         engine.SetMinPieceSeconds(KMinPiece);
         return engine;
     }
