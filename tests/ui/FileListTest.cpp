@@ -100,6 +100,7 @@ private:
     static void SelectRow(TMainForm& form, int row);
     static QVariant Cell(const TMainForm& form, int row, int column, int role = Qt::DisplayRole);
     static void ShowAndWait(TMainForm& form);
+    static bool DropOnTheList(TMainForm& form, const QMimeData& data);
 
     TIsolatedSettings FSettings;
     std::unique_ptr<QTemporaryDir> FFiles;
@@ -181,6 +182,19 @@ void FileListTest::ShowAndWait(TMainForm& form)
 {
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
+}
+
+// Drags `data` onto the list, which hands the drop to the window, and drops
+// it there; true when both the drag and the drop were accepted.
+bool FileListTest::DropOnTheList(TMainForm& form, const QMimeData& data)
+{
+    QWidget* const target = form.FileList().viewport();
+    const QPoint middle = target->rect().center();
+    QDragEnterEvent enter(middle, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    QDropEvent drop(middle, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &drop);
+    return enter.isAccepted() && drop.isAccepted();
 }
 
 // ---------------------------------------------------------------------------
@@ -380,15 +394,7 @@ void FileListTest::dropOfSeveralUrls()
     data.setUrls({QUrl::fromLocalFile(listed), QUrl::fromLocalFile(fresh), QUrl::fromLocalFile(text),
                   QUrl::fromLocalFile(FFiles->filePath("dropped folder")),
                   QUrl(QStringLiteral("https://example.org/remote.mp3"))});
-    // Dropped on the list, which hands the drop to the window.
-    QWidget* const target = form.FileList().viewport();
-    const QPoint middle = target->rect().center();
-    QDragEnterEvent enter(middle, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &enter);
-    QVERIFY(enter.isAccepted());
-    QDropEvent drop(middle, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &drop);
-    QVERIFY(drop.isAccepted());
+    QVERIFY(DropOnTheList(form, data));
     QCOMPARE(Listed(form), (QStringList{listed, fresh, inFolder}));
     QVERIFY(Control<QPushButton>(form, "btnConvert")->isEnabled());
 }
@@ -421,12 +427,7 @@ void FileListTest::droppedFoldersFollowIncludeSubFolders()
     const QString text = MakeFile("readme.txt");  // not taken either way
     data.setUrls({QUrl::fromLocalFile(FFiles->filePath("Music")), QUrl::fromLocalFile(text),
                   QUrl::fromLocalFile(single)});
-    QWidget* const target = form.FileList().viewport();
-    const QPoint middle = target->rect().center();
-    QDragEnterEvent enter(middle, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &enter);
-    QDropEvent drop(middle, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &drop);
+    QVERIFY(DropOnTheList(form, data));
     QTRY_VERIFY(!form.AddingFiles());
     QStringList shown;
     for (int row = 0; row < form.Files().Count(); ++row)
@@ -838,12 +839,7 @@ void FileListTest::namesThatAreNotUtf8KeepTheirBytes()
         QMimeData data;
         data.setUrls({QUrl::fromEncoded("file://" + dropped.toPercentEncoding("/"), QUrl::StrictMode)});
         QCOMPARE(LocalFileName(data.urls().value(0)), FileNameFromBytes(dropped));
-        QWidget* const target = form.FileList().viewport();
-        const QPoint middle = target->rect().center();
-        QDragEnterEvent enter(middle, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(target, &enter);
-        QDropEvent drop(middle, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(target, &drop);
+        DropOnTheList(form, data);
     }
     QCOMPARE(Listed(form), QStringList{fileName});
     QCOMPARE(FileNameBytes(form.Files().FileName(0)), file);
