@@ -3,7 +3,7 @@
 #include "cli/CliRun.h"
 #include "engine/AudrelLAME.h"
 #include "engine/ConversionEngine.h"
-#include "engine/SourceInspection.h"
+#include "engine/SourceDescription.h"
 #include "tags/TagPictures.h"
 
 #include <QCoreApplication>

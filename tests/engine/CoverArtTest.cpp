@@ -4,7 +4,7 @@
 
 #include "support/QtPrinters.h"
 #include "engine/ConversionEngine.h"
-#include "engine/SourceInspection.h"
+#include "engine/SourceDescription.h"
 #include "common/FileNameBytes.h"
 #include "support/MediaSuite.h"
 #include "support/TestMedia.h"

@@ -1,4 +1,4 @@
-#include "engine/SourceInspection.h"
+#include "engine/SourceDescription.h"
 
 #include "audio/AudioSource.h"
 #include "tags/AudrelTags.h"
