@@ -12,6 +12,7 @@
 #include "engine/FailureReasons.h"
 #include "engine/FFmpeg.h"
 #include "engine/PartFile.h"
+#include "engine/SourceFaults.h"
 #include "engine/SplitEncode.h"
 #include "engine/TagCompletion.h"
 #include "engine/ToolLocator.h"
@@ -196,37 +197,6 @@ TFailure ToolFailureReason(const QString& tool, const QString& line, const TPart
     return FailureReason::ToolFailed(tool, line);
 }
 
-// Why a stream ended on a fault, with the place in the source's time.
-TFailure FaultReason(const TSourceFault& fault, const BASS_CHANNELINFO& info)
-{
-    const double seconds = info.freq > 0 ? double(fault.Frame) / info.freq : 0;
-    if (fault.Kind == TFaultKind::Read)
-        return FailureReason::SourceUnreadableAt(seconds, fault.Text);
-    // Damage from the first second on: a file that only looks like its kind
-    // in places (a program named .mp2 holds a few frame headers by chance).
-    if (seconds < 1.0)
-        return FailureReason::NotAudio();
-    return FailureReason::Damaged(seconds);
-}
-
-// The streams of one conversion, freed on every path: the downmix stream (if
-// any) before the source it draws from. The downmix state outlives both.
-struct TPipelineStreams {
-    HSTREAM Source = 0;
-    HSTREAM EncodingChannel = 0;
-    TDownmixInfo Downmix;
-
-    TPipelineStreams() = default;
-    TPipelineStreams(const TPipelineStreams&) = delete;
-    TPipelineStreams& operator=(const TPipelineStreams&) = delete;
-    ~TPipelineStreams()
-    {
-        if (EncodingChannel != Source)
-            BASS_StreamFree(EncodingChannel);
-        BASS_StreamFree(Source);
-    }
-};
-
 // The most channels that the downmix takes; more cannot reach the encoder.
 constexpr DWORD KMaxSourceChannels = 8;
 // Why a decoded stream of this format cannot become an MP3 file.
@@ -375,15 +345,14 @@ bool TConversionEngine::ConvertWithBass(const QString& Source, const TOutputName
             report();
     }
     const bool ranOut = !encoderStopped && BASS_ChannelIsActive(streams.EncodingChannel) == BASS_ACTIVE_STOPPED;
-    TSourceFault fault;
-    WithStreamSource(streams.Source, [&](TAudioSource& opened) { fault = opened.Fault(); });
+    const TSourceFault fault = SourceFault(streams.Source);
     const bool faulty = fault.Kind != TFaultKind::None;
     if (faulty || (cancel && !ranOut)) {
         // The file will not be kept: lame need not finish it.
         feed->Stop();
         feed->SetWaitProc({});
         if (faulty)
-            SetFailure(Report, FaultReason(fault, info));
+            SetFailure(Report, FaultReason(fault, info.freq));
         else
             SetFailure(Report, FailureReason::Cancelled());
         return false;

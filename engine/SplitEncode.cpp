@@ -6,6 +6,7 @@
 #include "engine/AudrelDownmix.h"
 #include "engine/FailureReasons.h"
 #include "engine/PartFile.h"
+#include "engine/SourceFaults.h"
 #include "frames/Mp3InfoFrame.h"
 #include "frames/Mp3Join.h"
 
@@ -45,24 +46,6 @@ std::vector<std::int64_t> SplitCuts(std::int64_t samples, int pieces)
 
 namespace {
 
-// The streams of one piece, freed on every path: the downmix stream (if
-// any) before the source it draws from; the downmix state outlives both.
-struct TPieceStreams {
-    HSTREAM Source = 0;
-    HSTREAM Channel = 0;
-    TDownmixInfo Downmix;
-
-    TPieceStreams() = default;
-    TPieceStreams(const TPieceStreams&) = delete;
-    TPieceStreams& operator=(const TPieceStreams&) = delete;
-    ~TPieceStreams()
-    {
-        if (Channel != Source)
-            BASS_StreamFree(Channel);
-        BASS_StreamFree(Source);
-    }
-};
-
 // One piece: its samples [FirstSample, EndSample) (EndSample -1: to the end
 // of the source) and its share of the progress, in source bytes.
 struct TPiece {
@@ -89,22 +72,6 @@ struct TPieceControl {
 
 constexpr std::size_t KBlockBytes = 20000;
 
-// The fault of the source behind a decoding stream; kind None when it has none.
-TSourceFault SourceFault(HSTREAM source)
-{
-    TSourceFault fault;
-    WithStreamSource(source, [&fault](TAudioSource& opened) { fault = opened.Fault(); });
-    return fault;
-}
-
-TFailure FaultReason(const TSourceFault& fault, const TSplitJob& job)
-{
-    const double seconds = job.Rate > 0 ? double(fault.Frame) / job.Rate : 0;
-    if (fault.Kind == TFaultKind::Read)
-        return FailureReason::SourceUnreadableAt(seconds, fault.Text);
-    return FailureReason::Damaged(seconds);
-}
-
 // Decodes and drops the source's first `bytes` bytes: the decoder gives the
 // same samples from there as it gives a whole-file encoding.
 bool SkipSource(HSTREAM source, std::int64_t bytes, const std::atomic<bool>& stop)
@@ -128,28 +95,28 @@ void EncodePiece(const TSplitJob& job, TPiece& piece, TPieceControl& control)
         piece.Reason = *problem;
         return;
     }
-    TPieceStreams streams;
+    TPipelineStreams streams;
     streams.Source = BASS_StreamCreateFile(false, job.Source, 0, 0, BASS_STREAM_DECODE | BASS_UNICODE);
     if (!streams.Source) {
         piece.Reason = FailureReason::SourceUnreadable(LastOpenError().Text);
         return;
     }
-    streams.Channel = streams.Source;
+    streams.EncodingChannel = streams.Source;
     if (!SkipSource(streams.Source, piece.FirstSample * job.BytesPerSample, control.Stop)) {
         if (const TSourceFault fault = SourceFault(streams.Source); fault.Kind != TFaultKind::None)
-            piece.Reason = FaultReason(fault, job);
+            piece.Reason = FaultReason(fault, job.Rate);
         else if (control.Stop)
             piece.Stopped = true;
         else
             piece.ShortSource = true;
         return;
     }
-    CreateDownmixStream(streams.Source, streams.Channel, streams.Downmix);
+    CreateDownmixStream(streams.Source, streams.EncodingChannel, streams.Downmix);
     BASS_CHANNELINFO info;
-    BASS_ChannelGetInfo(streams.Channel, &info);
+    BASS_ChannelGetInfo(streams.EncodingChannel, &info);
     const std::int64_t frameBytes = std::int64_t(info.chans) * ((info.flags & BASS_SAMPLE_FLOAT) ? 4 : 2);
     const HENCODE encoder =
-        BASS_Encode_Start(streams.Channel, job.Encoder,
+        BASS_Encode_Start(streams.EncodingChannel, job.Encoder,
                           BASS_ENCODE_RF64 | BASS_ENCODE_WFEXT | BASS_ENCODE_AUTOFREE | BASS_UNICODE, nullptr,
                           nullptr, job.Environment, piece.File->Fd());
     const std::shared_ptr<AudioLib::TEncoder> feed = EncoderOf(encoder);
@@ -164,8 +131,8 @@ void EncodePiece(const TSplitJob& job, TPiece& piece, TPieceControl& control)
     const std::int64_t blockBytes = std::int64_t(KBlockBytes) - std::int64_t(KBlockBytes) % frameBytes;
     std::vector<char> block(KBlockBytes);
     bool encoderStopped = false;
-    while (left > 0 && !control.Stop && BASS_ChannelIsActive(streams.Channel) != BASS_ACTIVE_STOPPED) {
-        const DWORD got = BASS_ChannelGetData(streams.Channel, block.data(), DWORD(std::min(blockBytes, left)));
+    while (left > 0 && !control.Stop && BASS_ChannelIsActive(streams.EncodingChannel) != BASS_ACTIVE_STOPPED) {
+        const DWORD got = BASS_ChannelGetData(streams.EncodingChannel, block.data(), DWORD(std::min(blockBytes, left)));
         if (got == BASS_DATA_END)
             break;
         left -= got;
@@ -182,7 +149,7 @@ void EncodePiece(const TSplitJob& job, TPiece& piece, TPieceControl& control)
         feed->Stop();
         feed->SetWaitProc({});
         if (faulty)
-            piece.Reason = FaultReason(fault, job);
+            piece.Reason = FaultReason(fault, job.Rate);
         else
             piece.Stopped = true;
         return;
