@@ -47,7 +47,8 @@ std::vector<TOutputName> PlanDestinationNames(const std::vector<TNamedSource>& s
     QSet<QString> planned;
     for (const TNamedSource& source : sources) {
         TOutputName name(PlainDestinationName(source.Source, sameFolder, outputFolder, source.SubFolder));
-        while (planned.contains(FileNameKey(name.Name())) || IsNameTaken(name.Name()))
+        for (QString candidate = name.Name(); planned.contains(FileNameKey(candidate)) || IsNameTaken(candidate);
+             candidate = name.Name())
             ++name.Number;
         planned.insert(FileNameKey(name.Name()));
         names.push_back(std::move(name));
