@@ -15,7 +15,8 @@ libvorbis-dev
 libgtest-dev libgmock-dev
 lame ffmpeg
 xvfb xauth dbus time
-fusefat dosfstools
+fusefat dosfstools ntfs-3g strace
+libebur128-dev libcue-dev
 dpkg-dev desktop-file-utils appstream man-db bash-completion
 clang libclang-rt-14-dev
 "
@@ -39,6 +40,28 @@ if [ "$(id -u)" -ne 0 ]; then
 fi
 
 export DEBIAN_FRONTEND=noninteractive
-apt-get update
+
+# Runs apt-get with its arguments. Another apt (unattended upgrades, a software
+# centre) may hold a lock for a while: apt waits for dpkg's lock itself, and a
+# refusal over the lists' or archives' lock is tried again, for ten minutes.
+apt_get() {
+    tries=0
+    while :; do
+        log=$(mktemp)
+        if apt-get -o DPkg::Lock::Timeout=600 "$@" 2>"$log"; then
+            cat "$log" >&2; rm -f "$log"; return 0
+        fi
+        cat "$log" >&2
+        if ! grep -q 'Could not get lock\|Unable to lock' "$log" || [ $tries -ge 60 ]; then
+            rm -f "$log"; return 1
+        fi
+        rm -f "$log"
+        tries=$((tries + 1))
+        echo "install-deps: another apt holds the lock; waiting" >&2
+        sleep 10
+    done
+}
+
+apt_get update
 # shellcheck disable=SC2086
-apt-get install -y --no-install-recommends $missing
+apt_get install -y --no-install-recommends $missing
