@@ -1,80 +1,29 @@
-# The layers: widgets, GUI and D-Bus only in ui/; tags/ and audio/ know nothing
-# of engine/, audio/ nothing of tags/; frames/ (bytes in, bytes out) nothing of
-# engine/, tags/, batch/ or audio/. The front ends (cli/, ui/) include nothing
-# of audio/, and the headers they reach (engine/, tags/ and common/ headers,
-# followed from header to header) include nothing of audio/ either: the
-# engine's public headers keep the decoder to themselves. Run as a script
-# (cmake -DSOURCE_DIR=... -P LayerCheck.cmake); a wrong-way include fails it,
-# naming the files.
+# Widgets, GUI and D-Bus only in ui/. The other arrows between the folders are
+# kept by the build: each folder is a library of its own whose include path
+# holds only its own headers and those of the layers it links (see the
+# top-level CMakeLists.txt). This one is not: QtCore's include path reaches
+# <QtWidgets/...> and <QtGui/...> too, so a widget header would compile in
+# the core and fail only at the link, or not at all for header-only use.
+# Run as a script (cmake -DSOURCE_DIR=... -P LayerCheck.cmake); a wrong-way
+# include fails it, naming the files.
 if(NOT SOURCE_DIR)
     message(FATAL_ERROR "Pass -DSOURCE_DIR=<the source tree>")
 endif()
-cmake_policy(SET CMP0057 NEW)  # if(... IN_LIST ...)
-
-# Reads the project includes of `file`: an audio/ one is a violation (named
-# as `shown`), the others are headers reached, to be read in their turn.
-macro(follow_front_end_includes file shown)
-    file(STRINGS ${file} includes REGEX "#include[ \t]*\"(audio|engine|tags|common|batch)/")
-    foreach(line ${includes})
-        if(line MATCHES "\"audio/")
-            list(APPEND violations "${shown}: ${line}")
-        elseif(line MATCHES "\"([a-z]+/[A-Za-z0-9_]+\\.h)\"")
-            list(APPEND reached ${CMAKE_MATCH_1})
-        endif()
-    endforeach()
-endmacro()
 
 block()
-    set(gui_pattern "#include[ \t]*<(QtWidgets|QtGui|QtDBus|QWidget|QDialog|QLabel|QMessageBox|QApplication|QGuiApplication|QProgressBar|QPushButton|QAbstractButton|QFont|QFontMetrics|QPalette|QPixmap|QIcon|QImage|QPainter|QDesktopServices|QDBus[A-Za-z]*)>")
+    set(gui_pattern "#include[ \t]*<(QtWidgets|QtGui|QtDBus|QWidget|QDialog|QLabel|QMessageBox|QApplication|QGuiApplication|QProgressBar|QPushButton|QAbstractButton|QFont|QFontMetrics|QPalette|QPixmap|QIcon|QImage|QPainter|QDesktopServices|QDBus[A-Za-z]*)[/>]")
     set(violations)
     foreach(folder common audio tags frames engine batch cli)
-        file(GLOB_RECURSE files 
-            ${SOURCE_DIR}/${folder}/*.h ${SOURCE_DIR}/${folder}/*.cpp)
+        file(GLOB_RECURSE files ${SOURCE_DIR}/${folder}/*.h ${SOURCE_DIR}/${folder}/*.cpp)
         foreach(file ${files})
             file(STRINGS ${file} hits REGEX "${gui_pattern}")
             if(hits)
                 list(APPEND violations "${file}: ${hits}")
             endif()
-            if(folder STREQUAL "tags" OR folder STREQUAL "audio" OR folder STREQUAL "common")
-                file(STRINGS ${file} up REGEX "#include[ \t]*\"engine/")
-                if(up)
-                    list(APPEND violations "${file}: ${up}")
-                endif()
-            endif()
-            if(folder STREQUAL "frames")
-                file(STRINGS ${file} up REGEX "#include[ \t]*\"(engine|tags|batch|audio)/")
-                if(up)
-                    list(APPEND violations "${file}: ${up}")
-                endif()
-            endif()
-            if(folder STREQUAL "audio" OR folder STREQUAL "common")
-                file(STRINGS ${file} up REGEX "#include[ \t]*\"(tags|batch)/")
-                if(up)
-                    list(APPEND violations "${file}: ${up}")
-                endif()
-            endif()
         endforeach()
     endforeach()
-    # The front ends see the engine, never audio/.
-    set(reached)
-    foreach(folder cli ui)
-        file(GLOB_RECURSE files ${SOURCE_DIR}/${folder}/*.h ${SOURCE_DIR}/${folder}/*.cpp)
-        foreach(file ${files})
-            follow_front_end_includes(${file} "${file}")
-        endforeach()
-    endforeach()
-    # The headers they reach, and the headers those include, and so on.
-    set(seen)
-    while(reached)
-        list(POP_FRONT reached header)
-        if(header IN_LIST seen OR NOT EXISTS ${SOURCE_DIR}/${header})
-            continue()
-        endif()
-        list(APPEND seen ${header})
-        follow_front_end_includes(${SOURCE_DIR}/${header} "${SOURCE_DIR}/${header} (reached from cli/ or ui/)")
-    endwhile()
     if(violations)
         list(JOIN violations "\n  " text)
-        message(FATAL_ERROR "Includes against the layers (widgets, GUI and D-Bus only in ui/; no audio/ seen from cli/ or ui/):\n  ${text}")
+        message(FATAL_ERROR "Widget, GUI or D-Bus includes outside ui/:\n  ${text}")
     endif()
 endblock()
