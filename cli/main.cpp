@@ -93,7 +93,12 @@ int main(int argc, char* argv[])
         return cliAllConverted;
     }
     if (parsed.Options.Version) {
-        std::printf("corvantis-cli %s\n", CORVANTIS_VERSION);
+        std::printf("corvantis-cli %s\n"
+                    "Copyright (C) 2026-2027 Veltrane\n"
+                    "License GPLv2+: GNU GPL version 2 or later <https://www.gnu.org/licenses/>.\n"
+                    "This is free software: you are free to change and redistribute it.\n"
+                    "There is NO WARRANTY, to the extent permitted by law.\n",
+                    CORVANTIS_VERSION);
         return cliAllConverted;
     }
 

@@ -71,6 +71,12 @@ check_metainfo()
     local logged
     logged=$(dpkg-parsechangelog -l "$source_dir/packaging/changelog" -S Version)
     [[ $logged == "$version" ]] || fail "packaging/changelog's newest version is '$logged', the program is $version"
+    # Free software under the GPL, version 2 or later, said alike everywhere.
+    grep -q '<project_license>GPL-2.0-or-later</project_license>' "$file" || fail "metainfo's licence is not GPL-2.0-or-later"
+    local copyright=$source_dir/packaging/copyright
+    grep -qx 'License: GPL-2+' "$copyright" || fail "packaging/copyright names no GPL-2+ licence"
+    grep -qx 'Files: \*' "$copyright" || fail "packaging/copyright has no paragraph for every file"
+    cmp -s "$source_dir/COPYING" /usr/share/common-licenses/GPL-2 || fail "COPYING is not the text of the GPL, version 2"
 }
 
 check_manpages()
@@ -99,6 +105,10 @@ check_manpages()
     while read -r type; do
         grep -qE -- "(^| )\.$type([ .,]|$)" <<<"$text" || fail "corvantis-cli.1 does not name the type .$type"
     done < <(help_types "$cli")
+    "$cli" --version | grep -q 'GPL version 2 or later' || fail "corvantis-cli --version names no licence"
+    for page in corvantis.1 corvantis-cli.1; do
+        grep -q 'GNU General Public License' "$source_dir/packaging/$page" || fail "$page names no licence"
+    done
 }
 
 # Runs the completion function on the command line "$@" (the last word is the
