@@ -38,21 +38,41 @@ struct TUnreadableFolder {
 struct TFolderListing {
     std::vector<TFolderFile> Files;
     std::vector<TUnreadableFolder> Unreadable;
+    std::vector<QString> LeftOut;  // folders passed over as the output folder or inside it
     bool Stopped = false;  // `stop` ended the reading: what was found so far
 };
 
 // Never set: for callers that do not stop a listing.
 inline const std::atomic<bool> KNeverStop{false};
 
+// The folder as the file system resolves it: absolute, cleaned, with every
+// link resolved and no trailing delimiter ("/" stays "/"). Of a folder that
+// does not exist yet, the part that exists is resolved and the rest appended
+// as written: the name the folder will have once it is made. Empty for an
+// empty name.
+QString CanonicalFolderName(const QString& folder);
+
+// True when the canonical name `name` is the canonical folder `folder` or
+// lies below it, letter case compared as FileNameKey does.
+bool IsSameOrBelowFolder(const QString& name, const QString& folder);
+
+// Both listings leave out `outputFolder`, the folder a batch writes into, and
+// everything below it, compared by CanonicalFolderName: what a batch wrote is
+// never read back as a source. A folder left out is named in LeftOut (the
+// folder listed when it lies in the output folder itself). An empty
+// `outputFolder` leaves nothing out.
+
 // The files that lie directly in the folder (links followed), without
 // sub-folders and without hidden files, sorted by name. Each name is the
 // folder with its delimiter followed by the file name. A folder that cannot
 // be read is named in Unreadable.
-TFolderListing ListFolderFiles(const QString& folder, const std::atomic<bool>& stop = KNeverStop);
+TFolderListing ListFolderFiles(const QString& folder, const std::atomic<bool>& stop = KNeverStop,
+                               const QString& outputFolder = QString());
 
 // The files of the folder and of every folder beneath it: hidden files and
 // folders are passed over, and links to folders are not followed (no loops);
 // links to files are taken. Each folder's files come first, sorted by name,
 // then its sub-folders in name order. Folders that cannot be read are named
 // in Unreadable. Once `stop` is set no further folder is read.
-TFolderListing ListFolderTree(const QString& folder, const std::atomic<bool>& stop = KNeverStop);
+TFolderListing ListFolderTree(const QString& folder, const std::atomic<bool>& stop = KNeverStop,
+                              const QString& outputFolder = QString());

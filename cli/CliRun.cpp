@@ -39,8 +39,10 @@ QString Shown(const QString& name)
 
 }  // namespace
 
-TCollectedSources CollectSourceFiles(const QStringList& paths, bool recursive, const std::atomic<bool>& stop)
+TCollectedSources CollectSourceFiles(const QStringList& paths, bool recursive, const std::atomic<bool>& stop,
+                                     const QString& outputFolder)
 {
+    const QString output = outputFolder.isEmpty() ? QString() : AbsoluteFileName(outputFolder);
     TCollectedSources result;
     QSet<QString> listed;
     const auto add = [&](const QString& file, const QString& subFolder) {
@@ -59,13 +61,18 @@ TCollectedSources CollectSourceFiles(const QStringList& paths, bool recursive, c
         const QString absolute = AbsoluteFileName(path);
         if (IsExistingFolder(absolute)) {
             const qsizetype before = result.Files.size();
-            const TFolderListing listing = recursive ? ListFolderTree(absolute, stop) : ListFolderFiles(absolute, stop);
+            const TFolderListing listing =
+                recursive ? ListFolderTree(absolute, stop, output) : ListFolderFiles(absolute, stop, output);
             for (const TFolderFile& found : listing.Files)
                 if (IsSupportedFile(found.File))
                     add(found.File, found.SubFolder);
             result.Unreadable.insert(result.Unreadable.end(), listing.Unreadable.begin(), listing.Unreadable.end());
             result.Stopped = listing.Stopped;
-            if (result.Files.size() == before && listing.Unreadable.empty() && !listing.Stopped)
+            for (const QString& leftOut : listing.LeftOut)
+                result.Warnings += TCliRunTexts::tr("%1: passed over, it is the output folder or lies in it")
+                                       .arg(Shown(leftOut));
+            if (result.Files.size() == before && listing.Unreadable.empty() && listing.LeftOut.empty() &&
+                !listing.Stopped)
                 result.Warnings += TCliRunTexts::tr("%1: no supported files in this folder").arg(Shown(path));
         } else if (IsSupportedFile(absolute)) {
             add(absolute, QString());

@@ -27,9 +27,12 @@ struct TCollectedSources {
 // UTF-8 is taken (common/FileNameBytes.h).
 // With `recursive` a folder stands for the supported files of its whole tree
 // (hidden ones and links to folders passed over). Once `stop` is set nothing
-// more is read.
+// more is read. No folder gives what lies in `outputFolder` (-o; empty for
+// none), so that a run never converts what this or an earlier run wrote;
+// files named one by one are taken wherever they lie.
 TCollectedSources CollectSourceFiles(const QStringList& paths, bool recursive = false,
-                                     const std::atomic<bool>& stop = KNeverStop);
+                                     const std::atomic<bool>& stop = KNeverStop,
+                                     const QString& outputFolder = QString());
 
 enum TCliExitCode { cliAllConverted = 0, cliSomeFailed = 1, cliBadUsage = 2, cliCancelled = 130 };
 

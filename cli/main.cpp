@@ -104,7 +104,7 @@ int main(int argc, char* argv[])
 
     const TEngineSession engineSession(QCoreApplication::applicationDirPath());
     const TCollectedSources sources =
-        CollectSourceFiles(parsed.Options.Paths, parsed.Options.Recursive, gInterrupted);
+        CollectSourceFiles(parsed.Options.Paths, parsed.Options.Recursive, gInterrupted, parsed.Options.OutputFolder);
     if (sources.Stopped || gInterrupted)
         return cliCancelled;
     if (parsed.Options.ShowTags) {

@@ -198,6 +198,10 @@ sind fehlgeschlagen (oder es gab nichts umzuwandeln), 2 falscher Aufruf,
         <translation>%1: übergangen, kein unterstützter Dateityp</translation>
     </message>
     <message>
+        <source>%1: passed over, it is the output folder or lies in it</source>
+        <translation>%1: übergangen, das ist der Ausgabeordner oder liegt darin</translation>
+    </message>
+    <message>
         <source>1 file</source>
         <translation>1 Datei</translation>
     </message>

@@ -15,10 +15,12 @@ namespace {
 constexpr qint64 kStepMilliseconds = 20;
 constexpr std::size_t kFilesBetweenLooks = 256;
 
-// The supported files of one folder (or tree).
-std::vector<TFolderFile> ReadFolder(const QString& folder, bool includeSubFolders)
+// The supported files of one folder (or tree), without those of the output folder.
+std::vector<TFolderFile> ReadFolder(const QString& folder, bool includeSubFolders, const QString& outputFolder)
 {
-    std::vector<TFolderFile> files = (includeSubFolders ? ListFolderTree(folder) : ListFolderFiles(folder)).Files;
+    std::vector<TFolderFile> files = (includeSubFolders ? ListFolderTree(folder, KNeverStop, outputFolder)
+                                                        : ListFolderFiles(folder, KNeverStop, outputFolder))
+                                         .Files;
     files.erase(std::remove_if(files.begin(), files.end(),
                                [](const TFolderFile& found) { return !IsSupportedFile(found.File); }),
                 files.end());
@@ -42,9 +44,9 @@ TFolderAdder::~TFolderAdder()
         FRead.waitForFinished();
 }
 
-void TFolderAdder::Add(const QString& folder, bool includeSubFolders)
+void TFolderAdder::Add(const QString& folder, bool includeSubFolders, const QString& outputFolder)
 {
-    FWaiting.push_back({folder, includeSubFolders, {}});
+    FWaiting.push_back({folder, includeSubFolders, outputFolder, {}});
     if (!FReading && FFound.empty())
         ReadNextFolder();
 }
@@ -56,7 +58,7 @@ void TFolderAdder::AddFiles(std::vector<TFolderFile> files)
                 files.end());
     if (files.empty())
         return;
-    FWaiting.push_back({QString(), false, std::move(files)});
+    FWaiting.push_back({QString(), false, QString(), std::move(files)});
     if (!FReading && FFound.empty())
         ReadNextFolder();
 }
@@ -83,7 +85,7 @@ void TFolderAdder::ReadNextFolder()
     }
     FReading = true;
     FRead.setFuture(RunOnPool(*QThreadPool::globalInstance(), [request] {
-        return ReadFolder(request.Folder, request.IncludeSubFolders);
+        return ReadFolder(request.Folder, request.IncludeSubFolders, request.OutputFolder);
     }));
 }
 

@@ -30,8 +30,9 @@ public:
 
     // Queues the supported files of the folder, and with includeSubFolders
     // those of its whole tree (hidden files and folders passed over, links
-    // to folders not followed), each with its sub-folder.
-    void Add(const QString& folder, bool includeSubFolders);
+    // to folders not followed), each with its sub-folder; nothing from
+    // outputFolder or below it (empty: nothing left out).
+    void Add(const QString& folder, bool includeSubFolders, const QString& outputFolder = QString());
 
     // Queues files (full names, with their sub-folders) behind the folders
     // asked for before them, so that the list keeps the order they came in.
@@ -50,6 +51,7 @@ private:
     struct TRequest {
         QString Folder;
         bool IncludeSubFolders = false;
+        QString OutputFolder;
         std::vector<TFolderFile> Files;
     };
 

@@ -16,6 +16,7 @@
 #include "ui/FolderAdder.h"
 #include "ui/MainFormBatchList.h"
 #include "ui/MainSettings.h"
+#include "ui/OutputFolderText.h"
 #include "ui/Progress.h"
 #include "ui/WindowPlacement.h"
 
@@ -403,7 +404,7 @@ void TMainForm::AddDroppedPaths(const QStringList& paths)
         const QString absolute = QDir::toNativeSeparators(AbsoluteFileName(path));
         if (IsExistingFolder(absolute)) {
             queueFiles();
-            FFolderAdder->Add(absolute, true);
+            FFolderAdder->Add(absolute, true, LeftOutFolder());
         } else {
             files.push_back({absolute, QString()});
         }
@@ -414,8 +415,16 @@ void TMainForm::AddDroppedPaths(const QStringList& paths)
 
 void TMainForm::AddFolder(const QString& folder, bool includeSubFolders)
 {
-    FFolderAdder->Add(QDir::toNativeSeparators(AbsoluteFileName(folder)), includeSubFolders);
+    FFolderAdder->Add(QDir::toNativeSeparators(AbsoluteFileName(folder)), includeSubFolders, LeftOutFolder());
     UpdateControlsOnListChange();
+}
+
+// The output folder as it stands when a folder is read: what lies in it is
+// not taken from the folder (it would be this program's own output). Files
+// already listed stay, and files added one by one are taken wherever they lie.
+QString TMainForm::LeftOutFolder() const
+{
+    return rbSameFolder->isChecked() ? QString() : OutputFolderFromText(edOutputFolder->text(), QDir::homePath());
 }
 
 bool TMainForm::AddingFiles() const
@@ -434,7 +443,7 @@ void TMainForm::AddFile(const QString& fileName)
 void TMainForm::AddFolderFiles(const QString& folder)
 {
     std::vector<TFolderFile> files;
-    for (const TFolderFile& file : ListFolderFiles(folder).Files)
+    for (const TFolderFile& file : ListFolderFiles(folder, KNeverStop, LeftOutFolder()).Files)
         if (IsSupportedFile(file.File))
             files.push_back(file);
     AddListFiles(files.data(), files.size());

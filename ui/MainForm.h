@@ -59,8 +59,9 @@ public:
     // The conversion engine, with the encoding settings of this window.
     const TConversionEngine& Engine() const { return FEngine; }
 
-    // Adds a file, or the supported files that lie directly in a folder.
-    // Relative names are taken from the working folder.
+    // Adds a file, or the supported files that lie directly in a folder
+    // (none when it is the output folder or lies in it). Relative names are
+    // taken from the working folder.
     void AddPath(const QString& path);
 
     // Adds the supported files of the folder, and with includeSubFolders
@@ -68,7 +69,8 @@ public:
     // to folders not followed); each file keeps its sub-folder, so that a
     // batch into one output folder keeps the structure. The folder is read
     // on another thread and the list fills in steps: AddingFiles() is true
-    // until it has them all, and Convert waits until then.
+    // until it has them all, and Convert waits until then. Nothing is taken
+    // from the output folder (unless "Same" is chosen) or below it.
     void AddFolder(const QString& folder, bool includeSubFolders);
     bool AddingFiles() const;
 
@@ -142,6 +144,7 @@ private:
     void AddFile(const QString& fileName);
     void AddDroppedPaths(const QStringList& paths);
     void AddFolderFiles(const QString& folder);
+    QString LeftOutFolder() const;
     void AddListFiles(const TFolderFile* first, std::size_t count);
     void RemoveSelectedItems();
     int FirstSelectedRow() const;

@@ -1,10 +1,11 @@
 // The files of a folder and of a folder tree: names that are not UTF-8
 // listed as the bytes they are, what is passed over, what cannot be read,
-// and a stop asked for before the reading.
+// a stop asked for before the reading, and the output folder left out.
 
 #include "support/QtPrinters.h"
 #include "batch/SourceFiles.h"
 #include "common/FileNameBytes.h"
+#include "common/PathNames.h"
 #include "support/TestMedia.h"
 
 #include <QTemporaryDir>
@@ -110,4 +111,118 @@ TEST_F(SourceFilesTest, StopAskedForReadsNothing)
         EXPECT_TRUE(listing.Stopped);
         EXPECT_TRUE(listing.Files.empty());
     }
+}
+
+namespace {
+
+// The walk as a list of "sub-folder|name below the walked folder", and what it left out.
+QStringList Walked(const std::vector<TFolderFile>& files, const QString& top)
+{
+    QStringList shown;
+    for (const TFolderFile& file : files)
+        shown += file.SubFolder + u'|' + file.File.mid(IncludeTrailingPathDelimiter(top).size());
+    return shown;
+}
+
+}  // namespace
+
+// The output folder and what lies below it are never listed, wherever the
+// walk and the output folder are named from; a folder of the same name
+// elsewhere in the tree, one of another letter case, and an output folder
+// that is not made yet leave everything in.
+TEST_F(SourceFilesTest, WalksLeaveOutTheOutputFolder)
+{
+    for (const char* folder : {"Music", "Music/Artist", "Music/mp3", "Music/mp3/Artist", "Music/Other",
+                               "Music/Other/mp3", "out"})
+        MakeFolder(folder);
+    for (const char* file : {"Music/top.wav", "Music/Artist/a.flac", "Music/mp3/top.mp3", "Music/mp3/Artist/a.mp3",
+                             "Music/Other/mp3/x.mp3"})
+        MakeFile(file);
+    MakeLink("Music", "M");
+    MakeLink("Music/mp3", "link to mp3");
+
+    const QStringList all = {"|top.wav", "Artist|Artist/a.flac", "Other/mp3|Other/mp3/x.mp3", "mp3|mp3/top.mp3",
+                             "mp3/Artist|mp3/Artist/a.mp3"};
+    const QStringList withoutMp3 = {"|top.wav", "Artist|Artist/a.flac", "Other/mp3|Other/mp3/x.mp3"};
+    struct TCase {
+        const char* Name;
+        const char* Walked;       // below the test's folder
+        const char* Output;       // below the test's folder; "" for next to the sources
+        QStringList Files;        // of the tree walk
+        const char* LeftOut;      // below the test's folder; "" for nothing
+    };
+    const TCase cases[] = {
+        {"output folder inside", "Music", "Music/mp3", withoutMp3, "Music/mp3"},
+        {"trailing delimiters", "Music/", "Music/mp3/", withoutMp3, "Music/mp3"},
+        {"output named with ..", "Music", "Music/Artist/../mp3", withoutMp3, "Music/mp3"},
+        {"output through a link", "Music", "link to mp3", withoutMp3, "Music/mp3"},
+        {"walk through a link", "M", "Music/mp3", withoutMp3, "M/mp3"},
+        {"output equal to the walked folder", "Music", "Music", {}, "Music"},
+        {"walked folder inside the output", "Music/Artist", "Music", {}, "Music/Artist"},
+        {"output outside", "Music", "out", all, ""},
+        {"output not made yet", "Music", "Music/new/mp3", all, ""},
+        {"output of another letter case", "Music", "Music/MP3", all, ""},
+        {"same folder as the sources", "Music", "", all, ""},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const QString walked = Name(c.Walked);
+        const QString output = *c.Output ? Name(c.Output) : QString();
+        const QString top = Name(QByteArray(c.Walked).chopped(QByteArray(c.Walked).endsWith('/') ? 1 : 0));
+        const TFolderListing tree = ListFolderTree(walked, KNeverStop, output);
+        EXPECT_EQ(Walked(tree.Files, top), c.Files);
+        const std::vector<QString> leftOut = *c.LeftOut ? std::vector<QString>{Name(c.LeftOut)} : std::vector<QString>{};
+        EXPECT_EQ(tree.LeftOut, leftOut);
+
+        // The folder's own files: all of them unless the folder itself is left out.
+        const bool folderLeftOut = leftOut == std::vector<QString>{walked};
+        const TFolderListing own = ListFolderFiles(walked, KNeverStop, output);
+        EXPECT_EQ(Walked(own.Files, top), folderLeftOut ? QStringList() : QStringList{"|top.wav"});
+        EXPECT_EQ(own.LeftOut, folderLeftOut ? leftOut : std::vector<QString>{});
+    }
+}
+
+TEST_F(SourceFilesTest, CanonicalFolderNames)
+{
+    MakeFolder("real");
+    MakeFolder("real/sub");
+    MakeLink("real", "link");
+    MakeLink("nowhere", "dangling");
+    const QString real = CanonicalFolderName(Name("real"));
+    ASSERT_FALSE(real.isEmpty());
+    struct TCase {
+        const char* Named;     // below the test's folder
+        const char* Expected;  // below the canonical "real"
+    };
+    const TCase cases[] = {
+        {"real", ""},                    {"real/", ""},
+        {"real//sub/.", "/sub"},         {"link/sub", "/sub"},
+        {"link/sub/../sub", "/sub"},     {"link/not made/yet", "/not made/yet"},
+        {"real/sub/../../real", ""},
+    };
+    for (const TCase& c : cases)
+        EXPECT_EQ(CanonicalFolderName(Name(c.Named)), real + QString::fromUtf8(c.Expected)) << c.Named;
+    // A dangling link is not resolved: it names nothing that could be written into.
+    EXPECT_EQ(CanonicalFolderName(Name("dangling/x")), IncludeTrailingPathDelimiter(ExtractFilePath(real)) + "dangling/x");
+    EXPECT_EQ(CanonicalFolderName(QStringLiteral("/")), QStringLiteral("/"));
+    EXPECT_EQ(CanonicalFolderName(QString()), QString());
+}
+
+TEST_F(SourceFilesTest, SameOrBelowFolder)
+{
+    struct TCase {
+        const char* Name;
+        const char* Folder;
+        bool Expected;
+    };
+    const TCase cases[] = {
+        {"/music/mp3", "/music/mp3", true},    {"/music/mp3/a/b", "/music/mp3", true},
+        {"/music/mp3 old", "/music/mp3", false}, {"/music/mp", "/music/mp3", false},
+        {"/music", "/music/mp3", false},       {"/anything", "/", true},
+        {"/music/MP3", "/music/mp3", false},   {"", "/music", false},
+        {"/music", "", false},
+    };
+    for (const TCase& c : cases)
+        EXPECT_EQ(IsSameOrBelowFolder(QString::fromUtf8(c.Name), QString::fromUtf8(c.Folder)), c.Expected)
+            << c.Name << " in " << c.Folder;
 }

@@ -4,6 +4,7 @@
 #include "support/TestMedia.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -54,6 +55,58 @@ TEST_F(CliEndToEndTest, FolderIntoOtherFolderWithNumberedNames)
     const TProbeResult probe = ProbeMedia(out + QStringLiteral("/clip.mp3"));
     EXPECT_EQ(probe.AudioCodec, QStringLiteral("mp3"));
     EXPECT_EQ(probe.BitRate, 96000);
+}
+
+namespace {
+
+// The files below the folder, as names relative to it, sorted.
+QStringList FilesBelow(const QString& folder)
+{
+    QStringList names;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        names += QDir(folder).relativeFilePath(it.next());
+    names.sort();
+    return names;
+}
+
+}  // namespace
+
+// An output folder inside the tree that -r walks: a second run takes none of
+// the first run's MP3 files for sources (no mp3/mp3), and says that it passed
+// the output folder over; the first run's files stay as they were. A file of
+// the output folder named on its own is converted all the same.
+TEST_F(CliEndToEndTest, OutputFolderInsideTheTreeIsNoSource)
+{
+    const QString music = Path(QStringLiteral("Music"));
+    ASSERT_TRUE(QDir().mkpath(music + QStringLiteral("/Artist")));
+    const QStringList tone = {QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                              QStringLiteral("sine=duration=1")};
+    ASSERT_TRUE(MakeMedia(music + QStringLiteral("/top.wav"), tone));
+    ASSERT_TRUE(MakeMedia(music + QStringLiteral("/Artist/a.flac"), tone));
+    const QString out = music + QStringLiteral("/mp3");
+    const QStringList arguments = {QStringLiteral("--fast"), QStringLiteral("-r"), QStringLiteral("-o"), out, music};
+
+    const CliRun first = RunCli(arguments);
+    ASSERT_EQ(first.exitCode, 0) << first.out.toStdString() << first.err.toStdString();
+    ASSERT_EQ(FilesBelow(out), (QStringList{QStringLiteral("Artist/a.mp3"), QStringLiteral("top.mp3")}));
+    const QByteArray firstTop = ReadFile(out + QStringLiteral("/top.mp3"));
+
+    const CliRun second = RunCli(arguments);
+    EXPECT_EQ(second.exitCode, 0) << second.out.toStdString() << second.err.toStdString();
+    EXPECT_TRUE(second.out.contains(QStringLiteral("All 2 files converted."))) << second.out.toStdString();
+    EXPECT_FALSE(second.out.contains(QStringLiteral("converted: ") + out)) << second.out.toStdString();
+    EXPECT_TRUE(second.err.contains(out + QStringLiteral(": passed over, it is the output folder or lies in it")))
+        << second.err.toStdString();
+    EXPECT_EQ(FilesBelow(out), (QStringList{QStringLiteral("Artist/a (2).mp3"), QStringLiteral("Artist/a.mp3"),
+                                            QStringLiteral("top (2).mp3"), QStringLiteral("top.mp3")}));
+    EXPECT_EQ(ReadFile(out + QStringLiteral("/top.mp3")), firstTop);
+
+    const CliRun named = RunCli({QStringLiteral("--fast"), QStringLiteral("-o"), out, out + QStringLiteral("/top.mp3")});
+    EXPECT_EQ(named.exitCode, 0) << named.out.toStdString() << named.err.toStdString();
+    EXPECT_TRUE(named.out.contains(QStringLiteral("converted: ") + out + QStringLiteral("/top.mp3 -> ")))
+        << named.out.toStdString();
+    EXPECT_EQ(ProbeMedia(out + QStringLiteral("/top (3).mp3")).AudioStreams, 1);
 }
 
 TEST_F(CliEndToEndTest, SeveralJobsNameFilesAsOneJobDoes)

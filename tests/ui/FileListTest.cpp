@@ -3,7 +3,7 @@
 // selection with its commands, the hints over the empty list, the full
 // names in the tooltips, and what a batch leaves on its items: the image and
 // the reason of a failed file; folders added with their sub-folders, and the
-// structure a batch keeps for them.
+// structure a batch keeps for them; the output folder left out of folders.
 
 #include "ui/ElidedLabel.h"
 #include "batch/FileListModel.h"
@@ -26,6 +26,7 @@
 #include <QMimeData>
 #include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTreeView>
 #include <QUrl>
 
@@ -89,6 +90,8 @@ private slots:
     void addFolderAsksForAFolder();
     void batchKeepsTheFolderStructure_data();
     void batchKeepsTheFolderStructure();
+    void outputFolderIsNotTakenFromFolders_data();
+    void outputFolderIsNotTakenFromFolders();
     void namesThatAreNotUtf8KeepTheirBytes_data();
     void namesThatAreNotUtf8KeepTheirBytes();
 
@@ -803,6 +806,65 @@ void FileListTest::batchKeepsTheFolderStructure()
 // A Latin-1 name ("caf\xE9" on the disk) is listed, however it comes, under
 // its own bytes: the list keeps the real name, a folder's file is found by
 // it, and the desktop is asked to play that very file.
+// A folder added or dropped gives nothing from the output folder chosen at
+// that moment or below it: neither an earlier batch's MP3 files nor the
+// folder itself when it is the output folder. A file dropped on its own is
+// taken wherever it lies, and with "Same" nothing is left out.
+void FileListTest::outputFolderIsNotTakenFromFolders_data()
+{
+    QTest::addColumn<QString>("how");  // "add folder", or "drop" (the folder and an MP3 file of the output folder)
+    QTest::addColumn<bool>("includeSubFolders");
+    QTest::addColumn<bool>("sameFolder");
+    QTest::addColumn<QString>("output");   // below the test's folder
+    QTest::addColumn<QStringList>("listed");  // below the test's folder, with the sub-folder after '|'
+
+    const QStringList tree = {"Music/top.wav|", "Music/Artist/Album/01.flac|Artist/Album",
+                              "Music/Artist/Album/02.ogg|Artist/Album", "Music/Artist/Live/03.wav|Artist/Live"};
+    const QStringList mp3 = {"Music/mp3/top.mp3|mp3", "Music/mp3/Artist/Album/01.mp3|mp3/Artist/Album"};
+    QTest::newRow("add folder, output inside") << "add folder" << true << false << "Music/mp3" << tree;
+    QTest::newRow("add folder, output with a trailing delimiter")
+        << "add folder" << true << false << "Music/mp3/" << tree;
+    QTest::newRow("add folder, output is the folder") << "add folder" << false << false << "Music" << QStringList();
+    QTest::newRow("add folder, output below the folder's own files")
+        << "add folder" << false << false << "Music/mp3" << QStringList{"Music/top.wav|"};
+    QTest::newRow("add folder, same folder") << "add folder" << true << true << "Music/mp3"
+                                             << tree + mp3;
+    QTest::newRow("drop, output inside") << "drop" << true << false << "Music/mp3"
+                                         << tree + QStringList{"Music/mp3/top.mp3|"};
+    QTest::newRow("drop, output is the folder")
+        << "drop" << false << false << "Music" << QStringList{"Music/mp3/top.mp3|"};
+}
+
+void FileListTest::outputFolderIsNotTakenFromFolders()
+{
+    QFETCH(QString, how);
+    QFETCH(bool, includeSubFolders);
+    QFETCH(bool, sameFolder);
+    QFETCH(QString, output);
+    QFETCH(QStringList, listed);
+
+    MakeMusicTree();
+    const QString written = MakeFile("Music/mp3/top.mp3");
+    MakeFile("Music/mp3/Artist/Album/01.mp3");
+    TMainForm form;
+    ShowAndWait(form);
+    Control<QRadioButton>(form, sameFolder ? "rbSameFolder" : "rbOtherFolder")->click();
+    form.SetOutputFolder(FFiles->filePath(output));
+    Control<QCheckBox>(form, "chkIncludeSubFolders")->setChecked(includeSubFolders);
+    if (how == "add folder") {
+        form.AddFolder(FFiles->filePath("Music"), includeSubFolders);
+    } else {
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(FFiles->filePath("Music")), QUrl::fromLocalFile(written)});
+        QVERIFY(DropOnTheList(form, data));
+    }
+    QTRY_VERIFY(!form.AddingFiles());
+    QStringList shown;
+    for (int row = 0; row < form.Files().Count(); ++row)
+        shown += QDir(FFiles->path()).relativeFilePath(form.Files().FileName(row)) + u'|' + form.Files().SubFolder(row);
+    QCOMPARE(shown, listed);
+}
+
 void FileListTest::namesThatAreNotUtf8KeepTheirBytes_data()
 {
     QTest::addColumn<QString>("how");
