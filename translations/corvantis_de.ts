@@ -612,6 +612,17 @@ sind fehlgeschlagen (oder es gab nichts umzuwandeln), 2 falscher Aufruf,
     </message>
 </context>
 <context>
+    <name>TCueTexts</name>
+    <message>
+        <source>The CUE sheet cannot be read.</source>
+        <translation>Die CUE-Datei kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The CUE sheet names no audio track.</source>
+        <translation>Die CUE-Datei nennt keinen Audiotitel.</translation>
+    </message>
+</context>
+<context>
     <name>TMP3EncodingSettingsForm</name>
     <message>
         <source>Output &amp;Bitrate</source>
