@@ -21,13 +21,6 @@ constexpr qsizetype KMaxArgumentBytes = 32 * 4096 - 1;
 void AppendPlain(TLameCommandLine& CommandLine, const QString& Argument)
 {
     CommandLine.Arguments += Argument;
-    CommandLine.Text += u' ' + Argument;
-}
-
-void AppendQuoted(TLameCommandLine& CommandLine, const QString& Argument)
-{
-    CommandLine.Arguments += Argument;
-    CommandLine.Text += QStringLiteral(" \"") + EscapeQuotes(Argument) + u'"';
 }
 
 // A genre is left out when it is a number that lame's list does not hold
@@ -101,35 +94,13 @@ QStringList EncoderEnvironment()
 
 }  // namespace
 
-QString EscapeQuotes(const QString& Text)
-{
-    QString result;
-    result.reserve(Text.size());
-    qsizetype backslashes = 0;
-    for (const QChar c : Text) {
-        if (c == u'\\') {
-            ++backslashes;
-            continue;
-        }
-        if (c == u'"') {
-            result += QString(backslashes * 2 + 1, u'\\');
-        } else {
-            result += QString(backslashes, u'\\');
-        }
-        result += c;
-        backslashes = 0;
-    }
-    result += QString(backslashes * 2, u'\\');  // the closing quotation mark follows
-    return result;
-}
-
 void AppendTagOption(TLameCommandLine& CommandLine, QChar Letter, const QString& Value)
 {
     if (Value.isEmpty())
         return;
     AppendPlain(CommandLine, QStringLiteral("--t") + Letter);
     // A longer value would keep lame from starting at all: it is cut to fit.
-    AppendQuoted(CommandLine, CutToUtf8Size(Value, KMaxArgumentBytes));
+    AppendPlain(CommandLine, CutToUtf8Size(Value, KMaxArgumentBytes));
 }
 
 void AppendFrameOption(TLameCommandLine& CommandLine, const QString& FrameId, const QString& Value)
@@ -145,7 +116,6 @@ TLameCommandLine BuildLameCommandLine(const QString& Destination, TLameBitrateMo
     TLameCommandLine line;
     const QString program = ExecutableFileName(QStringLiteral("lame"));
     line.Arguments += program;
-    line.Text = program;
     AppendPlain(line, Mode == lbmVBR ? QStringLiteral("-V") : QStringLiteral("-b"));
     AppendPlain(line, QString::number(Value));
     if (BestAlgorithms) {
@@ -155,7 +125,7 @@ TLameCommandLine BuildLameCommandLine(const QString& Destination, TLameBitrateMo
     if (Tags)
         AppendTagOptions(line, *Tags);
     AppendPlain(line, QStringLiteral("-"));
-    AppendQuoted(line, DestinationArgument(Destination));
+    AppendPlain(line, DestinationArgument(Destination));
     line.Environment = EncoderEnvironment();
     return line;
 }

@@ -22,10 +22,6 @@ struct TLameCommandLine {
     // stand as they are, one argument each. The caller puts the full name of
     // the program it found in place of the first entry.
     QStringList Arguments;
-    // The same as one line, each tag value and the destination between
-    // quotation marks, quoted by the Windows rules (CommandLineToArgvW), so
-    // that the line splits back into exactly Arguments.
-    QString Text;
     // "NAME=value" entries to set in the encoder's environment. lame reads its
     // tag values in the character set of its locale, and our arguments are
     // UTF-8 whatever locale we run in.
@@ -36,11 +32,6 @@ struct TLameCommandLine {
 // "--ignore-tag-errors". Nothing is validated: the value goes in as it is.
 TLameCommandLine BuildLameCommandLine(const QString& Destination, TLameBitrateMode Mode, std::int32_t Value,
                                       bool BestAlgorithms, const TTags* Tags);
-
-// The text made ready to stand between quotation marks in a Windows command
-// line: a quotation mark becomes \", and a run of backslashes is doubled where
-// it comes before a quotation mark or at the end. Anything else is unchanged.
-QString EscapeQuotes(const QString& Text);
 
 // The genre as the MP3 file's tag will name it: lame writes a number of its
 // list ("12", or "(12)" as the ID3v2 reader gives "12") as the genre's name

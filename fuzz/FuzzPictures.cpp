@@ -1,5 +1,5 @@
-// Feeds arbitrary bytes to the picture parsers: the list of FLAC PICTURE
-// blocks, the APIC frames of an ID3v2 tag, and the image sniffer. Every
+// Feeds arbitrary bytes to the picture parsers: the APIC frames of an ID3v2
+// tag, and the image sniffer. Every
 // picture they give must be an image they recognise, within the size limit.
 
 #include "tags/TagPictures.h"
@@ -22,12 +22,8 @@ void Check(const TPicture& picture)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const auto bytes = reinterpret_cast<const char*>(data);
-    for (const TPicture& picture : ParsePictureList(bytes, size))
-        Check(picture);
     for (const TPicture& picture : ParseID3v2Pictures(bytes, size))
         Check(picture);
-    if (const auto picture = ParseFlacPicture(bytes, size))
-        Check(*picture);
     if (const auto image = SniffImage(bytes, size))
         if (image->Width < 0 || image->Height < 0)
             std::abort();

@@ -10,21 +10,12 @@
 
 namespace {
 
-// Reads numbers and byte runs from a block, refusing anything past its end.
+// Reads bytes and byte runs from a block, refusing anything past its end.
 class TByteReader {
 public:
     TByteReader(const char* data, std::size_t size) : FData(data), FSize(size) {}
 
     std::size_t Left() const { return FSize - FPos; }
-    std::optional<std::uint32_t> BigEndian32()
-    {
-        if (Left() < 4)
-            return std::nullopt;
-        std::uint32_t value = 0;
-        for (int i = 0; i < 4; ++i)
-            value = value << 8 | static_cast<std::uint8_t>(FData[FPos++]);
-        return value;
-    }
     std::optional<std::uint8_t> Byte()
     {
         if (Left() < 1)
@@ -80,47 +71,6 @@ std::optional<TPicture> ParsePictureFrame(const TID3v2Frame& frame)
 }
 
 }  // namespace
-
-std::optional<TPicture> ParseFlacPicture(const char* data, std::size_t size)
-{
-    if (data == nullptr)
-        return std::nullopt;
-    TByteReader reader(data, size);
-    const auto type = reader.BigEndian32();
-    const auto mimeLength = reader.BigEndian32();
-    if (!type || !mimeLength || !reader.Take(*mimeLength))
-        return std::nullopt;
-    const auto descriptionLength = reader.BigEndian32();
-    const char* description = descriptionLength ? reader.Take(*descriptionLength) : nullptr;
-    if (!description)
-        return std::nullopt;
-    // Width, height, colour depth and palette size as the writer stated
-    // them; the image's own header is what counts.
-    if (!reader.Take(16))
-        return std::nullopt;
-    const auto imageLength = reader.BigEndian32();
-    const char* image = imageLength ? reader.Take(*imageLength) : nullptr;
-    if (!image)
-        return std::nullopt;
-    return MakePicture(QByteArray(image, static_cast<qsizetype>(*imageLength)), *type,
-                       QString::fromUtf8(description, static_cast<qsizetype>(*descriptionLength)));
-}
-
-std::vector<TPicture> ParsePictureList(const char* data, std::size_t size)
-{
-    std::vector<TPicture> pictures;
-    if (data == nullptr)
-        return pictures;
-    TByteReader reader(data, size);
-    while (const auto length = reader.BigEndian32()) {
-        const char* block = reader.Take(*length);
-        if (!block)
-            break;
-        if (auto picture = ParseFlacPicture(block, *length))
-            pictures.push_back(std::move(*picture));
-    }
-    return pictures;
-}
 
 std::vector<TPicture> ParseID3v2Pictures(const char* data, std::size_t size)
 {

@@ -15,15 +15,6 @@
 
 class TAudioSource;
 
-// The body of a FLAC PICTURE metadata block (also what a base64
-// METADATA_BLOCK_PICTURE comment holds).
-std::optional<TPicture> ParseFlacPicture(const char* data, std::size_t size);
-
-// The blocks of a list of FLAC PICTURE blocks, each after its length as 32
-// bits big-endian; a length that runs past the list ends it, a block that
-// does not parse is stepped over.
-std::vector<TPicture> ParsePictureList(const char* data, std::size_t size);
-
 // The pictures of the APIC (2.3, 2.4) and PIC (2.2) frames of an ID3v2 block.
 std::vector<TPicture> ParseID3v2Pictures(const char* data, std::size_t size);
 

@@ -103,8 +103,8 @@ midi_seeds() {
     } >"$seeds/FuzzMidiDuration/two-tracks.mid"
 }
 
-# Small images of each kind the picture parsers know, as a FLAC PICTURE list
-# and inside an MP3 file's ID3v2 tag.
+# Small images of each kind the picture parsers know, alone and inside an MP3
+# file's ID3v2 tag.
 picture_seeds() {
     mkdir -p "$seeds/FuzzPictures"
     command -v ffmpeg >/dev/null 2>&1 || return 0

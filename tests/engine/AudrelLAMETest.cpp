@@ -20,63 +20,6 @@
 
 namespace {
 
-bool IsBlank(QChar c)
-{
-    return c == u' ' || c == u'\t';
-}
-
-// Splits a command line the way Windows programs get their arguments
-// (CommandLineToArgvW): the program name ends at a blank or at its closing
-// quotation mark; afterwards 2n backslashes and a quotation mark give n
-// backslashes and open or close a quoted part, 2n+1 backslashes and a
-// quotation mark give n backslashes and a quotation mark, and other
-// backslashes stand for themselves.
-QStringList SplitWindowsCommandLine(const QString& line)
-{
-    const qsizetype size = line.size();
-    qsizetype i = 0;
-    QString program;
-    if (i < size && line[i] == u'"') {
-        for (++i; i < size && line[i] != u'"'; ++i)
-            program += line[i];
-        ++i;
-    } else {
-        for (; i < size && !IsBlank(line[i]); ++i)
-            program += line[i];
-    }
-    QStringList arguments{program};
-    for (;;) {
-        while (i < size && IsBlank(line[i]))
-            ++i;
-        if (i >= size)
-            return arguments;
-        QString argument;
-        bool quoted = false;
-        while (i < size && (quoted || !IsBlank(line[i]))) {
-            if (line[i] == u'\\') {
-                qsizetype backslashes = 0;
-                for (; i < size && line[i] == u'\\'; ++i)
-                    ++backslashes;
-                const bool beforeQuote = i < size && line[i] == u'"';
-                argument += QString(beforeQuote ? backslashes / 2 : backslashes, u'\\');
-                if (beforeQuote && backslashes % 2 == 1)
-                    argument += line[i++];
-            } else if (line[i] == u'"') {
-                if (quoted && i + 1 < size && line[i + 1] == u'"') {
-                    argument += u'"';
-                    i += 2;
-                } else {
-                    quoted = !quoted;
-                    ++i;
-                }
-            } else {
-                argument += line[i++];
-            }
-        }
-        arguments += argument;
-    }
-}
-
 // The tags of a file as ffprobe reads them, names lower-cased. Only its
 // standard output is read: it complains about lame's comment frame on
 // standard error (see below).
@@ -176,63 +119,49 @@ TEST(AudrelLAMETest, CommandLines)
         std::optional<TTags> tags;
         QString destination;
         QStringList arguments;  // after the program's name
-        QString text;           // after the program's name and a blank
     } const cases[] = {
         {"no record", lbmCBR, 192, true, std::nullopt, dest,
-         {"-b", "192", "-q", "0", "-", dest}, R"(-b 192 -q 0 - "/music/out.mp3")"},
+         {"-b", "192", "-q", "0", "-", dest}},
         {"no record, vbr", lbmVBR, 4, false, std::nullopt, dest,
-         {"-V", "4", "-", dest}, R"(-V 4 - "/music/out.mp3")"},
+         {"-V", "4", "-", dest}},
         {"vbr, slow model", lbmVBR, 0, true, std::nullopt, dest,
-         {"-V", "0", "-q", "0", "-", dest}, R"(-V 0 -q 0 - "/music/out.mp3")"},
+         {"-V", "0", "-q", "0", "-", dest}},
         {"cbr, negative value", lbmCBR, -5, false, std::nullopt, dest,
-         {"-b", "-5", "-", dest}, R"(-b -5 - "/music/out.mp3")"},
+         {"-b", "-5", "-", dest}},
         {"empty record", lbmCBR, 320, false, TTags{}, dest,
-         {"-b", "320", "--ignore-tag-errors", "-", dest}, R"(-b 320 --ignore-tag-errors - "/music/out.mp3")"},
+         {"-b", "320", "--ignore-tag-errors", "-", dest}},
         {"title and track", lbmCBR, 192, true, TitleAndTrack(), dest,
-         {"-b", "192", "-q", "0", "--tt", "Blue", "--tn", "3/12", "--ignore-tag-errors", "-", dest},
-         R"(-b 192 -q 0 --tt "Blue" --tn 3/12 --ignore-tag-errors - "/music/out.mp3")"},
+         {"-b", "192", "-q", "0", "--tt", "Blue", "--tn", "3/12", "--ignore-tag-errors", "-", dest}},
         {"track count without number", lbmCBR, 128, false, Track(0, 12), dest,
-         {"-b", "128", "--ignore-tag-errors", "-", dest}, R"(-b 128 --ignore-tag-errors - "/music/out.mp3")"},
+         {"-b", "128", "--ignore-tag-errors", "-", dest}},
         {"track number without count", lbmCBR, 128, false, Track(3, 0), dest,
-         {"-b", "128", "--tn", "3", "--ignore-tag-errors", "-", dest},
-         R"(-b 128 --tn 3 --ignore-tag-errors - "/music/out.mp3")"},
+         {"-b", "128", "--tn", "3", "--ignore-tag-errors", "-", dest}},
         {"year", lbmCBR, 128, false, Year(1999), dest,
-         {"-b", "128", "--ty", "1999", "--ignore-tag-errors", "-", dest},
-         R"(-b 128 --ty "1999" --ignore-tag-errors - "/music/out.mp3")"},
+         {"-b", "128", "--ty", "1999", "--ignore-tag-errors", "-", dest}},
         {"quotation marks", lbmCBR, 128, false, Title(QStringLiteral("say \"hi\" \"there\"")), dest,
-         {"-b", "128", "--tt", "say \"hi\" \"there\"", "--ignore-tag-errors", "-", dest},
-         R"(-b 128 --tt "say \"hi\" \"there\"" --ignore-tag-errors - "/music/out.mp3")"},
+         {"-b", "128", "--tt", "say \"hi\" \"there\"", "--ignore-tag-errors", "-", dest}},
         // A lone trailing backslash would escape the closing quotation mark
         // and run the next options into the title.
         {"trailing backslash", lbmCBR, 128, false, Title(QStringLiteral("C:\\dir\\")), dest,
-         {"-b", "128", "--tt", "C:\\dir\\", "--ignore-tag-errors", "-", dest},
-         R"(-b 128 --tt "C:\dir\\" --ignore-tag-errors - "/music/out.mp3")"},
+         {"-b", "128", "--tt", "C:\\dir\\", "--ignore-tag-errors", "-", dest}},
         {"backslash before a quotation mark", lbmCBR, 128, false, Title(QStringLiteral("a\\\"b")), dest,
-         {"-b", "128", "--tt", "a\\\"b", "--ignore-tag-errors", "-", dest},
-         R"(-b 128 --tt "a\\\"b" --ignore-tag-errors - "/music/out.mp3")"},
+         {"-b", "128", "--tt", "a\\\"b", "--ignore-tag-errors", "-", dest}},
         {"frames", lbmCBR, 128, false, Frames(), dest,
          {"-b", "128", "--tv", "TCOP=(c) \"Acme\"", "--tv", "TCOM=Bach", "--tv", "TPUB=Label\\", "--ignore-tag-errors",
-          "-", dest},
-         R"(-b 128 --tv "TCOP=(c) \"Acme\"" --tv "TCOM=Bach" --tv "TPUB=Label\\" --ignore-tag-errors )"
-         R"(- "/music/out.mp3")"},
+          "-", dest}},
         {"every field, in order", lbmVBR, 2, true, EveryField(), dest,
          {"-V", "2", "-q", "0", "--tt", "T", "--ta", "A", "--tl", "L", "--ty", "2001", "--tc", "C", "--tn", "1/2",
-          "--tg", "Jazz", "--tv", "TCOP=P", "--tv", "TCOM=M", "--tv", "TPUB=U", "--ignore-tag-errors", "-", dest},
-         R"(-V 2 -q 0 --tt "T" --ta "A" --tl "L" --ty "2001" --tc "C" --tn 1/2 --tg "Jazz" --tv "TCOP=P" )"
-         R"(--tv "TCOM=M" --tv "TPUB=U" --ignore-tag-errors - "/music/out.mp3")"},
+          "--tg", "Jazz", "--tv", "TCOP=P", "--tv", "TCOM=M", "--tv", "TPUB=U", "--ignore-tag-errors", "-", dest}},
         {"destination with blanks and a quotation mark", lbmCBR, 128, false, std::nullopt,
-         QStringLiteral("/my music/\"x\".mp3"), {"-b", "128", "-", "/my music/\"x\".mp3"},
-         R"(-b 128 - "/my music/\"x\".mp3")"},
+         QStringLiteral("/my music/\"x\".mp3"), {"-b", "128", "-", "/my music/\"x\".mp3"}},
         // lame would take "-x.mp3" for options.
         {"destination starting with a hyphen", lbmCBR, 128, false, std::nullopt, QStringLiteral("-x.mp3"),
-         {"-b", "128", "-", "./-x.mp3"}, R"(-b 128 - "./-x.mp3")"},
+         {"-b", "128", "-", "./-x.mp3"}},
     };
     for (const Case& c : cases) {
         const TLameCommandLine line =
             BuildLameCommandLine(c.destination, c.mode, c.value, c.best, c.tags ? &*c.tags : nullptr);
         EXPECT_EQ(line.Arguments, QStringList{Program()} + c.arguments) << c.name;
-        EXPECT_EQ(line.Text, Program() + u' ' + c.text) << c.name;
-        EXPECT_EQ(SplitWindowsCommandLine(line.Text), line.Arguments) << c.name;
     }
 }
 
@@ -260,9 +189,9 @@ TEST(AudrelLAMETest, GenreIsLeftOutWhenANumberAbove147)
     }
 }
 
-// Values that would break a command line quoted by hand: each must come back
-// from the one text exactly as it went in, as title and as destination.
-TEST(AudrelLAMETest, TextSplitsBackIntoTheArguments)
+// Values that would break a command line quoted by hand: each stays one
+// argument, exactly as it went in, as title and as destination.
+TEST(AudrelLAMETest, TagValuesStayOneArgumentEach)
 {
     const char* const values[] = {
         "\\", "\\\\", "\"", "\\\"", "a\\\\\"b", "end\\\\\\", "\" --ta \"x", "x\" -o \"y", "two  blanks\tand tab",
@@ -272,29 +201,10 @@ TEST(AudrelLAMETest, TextSplitsBackIntoTheArguments)
         const QString text = QString::fromUtf8(value);
         const TTags tags = Title(text);
         const TLameCommandLine line = BuildLameCommandLine(text + QStringLiteral(".mp3"), lbmCBR, 128, false, &tags);
-        EXPECT_EQ(SplitWindowsCommandLine(line.Text), line.Arguments) << value;
         EXPECT_EQ(line.Arguments.value(line.Arguments.indexOf(QStringLiteral("--tt")) + 1), text) << value;
+        // A destination that starts with "-" gets "./" before it.
+        EXPECT_TRUE(line.Arguments.last().endsWith(text + QStringLiteral(".mp3"))) << value;
     }
-}
-
-TEST(AudrelLAMETest, EscapeQuotes)
-{
-    struct Case {
-        const char* text;
-        const char* escaped;
-    } const cases[] = {
-        {"", ""},
-        {"plain", "plain"},
-        {R"(a\b)", R"(a\b)"},
-        {R"(a"b)", R"(a\"b)"},
-        {R"(a\"b)", R"(a\\\"b)"},
-        {R"(a\\"b)", R"(a\\\\\"b)"},
-        {R"(end\)", R"(end\\)"},
-        {R"(end\\)", R"(end\\\\)"},
-        {R"("")", R"(\"\")"},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(EscapeQuotes(QString::fromUtf8(c.text)), QString::fromUtf8(c.escaped)) << c.text;
 }
 
 // Runs the real lame with the argument list, as the encoder is started, from

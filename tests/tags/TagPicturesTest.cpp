@@ -1,5 +1,5 @@
-// The picture parsers on bytes: image kinds and sizes, FLAC PICTURE blocks
-// and the list of them, APIC and PIC frames, and the choice of the cover.
+// The picture parsers on bytes: image kinds and sizes, APIC and PIC frames,
+// and the choice of the cover.
 
 #include "support/QtPrinters.h"
 #include "tags/TagPictures.h"
@@ -13,31 +13,6 @@ using namespace tagbytes;
 namespace {
 
 const std::string KPng = "\x89PNG\r\n\x1A\n\0\0\0\x0DIHDR\0\0\0\x28\0\0\0\x1E\x08\x02\0\0\0"s;  // 40x30
-
-std::string FlacPicture(std::uint32_t type, const std::string& image, const std::string& mime = "image/png",
-                        const std::string& description = "")
-{
-    return BigEndian(type, 4) + BigEndian(std::uint32_t(mime.size()), 4) + mime +
-           BigEndian(std::uint32_t(description.size()), 4) + description + std::string(16, '\0') +
-           BigEndian(std::uint32_t(image.size()), 4) + image;
-}
-
-std::string Listed(const std::string& block)
-{
-    return BigEndian(std::uint32_t(block.size()), 4) + block;
-}
-
-std::optional<TPicture> ParseFlac(const std::string& block)
-{
-    const std::vector<char> bytes = ExactCopy(block, block.size());
-    return ParseFlacPicture(bytes.data(), bytes.size());
-}
-
-std::vector<TPicture> ParseList(const std::string& list)
-{
-    const std::vector<char> bytes = ExactCopy(list, list.size());
-    return ParsePictureList(bytes.data(), bytes.size());
-}
 
 std::vector<TPicture> ParseId3(const std::string& block)
 {
@@ -78,46 +53,6 @@ TEST(TagPicturesTest, ImagesAreKnownByTheirBytesWithTheirSize)
         EXPECT_EQ(image->Width, c.width) << c.name;
         EXPECT_EQ(image->Height, c.height) << c.name;
     }
-}
-
-TEST(TagPicturesTest, FlacPictureBlocksAreReadWithinTheirBytes)
-{
-    const auto picture = ParseFlac(FlacPicture(4, KPng, "image/jpeg", "Back"));
-    ASSERT_TRUE(picture);
-    EXPECT_EQ(picture->Type, 4u);
-    EXPECT_EQ(picture->Mime, QStringLiteral("image/png")) << "the image's own bytes name its kind";
-    EXPECT_EQ(picture->Description, QStringLiteral("Back"));
-    EXPECT_EQ(picture->Data, QByteArray::fromStdString(KPng));
-    EXPECT_EQ(picture->Width, 40);
-
-    const std::string whole = FlacPicture(3, KPng);
-    std::string mimeTooLong = whole;
-    mimeTooLong[7] = '\x7F';
-    std::string imageTooLong = whole;
-    imageTooLong[whole.size() - KPng.size() - 1] = '\x7F';
-    const struct {
-        const char* name;
-        std::string block;
-    } broken[] = {
-        {"cut in the image", whole.substr(0, whole.size() - 1)},
-        {"cut in the header", whole.substr(0, 10)},
-        {"MIME length past the end", mimeTooLong},
-        {"image length past the end", imageTooLong},
-        {"no image", FlacPicture(3, "")},
-        {"no known image", FlacPicture(3, "GIF")},
-    };
-    for (const auto& c : broken)
-        EXPECT_FALSE(ParseFlac(c.block)) << c.name;
-}
-
-TEST(TagPicturesTest, AListKeepsItsGoodPicturesAndEndsAtALyingLength)
-{
-    const std::string good = Listed(FlacPicture(3, KPng));
-    const std::string bad = Listed(FlacPicture(3, "no image"));
-    EXPECT_EQ(ParseList(bad + good + good).size(), 2u) << "a block that does not parse is stepped over";
-    EXPECT_EQ(ParseList(good + BigEndian(1000, 4) + "short").size(), 1u);
-    EXPECT_EQ(ParseList(good + "\0\0"s).size(), 1u);
-    EXPECT_TRUE(ParseList("").empty());
 }
 
 TEST(TagPicturesTest, ApicAndPicFramesGiveTheirPictures)
