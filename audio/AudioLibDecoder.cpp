@@ -1,5 +1,6 @@
 #include "audio/AudioLibDecoder.h"
 
+#include "audio/AudioLibCommentMask.h"
 #include "audio/AudioLibFile.h"
 #include "common/FileNameBytes.h"
 
@@ -382,6 +383,7 @@ bool TDecoder::OpenFile(const QString& file, std::uint64_t offset, std::uint64_t
         error = {TOpenFailure::Unreadable, FFile->ErrorText()};
         return false;
     }
+    HideCommentLists(*FFile);  // their tags are read by TagLib
     error = {TOpenFailure::NotAudio, QString()};
     if (FFile->Size() == 0 || !OpenInput(file)) {
         error.Text = FLastLogLine;

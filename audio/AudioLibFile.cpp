@@ -37,13 +37,31 @@ std::int64_t TFileWindow::ReadAt(std::int64_t position, void* buffer, std::int64
         if (got < 0) {
             FReadFailed = true;
             FErrorText = FFile.errorString();
+            ApplyOverlays(position, static_cast<char*>(buffer), done);
             return done > 0 ? done : -1;
         }
         if (got == 0)
             break;  // the file became shorter since it was opened
         done += got;
     }
+    ApplyOverlays(position, static_cast<char*>(buffer), done);
     return done;
+}
+
+void TFileWindow::Overlay(std::int64_t position, std::string bytes)
+{
+    FOverlays.push_back({position, std::move(bytes)});
+}
+
+void TFileWindow::ApplyOverlays(std::int64_t position, char* buffer, std::int64_t count) const
+{
+    for (const TOverlay& overlay : FOverlays) {
+        const std::int64_t size = static_cast<std::int64_t>(overlay.Bytes.size());
+        const std::int64_t from = std::max(position, overlay.Position);
+        const std::int64_t to = std::min(position + count, overlay.Position + size);
+        for (std::int64_t at = from; at < to; ++at)
+            buffer[at - position] = overlay.Bytes[static_cast<std::size_t>(at - overlay.Position)];
+    }
 }
 
 std::string TFileWindow::ReadBytes(std::int64_t position, std::int64_t count)

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace AudioLib {
 
@@ -29,7 +30,18 @@ public:
     // Up to `count` bytes at `position`: fewer when the window ends first.
     std::string ReadBytes(std::int64_t position, std::int64_t count);
 
+    // From now on reads show `bytes` at `position` (relative to the window)
+    // in place of the file's own; the file itself is not changed.
+    void Overlay(std::int64_t position, std::string bytes);
+
 private:
+    struct TOverlay {
+        std::int64_t Position;
+        std::string Bytes;
+    };
+    void ApplyOverlays(std::int64_t position, char* buffer, std::int64_t count) const;
+
+    std::vector<TOverlay> FOverlays;
     QFile FFile;
     bool FOpen = false;
     std::int64_t FStart = 0;

@@ -78,43 +78,55 @@ struct TTempoChange {
     std::uint32_t MicrosecondsPerQuarter;
 };
 
-// Walks one track's events; gives the tick of its last event and its tempo changes.
-bool ParseTrack(TMidiReader& reader, int end, std::uint64_t& lastTick, std::vector<TTempoChange>& tempos)
+// One event of a track, as WalkTrack finds it: offsets into the file's bytes.
+struct TTrackEvent {
+    std::uint64_t Tick = 0;
+    int DeltaAt = 0;             // its delta time
+    int StatusAt = 0;            // its status byte, or under running status its first data byte
+    int DataAt = 0;              // its data (a meta or sysex event's after its length)
+    int End = 0;                 // just after its last byte
+    std::uint8_t Status = 0;     // in effect: 0xFF meta, 0xF0/0xF7 sysex, else the channel or system status
+    std::uint8_t MetaType = 0;
+    bool RunningStatus = false;  // the status byte is left out: the last channel status goes on
+    bool AfterMetaOrSysex = false;  // the event before it was a meta or sysex event
+};
+
+// Walks one track's events up to its end-of-track event or `end`, calling
+// visit(const TTrackEvent&) for each. A meta or sysex event does not end a
+// running status: files that go on with it after such an event are common,
+// and the players people use read them so. False when the track is malformed.
+template <typename TVisit>
+bool WalkTrack(TMidiReader& reader, int end, TVisit&& visit)
 {
     std::uint64_t tick = 0;
     std::uint8_t running = 0;
+    bool afterMetaOrSysex = false;
     while (!reader.AtEnd(end)) {
+        TTrackEvent event;
+        event.DeltaAt = reader.Pos();
         std::uint32_t delta = 0;
         if (!reader.VarLen(end, delta))
             return false;
         tick += delta;
+        event.Tick = tick;
+        event.StatusAt = reader.Pos();
+        event.AfterMetaOrSysex = afterMetaOrSysex;
         std::uint8_t status = 0;
         if (!reader.Byte(end, status))
             return false;
-        if (status == 0xFF) {
-            std::uint8_t type = 0;
+        if (status == 0xFF || status == 0xF0 || status == 0xF7) {
             std::uint32_t length = 0;
-            if (!reader.Byte(end, type) || !reader.VarLen(end, length) || !reader.Has(length, end))
+            if ((status == 0xFF && !reader.Byte(end, event.MetaType)) || !reader.VarLen(end, length) ||
+                !reader.Has(length, end))
                 return false;
-            if (type == 0x51 && length == 3) {
-                std::uint32_t tempo = 0;
-                reader.Big(end, 3, tempo);
-                if (tempo > 0)
-                    tempos.push_back({tick, tempo});
-            } else {
-                reader.Skip(length);
-            }
-            lastTick = std::max(lastTick, tick);
-            if (type == 0x2F)
-                return true;  // end of track
-            continue;
-        }
-        if (status == 0xF0 || status == 0xF7) {
-            std::uint32_t length = 0;
-            if (!reader.VarLen(end, length) || !reader.Has(length, end))
-                return false;
+            event.Status = status;
+            event.DataAt = reader.Pos();
             reader.Skip(length);
-            lastTick = std::max(lastTick, tick);
+            event.End = reader.Pos();
+            afterMetaOrSysex = true;
+            visit(event);
+            if (status == 0xFF && event.MetaType == 0x2F)
+                return true;  // end of track
             continue;
         }
         int dataBytes = 0;
@@ -128,19 +140,119 @@ bool ParseTrack(TMidiReader& reader, int end, std::uint64_t& lastTick, std::vect
                 const std::uint8_t kind = status & 0xF0;
                 dataBytes = kind == 0xC0 || kind == 0xD0 ? 1 : 2;
             }
+            event.Status = status;
+            event.DataAt = reader.Pos();
         } else {
             // Running status: this byte is the first data byte.
             if (running == 0)
                 return false;
             const std::uint8_t kind = running & 0xF0;
             dataBytes = (kind == 0xC0 || kind == 0xD0 ? 1 : 2) - 1;
+            event.Status = running;
+            event.RunningStatus = true;
+            event.DataAt = event.StatusAt;
         }
         if (!reader.Has(dataBytes, end))
             return false;
         reader.Skip(dataBytes);
-        lastTick = std::max(lastTick, tick);
+        event.End = reader.Pos();
+        afterMetaOrSysex = false;
+        visit(event);
     }
     return true;  // a track without an end-of-track event ends with its chunk
+}
+
+std::uint32_t BigEndian24(const QByteArray& data, int at)
+{
+    return static_cast<std::uint32_t>(static_cast<std::uint8_t>(data[at])) << 16 |
+           static_cast<std::uint32_t>(static_cast<std::uint8_t>(data[at + 1])) << 8 |
+           static_cast<std::uint8_t>(data[at + 2]);
+}
+
+// Walks one track's events; gives the tick of its last event and its tempo changes.
+bool ParseTrack(const QByteArray& data, TMidiReader& reader, int end, std::uint64_t& lastTick,
+                std::vector<TTempoChange>& tempos)
+{
+    return WalkTrack(reader, end, [&](const TTrackEvent& event) {
+        if (event.Status == 0xFF && event.MetaType == 0x51 && event.End - event.DataAt == 3) {
+            const std::uint32_t tempo = BigEndian24(data, event.DataAt);
+            if (tempo > 0)
+                tempos.push_back({event.Tick, tempo});
+        }
+        lastTick = std::max(lastTick, event.Tick);
+    });
+}
+
+// Where the parts of a Standard MIDI File lie: its header, and the chunks up
+// to the last track that the header announces.
+struct TMidiChunk {
+    int Start;      // its 8-byte header
+    int DataStart;
+    int End;
+    bool Track;     // an "MTrk" chunk
+};
+struct TMidiLayout {
+    int HeaderEnd = 0;
+    std::uint16_t Division = 0;
+    std::vector<TMidiChunk> Chunks;
+};
+
+bool ReadMidiLayout(const QByteArray& data, TMidiLayout& layout)
+{
+    const int size = static_cast<int>(data.size());
+    TMidiReader reader(data);
+    std::uint32_t headerLength = 0, format = 0, tracks = 0, division = 0;
+    if (!data.startsWith("MThd"))
+        return false;
+    reader.Skip(4);
+    if (!reader.Big(size, 4, headerLength) || headerLength < 6 || !reader.Has(headerLength, size))
+        return false;
+    layout.HeaderEnd = reader.Pos() + static_cast<int>(headerLength);
+    reader.Big(size, 2, format);
+    reader.Big(size, 2, tracks);
+    reader.Big(size, 2, division);
+    if (format > 2 || tracks == 0 || division == 0)
+        return false;
+    layout.Division = static_cast<std::uint16_t>(division);
+    reader.Skip(layout.HeaderEnd - reader.Pos());
+
+    std::uint32_t found = 0;
+    while (found < tracks) {
+        const int start = reader.Pos();
+        std::uint32_t id = 0, length = 0;
+        if (!reader.Big(size, 4, id) || !reader.Big(size, 4, length) || !reader.Has(length, size))
+            return false;  // a track announced by the header is missing or cut short
+        const bool track = id == 0x4D54726B;  // "MTrk"
+        layout.Chunks.push_back({start, reader.Pos(), reader.Pos() + static_cast<int>(length), track});
+        reader.Skip(length);
+        if (track)
+            ++found;
+    }
+    return true;
+}
+
+void AppendBigEndian32(QByteArray& bytes, std::uint32_t value)
+{
+    for (const int shift : {24, 16, 8, 0})
+        bytes += static_cast<char>((value >> shift) & 0xFF);
+}
+
+// The track's bytes with the status byte written out for every event that
+// goes on with a running status right after a meta or sysex event.
+bool TrackWithStatusAfterMeta(const QByteArray& data, const TMidiChunk& chunk, QByteArray& track)
+{
+    TMidiReader reader(data);
+    reader.Skip(chunk.DataStart);
+    int copied = chunk.DataStart;
+    const bool read = WalkTrack(reader, chunk.End, [&](const TTrackEvent& event) {
+        if (!event.RunningStatus || !event.AfterMetaOrSysex)
+            return;
+        track += data.mid(copied, event.StatusAt - copied);
+        track += static_cast<char>(event.Status);
+        copied = event.StatusAt;
+    });
+    track += data.mid(copied, chunk.End - copied);
+    return read;
 }
 
 double TicksToSeconds(std::uint64_t ticks, std::uint16_t division, std::vector<TTempoChange> tempos)
@@ -290,39 +402,44 @@ bool HasMidiSignature(const QString& file)
 bool MidiFileDuration(const QByteArray& data, double& seconds)
 {
     seconds = 0;
-    const int size = static_cast<int>(data.size());
-    TMidiReader reader(data);
-    std::uint32_t headerLength = 0, format = 0, tracks = 0, division = 0;
-    if (!data.startsWith("MThd"))
+    TMidiLayout layout;
+    if (!ReadMidiLayout(data, layout))
         return false;
-    reader.Skip(4);
-    if (!reader.Big(size, 4, headerLength) || headerLength < 6 || !reader.Has(headerLength, size))
-        return false;
-    const int headerEnd = reader.Pos() + static_cast<int>(headerLength);
-    reader.Big(size, 2, format);
-    reader.Big(size, 2, tracks);
-    reader.Big(size, 2, division);
-    if (format > 2 || tracks == 0 || division == 0)
-        return false;
-    reader.Skip(headerEnd - reader.Pos());
-
     std::uint64_t lastTick = 0;
     std::vector<TTempoChange> tempos;
-    std::uint32_t found = 0;
-    while (found < tracks) {
-        std::uint32_t id = 0, length = 0;
-        if (!reader.Big(size, 4, id) || !reader.Big(size, 4, length) || !reader.Has(length, size))
-            return false;  // a track announced by the header is missing or cut short
-        const int end = reader.Pos() + static_cast<int>(length);
-        if (id == 0x4D54726B) {  // "MTrk"
-            if (!ParseTrack(reader, end, lastTick, tempos))
-                return false;
-            ++found;
-        }
-        reader.Skip(end - reader.Pos());
+    for (const TMidiChunk& chunk : layout.Chunks) {
+        if (!chunk.Track)
+            continue;
+        TMidiReader reader(data);
+        reader.Skip(chunk.DataStart);
+        if (!ParseTrack(data, reader, chunk.End, lastTick, tempos))
+            return false;
     }
-    seconds = TicksToSeconds(lastTick, static_cast<std::uint16_t>(division), tempos);
+    seconds = TicksToSeconds(lastTick, layout.Division, tempos);
     return true;
+}
+
+QByteArray MidiWithStatusAfterMeta(const QByteArray& data)
+{
+    TMidiLayout layout;
+    if (!ReadMidiLayout(data, layout))
+        return data;
+    QByteArray repaired = data.left(layout.HeaderEnd);
+    int copied = layout.HeaderEnd;
+    for (const TMidiChunk& chunk : layout.Chunks) {
+        if (!chunk.Track)
+            continue;
+        QByteArray track;
+        if (!TrackWithStatusAfterMeta(data, chunk, track))
+            return data;
+        repaired += data.mid(copied, chunk.Start - copied);
+        repaired += "MTrk";
+        AppendBigEndian32(repaired, static_cast<std::uint32_t>(track.size()));
+        repaired += track;
+        copied = chunk.End;
+    }
+    repaired += data.mid(copied);
+    return repaired;
 }
 
 bool MidiLength(const QString& file, TSourceLength& length)
@@ -369,7 +486,10 @@ std::unique_ptr<TSource> OpenMidi(const QString& file, const std::string& soundF
     static std::mutex creation;
     std::lock_guard<std::mutex> lock(creation);
     auto source = std::make_unique<TMidiSource>();
-    if (!source->Open(data, seconds, soundFont, floatSamples)) {
+    // FluidSynth's own reader gives up on a track that goes on with a running
+    // status after a meta event: it is handed the file with those status
+    // bytes written out, which plays as long as MidiFileDuration says.
+    if (!source->Open(MidiWithStatusAfterMeta(data), seconds, soundFont, floatSamples)) {
         error = {TOpenFailure::CannotDecode,
                  QCoreApplication::translate("AudioLibrary", "no SoundFont for MIDI files could be loaded")};
         return nullptr;

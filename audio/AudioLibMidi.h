@@ -27,6 +27,12 @@ bool HasMidiSignature(const QString& file);
 // changes; false when the data are not such a file.
 bool MidiFileDuration(const QByteArray& data, double& seconds);
 
+// The file with a status byte written out (and the track lengths set anew)
+// wherever a track goes on with a running status right after a meta or sysex
+// event, as MidiFileDuration reads it; the same bytes when there is no such
+// place or the data are not a complete Standard MIDI File.
+QByteArray MidiWithStatusAfterMeta(const QByteArray& data);
+
 // The length of the stream that OpenMidi makes of the file: the song and
 // the tail that lets its last notes fade, at 44100 Hz stereo.
 bool MidiLength(const QString& file, TSourceLength& length);

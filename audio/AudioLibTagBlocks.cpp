@@ -7,10 +7,12 @@
 #include <flacfile.h>
 #include <flacpicture.h>
 #include <mp4coverart.h>
+#include <id3v2framefactory.h>
 #include <mp4file.h>
 #include <oggflacfile.h>
 #include <opusfile.h>
 #include <tdebuglistener.h>
+#include <tfilestream.h>
 #include <vorbisfile.h>
 #include <asfpicture.h>
 #include <xiphcomment.h>
@@ -25,6 +27,9 @@ namespace AudioLib {
 namespace {
 
 constexpr int KMaxAiffChunks = 100000;
+// TagLib's files are read through streams opened for reading only: TagLib
+// itself would open a file for writing as well, and a source is only read.
+constexpr bool KReadOnly = true;
 
 std::uint32_t BigEndian32(const std::string& bytes, std::size_t at)
 {
@@ -139,7 +144,8 @@ void AddXiph(TagLib::Ogg::XiphComment* comment, TTagListRead& read, TListWriter&
 template <typename TOggFile>
 void ReadOgg(const char* name, TTagListRead& read, TListWriter& list)
 {
-    TOggFile file(name, false);
+    TagLib::FileStream stream(name, KReadOnly);
+    TOggFile file(&stream, false);
     if (file.isValid())
         AddXiph(file.tag(), read, list);
 }
@@ -159,7 +165,8 @@ TTagListRead ReadXiph(const char* name, TTagListKind kind)
         ReadOgg<TagLib::Ogg::FLAC::File>(name, read, list);
         break;
     case TTagListKind::Flac: {
-        TagLib::FLAC::File file(name, false);
+        TagLib::FileStream stream(name, KReadOnly);
+        TagLib::FLAC::File file(&stream, TagLib::ID3v2::FrameFactory::instance(), false);
         if (!file.isValid())
             break;
         AddFlacPictures(file.pictureList(), read.Pictures);
@@ -188,7 +195,8 @@ TTagListRead ReadMp4(const char* name)
         {"desc", "Description"},  {"\xA9lyr", "Lyrics"},     {"\xA9too", "Encoder"},
     };
     TListWriter list;
-    TagLib::MP4::File file(name, false);
+    TagLib::FileStream stream(name, KReadOnly);
+    TagLib::MP4::File file(&stream, false);
     if (!file.isValid() || !file.tag())
         return {};
     const TagLib::MP4::ItemMap& items = file.tag()->itemMap();
@@ -232,7 +240,8 @@ TTagListRead ReadAsf(const char* name)
 {
     TListWriter list(true);
     TTagListRead read;
-    TagLib::ASF::File file(name, false);
+    TagLib::FileStream stream(name, KReadOnly);
+    TagLib::ASF::File file(&stream, false);
     const TagLib::ASF::Tag* tag = file.isValid() ? file.tag() : nullptr;
     if (!tag)
         return {};

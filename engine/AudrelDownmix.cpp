@@ -78,6 +78,14 @@ bool FillMixingFactors(TDownmixInfo& Info)
             left[4] = 1.0f;
             right[5] = 1.0f;
         }
+        if (channels == 7) {  // 6.1: the low frequencies and the back centre to both sides, then the side pair
+            left[3] = d;
+            right[3] = d;
+            left[4] = d;
+            right[4] = d;
+            left[5] = 1.0f;
+            right[6] = 1.0f;
+        }
         if (channels == 8) {  // the side pair
             left[6] = 1.0f;
             right[7] = 1.0f;

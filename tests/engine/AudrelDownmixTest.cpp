@@ -1,13 +1,16 @@
 #include "support/QtPrinters.h"
 #include "engine/AudrelDownmix.h"
 #include "support/AudioLibrarySuite.h"
+#include "support/CliProcess.h"
 #include "support/TestMedia.h"
 
+#include <QDir>
 #include <QStringList>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -18,8 +21,8 @@ namespace {
 
 // Raw weights by channel count (index 0 = first interleaved channel), before
 // each side is divided by its sum: fronts and backs/sides at 1 on their own
-// side, the centre (and with 6 and 8 channels the low frequencies) at 1/sqrt(2)
-// on both; with 7 channels only the first three channels count.
+// side, the centre (and with 6 to 8 channels the low frequencies, with 7 the
+// back centre) at 1/sqrt(2) on both.
 struct TRawWeights {
     std::vector<double> Left;
     std::vector<double> Right;
@@ -33,7 +36,7 @@ TRawWeights RawWeights(int channels)
     case 4: return {{1, 0, 1, 0}, {0, 1, 0, 1}};
     case 5: return {{1, 0, d, 1, 0}, {0, 1, d, 0, 1}};
     case 6: return {{1, 0, d, d, 1, 0}, {0, 1, d, d, 0, 1}};
-    case 7: return {{1, 0, d, 0, 0, 0, 0}, {0, 1, d, 0, 0, 0, 0}};
+    case 7: return {{1, 0, d, d, d, 1, 0}, {0, 1, d, d, d, 0, 1}};
     case 8: return {{1, 0, d, d, 1, 0, 1, 0}, {0, 1, d, d, 0, 1, 0, 1}};
     default: return {};
     }
@@ -188,7 +191,6 @@ TEST_F(AudrelDownmixStreamTest, MixesConstantChannels)
         {"lfe only", {0, 0, 0, 1, 0, 0}, 0.2071 * full, 0.2071 * full},
         {"six at full scale", std::vector<double>(6, 1.0), full, full},
         {"four at full scale", std::vector<double>(4, 1.0), full, full},
-        {"seven, 3 to 6 dropped", {0, 0, 0, 1, 1, 1, 1}, 0, 0},
         {"three", {0.5, 0.25, 0.125}, Mix(RawWeights(3).Left, {0.5, 0.25, 0.125}),
          Mix(RawWeights(3).Right, {0.5, 0.25, 0.125})},
         {"four", {0.5, 0.25, 0.125, 0.0625}, Mix(RawWeights(4).Left, {0.5, 0.25, 0.125, 0.0625}),
@@ -198,8 +200,9 @@ TEST_F(AudrelDownmixStreamTest, MixesConstantChannels)
         {"six", {0.5, 0.25, 0.125, 0.0625, -0.5, -0.25},
          Mix(RawWeights(6).Left, {0.5, 0.25, 0.125, 0.0625, -0.5, -0.25}),
          Mix(RawWeights(6).Right, {0.5, 0.25, 0.125, 0.0625, -0.5, -0.25})},
-        {"seven", {0.5, 0.25, 0.125, 1, 1, 1, 1}, Mix(RawWeights(7).Left, {0.5, 0.25, 0.125, 1, 1, 1, 1}),
-         Mix(RawWeights(7).Right, {0.5, 0.25, 0.125, 1, 1, 1, 1})},
+        {"seven", {0.5, 0.25, 0.125, 0.0625, -0.5, 0.75, -0.25},
+         Mix(RawWeights(7).Left, {0.5, 0.25, 0.125, 0.0625, -0.5, 0.75, -0.25}),
+         Mix(RawWeights(7).Right, {0.5, 0.25, 0.125, 0.0625, -0.5, 0.75, -0.25})},
         {"eight", {0.5, 0.25, 0.125, 0.0625, -0.5, -0.25, 0.75, -0.75},
          Mix(RawWeights(8).Left, {0.5, 0.25, 0.125, 0.0625, -0.5, -0.25, 0.75, -0.75}),
          Mix(RawWeights(8).Right, {0.5, 0.25, 0.125, 0.0625, -0.5, -0.25, 0.75, -0.75})},
@@ -241,6 +244,41 @@ TEST_F(AudrelDownmixStreamTest, MixesConstantChannels)
     }
 }
 
+// Every channel of every layout reaches the output, on the sides it belongs
+// to: 'L' left only, 'R' right only, 'B' both (in the usual channel orders:
+// 3.0, quad, 5.0, 5.1, 6.1 FL FR FC LFE BC SL SR, 7.1 FL FR FC LFE BL BR SL SR).
+TEST_F(AudrelDownmixStreamTest, EveryChannelIsHeardOnItsSides)
+{
+    const struct {
+        int Channels;
+        const char* Sides;
+    } layouts[] = {
+        {3, "LRB"}, {4, "LRLR"}, {5, "LRBLR"}, {6, "LRBBLR"}, {7, "LRBBBLR"}, {8, "LRBBLRLR"},
+    };
+    for (const auto& layout : layouts) {
+        ASSERT_EQ(std::strlen(layout.Sides), static_cast<std::size_t>(layout.Channels));
+        for (int index = 0; index < layout.Channels; ++index) {
+            const std::string name = "alone" + std::to_string(layout.Channels) + "_" + std::to_string(index);
+            std::vector<double> values(static_cast<std::size_t>(layout.Channels), 0.0);
+            values[static_cast<std::size_t>(index)] = 0.5;
+            const QString path = Constant(name.c_str(), values, 0.1);
+            TDownmixInfo info;
+            const TStream source(OpenDecoding(path));
+            ASSERT_NE(source.Get(), 0u) << name;
+            HSTREAM channel = source.Get();
+            ASSERT_TRUE(CreateDownmixStream(source.Get(), channel, info)) << name;
+            const TStream downmix(channel);
+            float pair[2] = {0.0f, 0.0f};
+            ASSERT_EQ(BASS_ChannelGetData(channel, pair, sizeof pair), sizeof pair) << name;
+            const char side = layout.Sides[index];
+            EXPECT_EQ(pair[0] > 0.01f, side != 'R') << name << " left " << pair[0];
+            EXPECT_EQ(pair[1] > 0.01f, side != 'L') << name << " right " << pair[1];
+            EXPECT_EQ(pair[0] == 0.0f, side == 'R') << name << " left " << pair[0];
+            EXPECT_EQ(pair[1] == 0.0f, side == 'L') << name << " right " << pair[1];
+        }
+    }
+}
+
 // A request far larger than the scratch buffer is served in pieces; nothing is
 // written past what the procedure reports, and the next call ends the stream.
 TEST_F(AudrelDownmixStreamTest, LargeRequestIsServedInPieces)
@@ -271,4 +309,88 @@ TEST_F(AudrelDownmixStreamTest, LargeRequestIsServedInPieces)
         EXPECT_NEAR(pair[1], right, 1e-4) << frame;
     }
     EXPECT_EQ(DownmixStreamProc(channel, buffer.data(), 20000, &info), BASS_STREAMPROC_END);
+}
+
+namespace {
+
+// A 440 Hz tone in each channel in turn, `slot` seconds each, at 44100 Hz
+// (the commas inside the expressions escaped from the filter graph).
+bool MakeChannelTurns(const QString& path, const QString& layout, int channels, double slot)
+{
+    QStringList exprs;
+    for (int i = 0; i < channels; ++i)
+        exprs += QStringLiteral("0.5*sin(2*PI*440*t)*gte(t\\,%1)*lt(t\\,%2)").arg(i * slot).arg((i + 1) * slot);
+    const QString source = QStringLiteral("aevalsrc=exprs=") + exprs.join(u'|') + QStringLiteral(":s=44100:c=") +
+                           layout + QStringLiteral(":d=") + QString::number(channels * slot);
+    return MakeMedia(path, {QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"), source,
+                            QStringLiteral("-c:a"), QStringLiteral("pcm_s16le")});
+}
+
+// The level in dB (full scale 0) of one side of interleaved stereo samples
+// between two times.
+double SideLevel(const std::vector<float>& stereo, int rate, int side, double from, double to)
+{
+    const auto first = static_cast<std::size_t>(from * rate);
+    const auto last = std::min(static_cast<std::size_t>(to * rate), stereo.size() / 2);
+    double sum = 0;
+    for (std::size_t f = first; f < last; ++f)
+        sum += double{stereo[2 * f + side]} * stereo[2 * f + side];
+    const double rms = last > first ? std::sqrt(sum / static_cast<double>(last - first)) : 0.0;
+    return rms > 0 ? 20 * std::log10(rms) : -200.0;
+}
+
+}  // namespace
+
+// Surround files converted by corvantis-cli: the tone of every channel is
+// heard in the MP3 on the sides it belongs to, and the other side stays quiet.
+TEST(DownmixEndToEndTest, EveryChannelIsHeardInTheMp3)
+{
+    const struct {
+        const char* Layout;
+        int Channels;
+        const char* Sides;  // as in EveryChannelIsHeardOnItsSides
+    } rows[] = {
+        {"5.1", 6, "LRBBLR"},
+        {"6.1", 7, "LRBBBLR"},
+        {"7.1", 8, "LRBBLRLR"},
+    };
+    constexpr double slot = 0.6;
+    const QTemporaryDir work;
+    for (const auto& row : rows) {
+        const QString layout = QString::fromLatin1(row.Layout);
+        const QString in = work.filePath(QStringLiteral("in ") + layout);
+        const QString out = work.filePath(QStringLiteral("out ") + layout);
+        ASSERT_TRUE(QDir().mkpath(in));
+        const QString source = in + QStringLiteral("/turns.wav");
+        ASSERT_TRUE(MakeChannelTurns(source, layout, row.Channels, slot)) << row.Layout;
+        ASSERT_EQ(ProbeMedia(source).Channels, row.Channels) << row.Layout;
+
+        const CliRun run = RunCli({QStringLiteral("--fast"), QStringLiteral("-o"), out, source});
+        ASSERT_EQ(run.exitCode, 0) << row.Layout << run.out.toStdString() << run.err.toStdString();
+        const QString mp3 = out + QStringLiteral("/turns.mp3");
+        const TProbeResult probe = ProbeMedia(mp3);
+        ASSERT_EQ(probe.Channels, 2) << row.Layout;
+        QString messages;
+        const std::vector<float> decoded = DecodeStrictly(mp3, &messages);
+        ASSERT_FALSE(decoded.empty()) << row.Layout << messages.toStdString();
+
+        for (int index = 0; index < row.Channels; ++index) {
+            // The middle of the channel's turn, away from the changes.
+            const double from = index * slot + 0.15;
+            const double to = (index + 1) * slot - 0.15;
+            const double left = SideLevel(decoded, probe.SampleRate, 0, from, to);
+            const double right = SideLevel(decoded, probe.SampleRate, 1, from, to);
+            const char side = row.Sides[index];
+            const std::string where = std::string(row.Layout) + " channel " + std::to_string(index) + ": left " +
+                                      std::to_string(left) + " dB, right " + std::to_string(right) + " dB";
+            if (side != 'R')
+                EXPECT_GT(left, -40.0) << where;
+            else
+                EXPECT_LT(left, right - 30.0) << where;
+            if (side != 'L')
+                EXPECT_GT(right, -40.0) << where;
+            else
+                EXPECT_LT(right, left - 30.0) << where;
+        }
+    }
 }
