@@ -538,23 +538,18 @@ bool TDecoder::Open(const QString& file, std::uint64_t offset, std::uint64_t len
     SetDamageLimit(stream);
 
     // The first samples are decoded now: they fix the delivered format, and a
-    // file of which nothing decodes is refused: one whose stream holds no
-    // packet has no sound, one whose packets give no sample is not audio.
-    // A file that stops before its first samples but states a length opens,
-    // to end at once as cut short.
+    // file of which nothing decodes is refused, also one whose packets give
+    // no sample without a word of complaint. A stream without any packet is
+    // an empty stream, and one that stops before its first samples but
+    // states a length opens to end at once as cut short.
     if (!DecodeMore()) {
-        if (FFault.Kind == TFaultKind::CutShort) {
-            FFrameBytes = static_cast<int>(FInfo.Channels) * av_get_bytes_per_sample(FOutFormat);
-            error = {};
-            return true;
-        }
-        if (FTotalErrors > 0 || FFault.Kind != TFaultKind::None) {
+        const bool cutShort = FFault.Kind == TFaultKind::CutShort;
+        if (!cutShort && (FTotalErrors > 0 || FFault.Kind != TFaultKind::None || FPackets > 0)) {
             error.Text = FFault.Kind == TFaultKind::Read ? FFault.Text : FLastLogLine;
             error.Kind = FFault.Kind == TFaultKind::Read ? TOpenFailure::Unreadable : TOpenFailure::NotAudio;
             return false;
         }
-        error = {FPackets == 0 ? TOpenFailure::NoSound : TOpenFailure::NotAudio, QString()};
-        return false;
+        FFrameBytes = static_cast<int>(FInfo.Channels) * av_get_bytes_per_sample(FOutFormat);
     }
     error = {};
     return true;
