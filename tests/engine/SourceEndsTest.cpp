@@ -105,6 +105,16 @@ QByteArray WithUnknownDataSize(QByteArray wave)
     return wave;
 }
 
+// The FLAC file with the total of samples in its STREAMINFO block read as
+// "not known" (0).
+QByteArray WithUnknownTotal(QByteArray flac)
+{
+    constexpr int KTotalAt = 8 + 13;  // "fLaC", the block's header, 13 bytes into the block
+    flac[KTotalAt] = static_cast<char>(flac[KTotalAt] & 0xF0);
+    flac.replace(KTotalAt + 1, 4, QByteArray(4, '\0'));
+    return flac;
+}
+
 // Bytes that are no audio file: the same every run.
 QByteArray Noise(qsizetype size)
 {
@@ -150,6 +160,10 @@ TEST_F(SourceEndsTest, EachSourceEndsAsItsHeaderSaysOrFailsWithItsReason)
     ASSERT_TRUE(WriteFile(unknownSize, WithUnknownDataSize(ReadFile(Media->Path("tone.wav")))));
     const QString halfUnknownSize = Own(QStringLiteral("half-unknown-size.wav"));
     ASSERT_TRUE(CutCopy(unknownSize, halfUnknownSize, &::Half));
+    const QString unknownTotal = Own(QStringLiteral("unknown-total.flac"));
+    ASSERT_TRUE(WriteFile(unknownTotal, WithUnknownTotal(ReadFile(Media->Path("tone.flac")))));
+    const QString halfUnknownTotal = Own(QStringLiteral("half-unknown-total.flac"));
+    ASSERT_TRUE(CutCopy(unknownTotal, halfUnknownTotal, &::Half));
     ASSERT_TRUE(WriteFile(Own(QStringLiteral("noise.flac")), Noise(100000)));
     ASSERT_TRUE(WriteFile(Own(QStringLiteral("noise.mp3")), Noise(100000)));
     // The estimate of the MP3 without a Xing frame is far off: it must not
@@ -180,6 +194,7 @@ TEST_F(SourceEndsTest, EachSourceEndsAsItsHeaderSaysOrFailsWithItsReason)
         {Media->Path("tone.mka"), TFailureKind::None, {}, KSeconds},
         {Media->Path("tune.mid"), TFailureKind::None, {}, 0},
         {unknownSize, TFailureKind::None, {}, KSeconds},
+        {unknownTotal, TFailureKind::None, {}, KSeconds},
         // Cut in half where the header states the length.
         {Half("tone.wav"), TFailureKind::CutShort, ofStated},
         {Half("tone.flac"), TFailureKind::CutShort, ofStated},
@@ -197,6 +212,7 @@ TEST_F(SourceEndsTest, EachSourceEndsAsItsHeaderSaysOrFailsWithItsReason)
         {Half("plain-cbr.mp3"), TFailureKind::None, {}, KSeconds / 2},
         {Half("plain-vbr.mp3"), TFailureKind::None, {}, 0},
         {halfUnknownSize, TFailureKind::None, {}, KSeconds / 2},
+        {halfUnknownTotal, TFailureKind::None, {}, 0},
         // Nothing to give.
         {noSamples, TFailureKind::CutShort, QStringLiteral("^The file is cut short: it ends at 0:00 of 0:06\\.$")},
         {Media->Path("empty.wav"), TFailureKind::NoSound, QStringLiteral("^It has no sound\\.$")},
