@@ -2,6 +2,7 @@
 
 #include "audio/AudioLibCommentMask.h"
 #include "audio/AudioLibFile.h"
+#include "audio/AudioLibStatedEnd.h"
 #include "common/FileNameBytes.h"
 
 #include <QCoreApplication>
@@ -11,6 +12,7 @@
 #include <cstdio>
 #include <cstring>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 extern "C" {
@@ -40,6 +42,11 @@ constexpr double KMaxDamageSeconds = 1.0;
 // What a second of the source is taken to weigh when neither its bitrate nor
 // its length tells.
 constexpr std::int64_t KFallbackBytesPerSecond = 16000;
+// A source that ends more than this much of its playing time (and more than
+// this share of its length) before the length its header states is cut
+// short; less is what codecs and muxers round away (priming, a last frame).
+constexpr double KMaxMissingSeconds = 1.0;
+constexpr double KMaxMissingShare = 0.01;
 
 // Owners of FFmpeg's handles: each is freed by the call that belongs to it.
 struct TIoContextDeleter {
@@ -113,6 +120,38 @@ bool StartsWith(const char* text, const char* prefix)
 bool MayHoldAudio(AVMediaType type)
 {
     return type == AVMEDIA_TYPE_AUDIO || type == AVMEDIA_TYPE_DATA || type == AVMEDIA_TYPE_UNKNOWN;
+}
+
+bool HasSoundStream(const AVFormatContext* format)
+{
+    for (unsigned i = 0; i < format->nb_streams; ++i)
+        if (format->streams[i]->codecpar->codec_type == AVMEDIA_TYPE_AUDIO)
+            return true;
+    return false;
+}
+
+// The demuxers that take a stream's length from the file's header: FLAC's
+// STREAMINFO, AIFF's frame count, MP3's Xing, Info or VBRI frame count, the
+// MP4 family's and Matroska's durations. (Without such a frame count an
+// MP3 file's length is estimated from its first bitrate, and FFmpeg says so.)
+bool HeaderStatesLength(const char* demuxer)
+{
+    return std::strcmp(demuxer, "flac") == 0 || std::strcmp(demuxer, "aiff") == 0 ||
+           std::strcmp(demuxer, "mp3") == 0 || StartsWith(demuxer, "mov,") || StartsWith(demuxer, "matroska");
+}
+
+// Whether the file holds no other stream of sound or pictures that a length
+// of the whole file could be the length of.
+bool IsSoleStream(const AVFormatContext* format, const AVStream* stream)
+{
+    for (unsigned i = 0; i < format->nb_streams; ++i) {
+        const AVStream* other = format->streams[i];
+        const AVMediaType type = other->codecpar->codec_type;
+        if (other != stream && (other->disposition & AV_DISPOSITION_ATTACHED_PIC) == 0 &&
+            (type == AVMEDIA_TYPE_AUDIO || type == AVMEDIA_TYPE_VIDEO))
+            return false;
+    }
+    return true;
 }
 
 void Classify(const char* demuxer, AVCodecID codec, TSourceInfo& info)
@@ -259,7 +298,11 @@ private:
     void CheckDamage();
     void EndDamaged(TFaultKind kind, const QString& text);
     void NoteEndOfInput();
+    void EndDecoding();
+    void CheckStatedEnd();
     void SetLength(const AVStream* stream);
+    void SetStatedLength(const AVStream* stream);
+    void SetWaveStatedLength(const AVStream* stream);
     void SetDamageLimit(const AVStream* stream);
 
     std::unique_ptr<TFileWindow> FFile;
@@ -302,6 +345,15 @@ private:
     std::int64_t FLastPacketSize = 0;
     std::int64_t FMaxBadBytes = KFallbackBytesPerSecond;
     std::uint64_t FDecodedFrames = 0;  // sample frames produced so far
+    std::int64_t FPackets = 0;         // of the sound's stream, read from the file
+
+    // Where the file's own header says the sound ends: sample frames (0: it
+    // states none that can be trusted), or, for a compressed wave file whose
+    // data chunk the file holds only in part, the share of it that is there
+    // (below 1). An Ogg file states nothing, but may stop inside a page.
+    std::uint64_t FStatedFrames = 0;
+    double FPresentShare = 1.0;
+    bool FTornPage = false;
     TSourceFault FFault;       // Position in sample frames here
     QString FLastLogLine;
 
@@ -408,7 +460,10 @@ const AVStream* TDecoder::FindAudioStream(const AVCodec** codec, TOpenError& err
 
     FStreamIndex = av_find_best_stream(FFormat.get(), AVMEDIA_TYPE_AUDIO, -1, -1, codec, 0);
     if (FStreamIndex == AVERROR_STREAM_NOT_FOUND && FFormat->nb_streams > 0) {
-        error = {TOpenFailure::NoSound, QString()};  // pictures, subtitles or data, but no sound
+        // Pictures, subtitles or data, but no sound. A sound stream without
+        // a rate or channels is what a demuxer chosen by the file's name
+        // makes of bytes that are not its kind at all.
+        error = {HasSoundStream(FFormat.get()) ? TOpenFailure::NotAudio : TOpenFailure::NoSound, QString()};
         return nullptr;
     }
     if (FStreamIndex == AVERROR_DECODER_NOT_FOUND) {
@@ -481,13 +536,17 @@ bool TDecoder::Open(const QString& file, std::uint64_t offset, std::uint64_t len
         FInfo.ContainerPictures = AttachedPictures(FFormat.get());
     }
     SetLength(stream);
+    SetStatedLength(stream);
     SetDamageLimit(stream);
 
     // The first samples are decoded now: they fix the delivered format, and a
-    // file of which nothing decodes is refused. A file that holds an audio
-    // stream without any packet is an empty stream.
+    // file of which nothing decodes is refused, also one whose packets give
+    // no sample without a word of complaint. A stream without any packet is
+    // an empty stream, and one that stops before its first samples but
+    // states a length opens to end at once as cut short.
     if (!DecodeMore()) {
-        if (FTotalErrors > 0 || FFault.Kind != TFaultKind::None) {
+        const bool cutShort = FFault.Kind == TFaultKind::CutShort;
+        if (!cutShort && (FTotalErrors > 0 || FFault.Kind != TFaultKind::None || FPackets > 0)) {
             error.Text = FFault.Kind == TFaultKind::Read ? FFault.Text : FLastLogLine;
             error.Kind = FFault.Kind == TFaultKind::Read ? TOpenFailure::Unreadable : TOpenFailure::NotAudio;
             return false;
@@ -516,6 +575,54 @@ void TDecoder::SetLength(const AVStream* stream)
     FInfo.LengthFrames = frames > 0 ? static_cast<std::uint64_t>(frames) : 0;
 }
 
+void TDecoder::SetStatedLength(const AVStream* stream)
+{
+    const char* demuxer = FFormat->iformat->name;
+    if (std::strcmp(demuxer, "ogg") == 0) {
+        FTornPage = EndsInsideOggPage(*FFile);
+        return;
+    }
+    if (std::strcmp(demuxer, "wav") == 0) {
+        SetWaveStatedLength(stream);
+        return;
+    }
+    // FFmpeg takes an ASF file's play time only while the file is about the
+    // size its header states: a shorter file is held to that play time.
+    if (StartsWith(demuxer, "asf")) {
+        const std::optional<TAsfFileProperties> properties = AsfFileProperties(*FFile);
+        if (properties && FFile->Size() < properties->FileSize)
+            FStatedFrames = static_cast<std::uint64_t>(properties->Seconds * FInfo.Rate);
+        return;
+    }
+    // A length that FFmpeg estimated (from a bitrate, or from the last
+    // timestamps) is no length the file states.
+    const bool ownLength = stream->duration > 0 && stream->duration != AV_NOPTS_VALUE;
+    if (HeaderStatesLength(demuxer) && FFormat->duration_estimation_method == AVFMT_DURATION_FROM_STREAM &&
+        (ownLength || IsSoleStream(FFormat.get(), stream)))
+        FStatedFrames = FInfo.LengthFrames;
+}
+
+// FFmpeg states a wave file's length from its data chunk only while the file
+// holds the chunk whole, and estimates it from the file's size otherwise:
+// the chunk is read here. Its samples are counted exactly where the codec
+// gives each sample its bits (PCM); for other codecs the share of the chunk
+// that is there tells, once the samples that it holds are known.
+void TDecoder::SetWaveStatedLength(const AVStream* stream)
+{
+    const std::optional<TWaveData> data = WaveDataChunk(*FFile);
+    if (!data)
+        return;
+    const std::int64_t present = std::max<std::int64_t>(FFile->Size() - data->Start, 0);
+    if (present >= data->Size)
+        return;
+    const int bits = av_get_exact_bits_per_sample(stream->codecpar->codec_id);
+    const auto frameBits = static_cast<std::int64_t>(bits) * stream->codecpar->ch_layout.nb_channels;
+    if (bits > 0 && frameBits > 0)
+        FStatedFrames = static_cast<std::uint64_t>(data->Size * 8 / frameBits);
+    else
+        FPresentShare = static_cast<double>(present) / static_cast<double>(data->Size);
+}
+
 void TDecoder::SetDamageLimit(const AVStream* stream)
 {
     std::int64_t bytesPerSecond = 0;
@@ -539,6 +646,28 @@ void TDecoder::CheckDamage()
 {
     if (FBadBytes > FMaxBadBytes || FErrors > KMaxConsecutiveErrors)
         EndDamaged(TFaultKind::Damaged, FLastLogLine);
+}
+
+// Nothing more comes: where the file stops is checked against where its
+// header says that it ends.
+void TDecoder::EndDecoding()
+{
+    FFinished = true;
+    CheckStatedEnd();
+}
+
+void TDecoder::CheckStatedEnd()
+{
+    if (FFault.Kind != TFaultKind::None)
+        return;
+    std::uint64_t stated = FStatedFrames;
+    if (stated == 0 && FPresentShare < 1.0 && FDecodedFrames > 0)
+        stated = static_cast<std::uint64_t>(static_cast<double>(FDecodedFrames) / FPresentShare);
+    const double slack = std::max(FInfo.Rate * KMaxMissingSeconds, static_cast<double>(stated) * KMaxMissingShare);
+    if (stated > 0 && static_cast<double>(stated) > static_cast<double>(FDecodedFrames) + slack)
+        FFault = {TFaultKind::CutShort, FDecodedFrames, QString(), stated};
+    else if (FTornPage)
+        FFault = {TFaultKind::CutShort, FDecodedFrames, QString(), 0};
 }
 
 void TDecoder::CountError()
@@ -589,11 +718,11 @@ bool TDecoder::DecodeMore()
             }
         } else if (result == AVERROR_EOF) {
             FlushResampler();
-            FFinished = true;
+            EndDecoding();
         } else if (result != AVERROR(EAGAIN)) {
             CountBadPacket(FLastPacketSize);
         } else if (FInputDone) {
-            FFinished = true;  // drained: no frame can come any more
+            EndDecoding();  // drained: no frame can come any more
         } else {
             FeedPacket();
         }
@@ -637,6 +766,7 @@ void TDecoder::FeedPacket()
         if (FPacket->pos >= 0)
             NotePacketPlace(FPacket->pos, FPacket->size);
         FLastPacketSize = FPacket->size;
+        ++FPackets;
         const int sent = avcodec_send_packet(FCodec.get(), FPacket.get());
         if (sent < 0 && sent != AVERROR(EAGAIN))
             CountBadPacket(FPacket->size);
@@ -652,6 +782,14 @@ bool TDecoder::FixOutput(const AVFrame* frame)
     FOutFixed = true;
     if (av_channel_layout_copy(&FOutLayout.Layout, &frame->ch_layout) < 0)
         return false;
+    // The lengths counted at the rate the stream's parameters gave (an AAC
+    // stream with SBR decodes at twice the rate its header names).
+    const auto rate = static_cast<std::uint32_t>(frame->sample_rate);
+    if (FInfo.Rate > 0 && rate != FInfo.Rate) {
+        FInfo.LengthFrames =
+            static_cast<std::uint64_t>(av_rescale(static_cast<std::int64_t>(FInfo.LengthFrames), rate, FInfo.Rate));
+        FStatedFrames = static_cast<std::uint64_t>(av_rescale(static_cast<std::int64_t>(FStatedFrames), rate, FInfo.Rate));
+    }
     FInfo.Rate = static_cast<std::uint32_t>(frame->sample_rate);
     FInfo.Channels = static_cast<std::uint32_t>(frame->ch_layout.nb_channels);
     FFrameBytes = static_cast<int>(FInfo.Channels) * av_get_bytes_per_sample(FOutFormat);

@@ -1,6 +1,7 @@
 #include "audio/AudioLibVorbis.h"
 
 #include "audio/AudioLibFile.h"
+#include "audio/AudioLibStatedEnd.h"
 
 #include <vorbis/vorbisfile.h>
 
@@ -88,6 +89,7 @@ private:
     TSourceFault FFault;
     std::uint64_t FFrames = 0;
     bool FEnded = false;
+    bool FTornPage = false;  // the file stops inside an Ogg page: it is cut short
 };
 
 bool TVorbisSource::Open()
@@ -106,6 +108,7 @@ bool TVorbisSource::Open()
     FInfo.TagList = TTagListKind::OggVorbis;
     const ogg_int64_t total = ov_pcm_total(FVorbis.get(), -1);
     FInfo.LengthFrames = total > 0 ? static_cast<std::uint64_t>(total) : 0;
+    FTornPage = EndsInsideOggPage(FReader->File);
     return true;
 }
 
@@ -142,6 +145,8 @@ std::size_t TVorbisSource::Read(void* buffer, std::size_t bytes, bool& ended)
         if (frames < 0)
             FFault = {FReader->File.ReadFailed() ? TFaultKind::Read : TFaultKind::Damaged, FFrames,
                       FReader->File.ReadFailed() ? FReader->File.ErrorText() : QString()};
+        else if (frames == 0 && FTornPage)
+            FFault = {TFaultKind::CutShort, FFrames, QString(), 0};
         if (frames <= 0) {
             FEnded = true;
             break;

@@ -60,15 +60,19 @@ struct TSourceOpenError {
 
 // How a source ended early.
 enum class TFaultKind : std::uint8_t {
-    None,     // not (yet): it ended at its end
-    Read,     // the file could not be read further
-    Damaged,  // the data stopped decoding for good
+    None,      // not (yet): it ended at its end
+    Read,      // the file could not be read further
+    Damaged,   // the data stopped decoding for good
+    CutShort,  // the file ends before the length its own header states
 };
 
 struct TSourceFault {
     TFaultKind Kind = TFaultKind::None;
     std::uint64_t Frame = 0;  // sample frames delivered before the fault
     QString Text;             // the system's or the decoder's words, if any
+    // CutShort: the sample frames the header states; 0 when it states no
+    // length but the file plainly stops inside its last block (an Ogg page).
+    std::uint64_t StatedFrames = 0;
 };
 
 // The tag blocks a source may carry.

@@ -30,6 +30,7 @@ enum class TFailureKind : std::uint8_t {
     NotAudio,          // not audio, or not the kind its name says
     CannotDecode,      // a kind that decodes, but something it needs is missing
     Damaged,           // the data stop decoding part-way
+    CutShort,          // the file ends before the length its own header states
     ReadError,         // a read error part-way
     NoSound,           // no audio stream, or one without channels
     NotAudibleRate,    // a sample rate that is not audio

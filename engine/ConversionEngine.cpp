@@ -345,16 +345,14 @@ bool TConversionEngine::ConvertWithBass(const QString& Source, const TOutputName
             report();
     }
     const bool ranOut = !encoderStopped && BASS_ChannelIsActive(streams.EncodingChannel) == BASS_ACTIVE_STOPPED;
-    const TSourceFault fault = SourceFault(streams.Source);
-    const bool faulty = fault.Kind != TFaultKind::None;
-    if (faulty || (cancel && !ranOut)) {
+    // A source that stopped on a fault, before the length it states, or
+    // without giving a sample makes no MP3 file.
+    const std::optional<TFailure> sourceProblem = SourceEndProblem(streams.Source, info.freq);
+    if (sourceProblem || (cancel && !ranOut)) {
         // The file will not be kept: lame need not finish it.
         feed->Stop();
         feed->SetWaitProc({});
-        if (faulty)
-            SetFailure(Report, FaultReason(fault, info.freq));
-        else
-            SetFailure(Report, FailureReason::Cancelled());
+        SetFailure(Report, sourceProblem.value_or(FailureReason::Cancelled()));
         return false;
     }
     // The file is only whole once lame has written its last frames and ended well.

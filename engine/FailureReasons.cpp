@@ -75,6 +75,14 @@ TFailure Damaged(double seconds)
     return {TFailureKind::Damaged, TReasonTexts::tr("The file is damaged at %1.").arg(PlayTime(seconds))};
 }
 
+TFailure CutShort(double seconds, double statedSeconds)
+{
+    if (statedSeconds <= 0)
+        return {TFailureKind::CutShort, TReasonTexts::tr("The file is cut short: it ends at %1.").arg(PlayTime(seconds))};
+    return {TFailureKind::CutShort, TReasonTexts::tr("The file is cut short: it ends at %1 of %2.")
+                                        .arg(PlayTime(seconds), PlayTime(statedSeconds))};
+}
+
 TFailure TooManyChannels(int channels)
 {
     return {TFailureKind::TooManyChannels,

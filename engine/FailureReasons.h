@@ -22,6 +22,9 @@ TFailure NotARegularFile();
 // The file is of a kind that decodes, but something it needs is missing.
 TFailure CannotDecode(const QString& detail);
 TFailure Damaged(double seconds);
+// The file ends at `seconds`, before the `statedSeconds` its header states
+// (0: it states none, but plainly stops inside its last block).
+TFailure CutShort(double seconds, double statedSeconds);
 TFailure TooManyChannels(int channels);
 // `tool`: "lame" or "ffmpeg".
 TFailure ToolMissing(const QString& tool);

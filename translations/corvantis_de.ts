@@ -375,6 +375,14 @@ sind fehlgeschlagen (oder es gab nichts umzuwandeln), 2 falscher Aufruf,
         <source>The file is damaged at %1.</source>
         <translation>Die Datei ist bei %1 beschädigt.</translation>
     </message>
+    <message>
+        <source>The file is cut short: it ends at %1.</source>
+        <translation>Die Datei ist abgeschnitten: Sie endet bei %1.</translation>
+    </message>
+    <message>
+        <source>The file is cut short: it ends at %1 of %2.</source>
+        <translation>Die Datei ist abgeschnitten: Sie endet bei %1 von %2.</translation>
+    </message>
     <message numerus="yes">
         <source>It has %n channels; at most eight can be mixed down to stereo.</source>
         <translation>

@@ -192,25 +192,25 @@ TEST_F(CliFailureReasonTest, SourcesThatAreNoSoundOrCannotBeReachedSaySo)
                   QStringLiteral("failed: ") + own(c.source) + QStringLiteral(": ") + QString::fromLatin1(c.expected));
 }
 
-TEST_F(CliFailureReasonTest, FewBadFramesAndAnEarlyEndStillConvert)
+TEST_F(CliFailureReasonTest, FewBadFramesStillConvertAndAnEarlyEndIsNamed)
 {
     // A few bad frames in an MP3 are skipped, as players skip them.
     const QString fewBad = Own.filePath(QStringLiteral("fewbad.mp3"));
     ASSERT_TRUE(QFile::copy(Source("ten-seconds.mp3"), fewBad));
     for (const double at : {0.2, 0.5, 0.8})
         ASSERT_TRUE(Scramble(fewBad, static_cast<std::int64_t>(QFileInfo(fewBad).size() * at), 500));
-    // A wave file cut short converts what it has.
+    const QString line = LineFor(fewBad, Out.path());
+    EXPECT_TRUE(line.startsWith(QStringLiteral("converted: "))) << line.toStdString();
+    EXPECT_NEAR(ProbeMedia(Out.filePath(QStringLiteral("fewbad.mp3"))).Duration, 10.0, 0.5);  // less the bad frames
+
+    // A wave file cut short says where it ends, and makes no MP3 file.
     QFile tone(Source("tone.wav"));
     ASSERT_TRUE(tone.open(QIODevice::ReadOnly));
     const QString cut = Own.filePath(QStringLiteral("cut.wav"));
     ASSERT_TRUE(WriteFile(cut, tone.read(tone.size() / 2)));
-
-    for (const QString& source : {fewBad, cut}) {
-        const QString line = LineFor(source, Out.path());
-        EXPECT_TRUE(line.startsWith(QStringLiteral("converted: "))) << line.toStdString();
-    }
-    EXPECT_NEAR(ProbeMedia(Out.filePath(QStringLiteral("fewbad.mp3"))).Duration, 10.0, 0.5);  // less the bad frames
-    EXPECT_NEAR(ProbeMedia(Out.filePath(QStringLiteral("cut.mp3"))).Duration, 1.5, 0.1);
+    EXPECT_EQ(LineFor(cut, Out.path()),
+              QStringLiteral("failed: ") + cut + QStringLiteral(": The file is cut short: it ends at 0:01 of 0:03."));
+    EXPECT_FALSE(QFileInfo::exists(Out.filePath(QStringLiteral("cut.mp3"))));
 }
 
 TEST_F(CliFailureReasonTest, MissingToolsAreNamed)

@@ -26,6 +26,18 @@ TEST(FailureReasonsTest, PlayTimesAndOtherPeoplesWords)
               QStringLiteral("lame stopped before the end."));
 }
 
+TEST(FailureReasonsTest, ASourceCutShortSaysWhereItEndsAndOfWhatLengthWhenItStatesOne)
+{
+    const TFailure stated = FailureReason::CutShort(2.1, 5.0);
+    EXPECT_EQ(stated.Kind, TFailureKind::CutShort);
+    EXPECT_EQ(stated.Text, QStringLiteral("The file is cut short: it ends at 0:02 of 0:05."));
+    EXPECT_EQ(FailureReason::CutShort(3725, 7322).Text,
+              QStringLiteral("The file is cut short: it ends at 1:02:05 of 2:02:02."));
+    const TFailure none = FailureReason::CutShort(61, 0);
+    EXPECT_EQ(none.Kind, TFailureKind::CutShort);
+    EXPECT_EQ(none.Text, QStringLiteral("The file is cut short: it ends at 1:01."));
+}
+
 TEST(FailureReasonsTest, AFullDiskIsAKindOfItsOwnAndTheSentenceStaysTheFileSystemsWords)
 {
     const struct {

@@ -439,18 +439,20 @@ TEST_F(PipelineTest, AnExceptionFromTheCallbackPassesOnAndEndsTheEncoder)
     }
 }
 
-TEST_F(PipelineTest, ASourceWithoutSamplesStillConverts)
+TEST_F(PipelineTest, ASourceWithoutSamplesFailsAndLeavesNoFile)
 {
     const QString source = OwnSource("silence.wav");
     ASSERT_TRUE(MakeMedia(source, Tone(2) + Words("-t 0")));
     TRecorder recorder;
-    EXPECT_TRUE(Engine(memAuto).ConvertFile(source, Output("silence.mp3"), recorder.Proc()));
-    ASSERT_FALSE(recorder.Reports.empty());
-    for (const TReport& report : recorder.Reports) {
-        EXPECT_EQ(report.Position, 0);
-        EXPECT_EQ(report.Size, 0);
+    TConversionReport report;
+    EXPECT_FALSE(Engine(memAuto).ConvertFile(source, Output("silence.mp3"), recorder.Proc(), &report));
+    EXPECT_EQ(report.FailureKind, TFailureKind::NoSound) << report.FailureReason.toStdString();
+    for (const TReport& reported : recorder.Reports) {
+        EXPECT_EQ(reported.Position, 0);
+        EXPECT_EQ(reported.Size, 0);
     }
-    EXPECT_TRUE(QFileInfo::exists(Output("silence.mp3")));
+    EXPECT_FALSE(QFileInfo::exists(Output("silence.mp3")));
+    EXPECT_TRUE(HiddenFiles(Out.path()).isEmpty()) << HiddenFiles(Out.path()).join(u' ').toStdString();
     EXPECT_TRUE(NoChildLeft());
 }
 
