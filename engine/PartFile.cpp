@@ -132,10 +132,10 @@ QByteArray RecordedClaim(int folder)
             break;
         size += std::size_t(got);
     }
-    const QByteArray record_text(text.data(), qsizetype(size));
-    if (size < 2 || record_text.indexOf('\0') != record_text.size() - 1)
+    const QByteArray bytes(text.data(), qsizetype(size));
+    if (size < 2 || bytes.indexOf('\0') != bytes.size() - 1)
         return {};
-    const QByteArray claimed = record_text.chopped(1);
+    const QByteArray claimed = bytes.chopped(1);
     return claimed.contains('/') || claimed == "." || claimed == ".." ? QByteArray() : claimed;
 }
 
