@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cerrno>
+#include <climits>
 #include <csignal>
 #include <cstring>
 #include <dirent.h>
@@ -26,6 +27,10 @@ namespace {
 constexpr std::int32_t KMaxTries = 10000;
 // The private folders: ".corvantis-<pid>-<six letters or digits>".
 constexpr char KPrivatePrefix[] = ".corvantis-";
+// In a private folder, beside the MP3 file, the record of the final name
+// that an exclusive create has claimed (or is about to) for that file. An
+// MP3 file's name ends in ".mp3", so it never takes this one.
+constexpr char KClaimRecord[] = "claim";
 
 QByteArray Encoded(const QString& name)
 {
@@ -81,9 +86,106 @@ TMove LinkUnnamed(int file, int folder, const QByteArray& name)
     return MoveResult(::linkat(file, "", folder, name.constData(), AT_EMPTY_PATH) == 0);
 }
 
+// Writes all of `data` to `fd`; false when a write failed.
+bool WriteAll(int fd, const QByteArray& data)
+{
+    for (qsizetype done = 0; done < data.size();) {
+        const ssize_t written = ::write(fd, data.constData() + done, std::size_t(data.size() - done));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        done += written;
+    }
+    return true;
+}
+
+// Records in the private folder `folder` that `name` is claimed: a file
+// holding the name and a NUL, made anew, so that a record cut short by a
+// kill (no NUL) names nothing.
+bool RecordClaim(int folder, const QByteArray& name)
+{
+    ::unlinkat(folder, KClaimRecord, 0);
+    const UniqueFd record(::openat(folder, KClaimRecord, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+    return record.IsValid() && WriteAll(record.Get(), name + '\0');
+}
+
+void DropClaimRecord(int folder)
+{
+    ::unlinkat(folder, KClaimRecord, 0);
+}
+
+// The name that the private folder `folder` records as claimed; empty when
+// it records none (or a record cut short).
+QByteArray RecordedClaim(int folder)
+{
+    const UniqueFd record(::openat(folder, KClaimRecord, O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+    if (!record.IsValid())
+        return {};
+    std::array<char, NAME_MAX + 2> text{};
+    std::size_t size = 0;
+    while (size < text.size()) {
+        const ssize_t got = ::read(record.Get(), text.data() + size, text.size() - size);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            break;
+        size += std::size_t(got);
+    }
+    const QByteArray bytes(text.data(), qsizetype(size));
+    if (size < 2 || bytes.indexOf('\0') != bytes.size() - 1)
+        return {};
+    const QByteArray claimed = bytes.chopped(1);
+    return claimed.contains('/') || claimed == "." || claimed == ".." ? QByteArray() : claimed;
+}
+
+// Removes `name` in `folder` if it is an empty file, as our claim of a name
+// is: a file with bytes in it is never ours to remove.
+void RemoveIfEmpty(int folder, const QByteArray& name)
+{
+    struct stat status {};
+    if (::fstatat(folder, name.constData(), &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(status.st_mode) &&
+        status.st_size == 0)
+        ::unlinkat(folder, name.constData(), 0);
+}
+
+// Moves `from` in the private folder `source` to `to` in `target` where
+// neither a no-replace rename nor a link exists: `to` is claimed by an
+// exclusive create, and the rename replaces that claim. The claim is
+// recorded in `source` before it is made and the record dropped once the
+// file has the name, so that whatever moment a kill comes at, the next
+// clean-up knows an empty file under `to` as ours (RemoveStalePartFolders).
+TMove MoveByClaim(int source, const QByteArray& from, int target, const QByteArray& to)
+{
+    struct stat status {};
+    if (::fstatat(target, to.constData(), &status, AT_SYMLINK_NOFOLLOW) == 0)
+        return TMove::Taken;
+    if (errno != ENOENT || !RecordClaim(source, to))
+        return TMove::Failed;
+    UniqueFd claim(::openat(target, to.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+    if (!claim.IsValid()) {
+        const int error = errno;
+        DropClaimRecord(source);
+        errno = error;
+        return MoveResult(false);
+    }
+    // Closed before it is replaced: FUSE keeps an open file that loses its
+    // name as a hidden ".fuse_hidden…" one.
+    claim.Reset();
+    if (::renameat(source, from.constData(), target, to.constData()) == 0) {
+        DropClaimRecord(source);
+        return TMove::Done;
+    }
+    const int error = errno;
+    RemoveIfEmpty(target, to);
+    DropClaimRecord(source);
+    errno = error;
+    return TMove::Failed;
+}
+
 // Moves `from` in folder `source` to `to` in `target` unless something stands
 // there. File systems that cannot rename without replacing get a hard link
-// instead, and those without links a name claimed first with an exclusive create.
+// instead, and those without links a name claimed first (MoveByClaim).
 TMove MoveWithoutReplacing(int source, const QByteArray& from, int target, const QByteArray& to)
 {
     if (::renameat2(source, from.constData(), target, to.constData(), RENAME_NOREPLACE) == 0)
@@ -96,16 +198,7 @@ TMove MoveWithoutReplacing(int source, const QByteArray& from, int target, const
     }
     if (errno != EPERM && errno != EOPNOTSUPP)
         return MoveResult(false);
-    const UniqueFd claim(::openat(target, to.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
-    if (!claim.IsValid())
-        return MoveResult(false);
-    // Replaces only the empty file claimed just now.
-    if (::renameat(source, from.constData(), target, to.constData()) == 0)
-        return TMove::Done;
-    const int error = errno;
-    ::unlinkat(target, to.constData(), 0);
-    errno = error;
-    return TMove::Failed;
+    return MoveByClaim(source, from, target, to);
 }
 
 using TDirectory = std::unique_ptr<DIR, int (*)(DIR*)>;
@@ -137,6 +230,55 @@ bool ProcessExists(pid_t pid)
     return ::kill(pid, 0) == 0 || errno == EPERM;
 }
 
+// True when a private folder in `parent` of a program that still runs
+// records `name` as its claim.
+bool ClaimedByLivingRun(int parent, const QByteArray& name)
+{
+    const TDirectory entries = OpenEntries(parent);
+    if (!entries)
+        return false;
+    while (const dirent* entry = ::readdir(entries.get())) {
+        const pid_t owner = OwnerOf(entry->d_name);
+        if (owner == 0 || !ProcessExists(owner))
+            continue;
+        const UniqueFd other(::openat(parent, entry->d_name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        if (other.IsValid() && RecordedClaim(other.Get()) == name)
+            return true;
+    }
+    return false;
+}
+
+// The MP3 file in a private folder: its one file beside the claim record.
+QByteArray FileIn(int folder)
+{
+    if (const TDirectory entries = OpenEntries(folder)) {
+        while (const dirent* entry = ::readdir(entries.get())) {
+            struct stat status {};
+            if (std::strcmp(entry->d_name, KClaimRecord) != 0 &&
+                ::fstatat(folder, entry->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(status.st_mode))
+                return entry->d_name;
+        }
+    }
+    return {};
+}
+
+// Ends what a program that died was doing if it died while its file took
+// the name that its private folder `stale` records as claimed; that file
+// was checked whole before the name was claimed. An empty file under the
+// name is the claim and goes (unless a program that still runs claims the
+// name now); the file then takes the name if it is free, else it goes with
+// its folder.
+void FinishStaleClaim(int parent, int stale)
+{
+    const QByteArray claimed = RecordedClaim(stale);
+    if (claimed.isEmpty())
+        return;
+    if (!ClaimedByLivingRun(parent, claimed))
+        RemoveIfEmpty(parent, claimed);
+    if (const QByteArray file = FileIn(stale); !file.isEmpty())
+        MoveByClaim(stale, file, parent, claimed);
+}
+
 // Removes the files in `folder` and then the folder `name` itself, once it
 // is closed (some file systems keep a folder that is open).
 void RemoveFolder(int parent, const char* name, UniqueFd folder)
@@ -148,6 +290,29 @@ void RemoveFolder(int parent, const char* name, UniqueFd folder)
     }
     folder.Reset();
     ::unlinkat(parent, name, AT_REMOVEDIR);
+}
+
+// Where the file planned as `planned` is, in the folder `folder` that was
+// opened for it: `planned` while its folder part still names that folder,
+// else the path the folder has now (it was renamed meanwhile); `planned`
+// when none can be told.
+QString CurrentPath(int folder, const QString& planned)
+{
+    const QString plannedFolder = ExtractFilePath(planned);
+    struct stat atPlanned {}, now {};
+    if (::fstat(folder, &now) != 0 ||
+        (::stat(plannedFolder.isEmpty() ? "." : Encoded(plannedFolder).constData(), &atPlanned) == 0 &&
+         atPlanned.st_dev == now.st_dev && atPlanned.st_ino == now.st_ino))
+        return planned;
+    const QByteArray self = "/proc/self/fd/" + QByteArray::number(folder);
+    std::array<char, PATH_MAX> path{};
+    const ssize_t size = ::readlink(self.constData(), path.data(), path.size());
+    if (size <= 0 || std::size_t(size) == path.size())
+        return planned;
+    const QByteArray current(path.data(), qsizetype(size));
+    if (!current.startsWith('/') || current.endsWith(" (deleted)"))
+        return planned;
+    return IncludeTrailingPathDelimiter(FileNameFromBytes(current)) + ExtractFileName(planned);
 }
 
 }  // namespace
@@ -168,6 +333,7 @@ void RemoveStalePartFolders(int folder)
         // while the folder empties, so that two cleaners never meet.
         if (!stale.IsValid() || ::flock(stale.Get(), LOCK_EX | LOCK_NB) != 0 || ProcessExists(owner))
             continue;
+        FinishStaleClaim(folder, stale.Get());
         RemoveFolder(folder, entry->d_name, std::move(stale));
     }
 }
@@ -185,6 +351,7 @@ void TPartFile::Drop()
     if (FPrivate.IsValid()) {
         if (!FCommitted)
             ::unlinkat(FPrivate.Get(), FName.constData(), 0);
+        DropClaimRecord(FPrivate.Get());
         FPrivate.Reset();
         ::unlinkat(FFolder.Get(), FPrivateName.constData(), AT_REMOVEDIR);
     }
@@ -253,7 +420,7 @@ std::optional<QString> TPartFile::Commit(const TOutputName& destination, TFailur
         case TMove::Done:
             FCommitted = true;
             Drop();
-            return candidate;
+            return CurrentPath(FFolder.Get(), candidate);
         case TMove::Taken:
             continue;
         case TMove::Failed:

@@ -7,8 +7,13 @@
 // anything. Where the file system has no unnamed files (vfat, exfat, some
 // network file systems) the file is made inside a private folder of ours in
 // the destination folder (".corvantis-<pid>-XXXXXX", mode 0700, locked while
-// it is used); such folders left by a program that died are removed by the
-// next conversion into that folder.
+// it is used), and takes its name by a rename that never replaces, else a
+// link, else a rename over an empty file that claimed the name by an
+// exclusive create. The claim is recorded in the private folder before it
+// is made: the next conversion into that folder finds the private folders
+// that a program which died left, gives a whole file of theirs that was
+// taking its name that name (an empty file under it was their claim), and
+// removes the rest.
 
 #include "common/FileNames.h"
 #include "common/UniqueFd.h"
@@ -41,7 +46,8 @@ public:
 
     // Gives the file the name `destination`, or when that is taken by now
     // the next free number of its plain name ("song (2).mp3"), never
-    // replacing anything. The name it took, or the reason it could not.
+    // replacing anything. Where it is now (in the folder's new place when
+    // the folder was renamed meanwhile), or the reason it could not.
     std::optional<QString> Commit(const TOutputName& destination, TFailure& reason);
 
     // Why writing the file went wrong, in the file system's words, as far as
@@ -62,5 +68,6 @@ private:
 };
 
 // Removes the private folders that programs which no longer run left in
-// `folder` (owned by us, unlocked, of a process that no longer exists).
+// `folder` (owned by us, unlocked, of a process that no longer exists),
+// after giving the whole file of one that was taking its name that name.
 void RemoveStalePartFolders(int folder);

@@ -284,25 +284,46 @@ std::optional<TMp3Piece> ReadPiece(TPiece& piece)
     return ReadMp3Piece(bytes.data(), bytes.size());
 }
 
-bool WriteAt(int fd, const char* data, std::size_t size, std::size_t offset)
+// Writes `size` bytes at `offset`: the errno of a write that failed or
+// fell short, 0 when all went through.
+int WriteAt(int fd, const char* data, std::size_t size, std::size_t offset)
 {
     std::size_t written = 0;
     while (written < size) {
         const ssize_t done = ::pwrite(fd, data + written, size - written, off_t(offset + written));
         if (done < 0 && errno == EINTR)
             continue;
-        if (done <= 0)
-            return false;
+        if (done < 0)
+            return errno != 0 ? errno : EIO;
+        if (done == 0)
+            return ENOSPC;
         written += std::size_t(done);
     }
-    return true;
+    return 0;
 }
 
-// The header frame, then the audio frames: the file holds nothing else.
-bool WriteJoined(int fd, const std::string& info, const TMp3Bytes& audio)
+// Cuts the file to `size` bytes where it is longer. Only shrinking: FAT
+// through fusefat refuses to grow a file by ftruncate (EPERM).
+int CutTo(int fd, std::size_t size)
 {
-    return WriteAt(fd, info.data(), info.size(), 0) && WriteAt(fd, audio.data(), audio.size(), info.size()) &&
-           ::ftruncate(fd, off_t(info.size() + audio.size())) == 0;
+    struct stat status {};
+    if (::fstat(fd, &status) != 0)
+        return errno;
+    while (status.st_size > off_t(size) && ::ftruncate(fd, off_t(size)) != 0)
+        if (errno != EINTR)
+            return errno;
+    return 0;
+}
+
+// The header frame, then the audio frames, written in their order: the file
+// holds nothing else. The errno of what failed, 0 when all was written.
+int WriteJoined(int fd, const std::string& info, const TMp3Bytes& audio)
+{
+    if (const int error = WriteAt(fd, info.data(), info.size(), 0))
+        return error;
+    if (const int error = WriteAt(fd, audio.data(), audio.size(), info.size()))
+        return error;
+    return CutTo(fd, info.size() + audio.size());
 }
 
 // The frames of the joined stream: each piece's from its join on, up to the
@@ -414,7 +435,11 @@ TSplitOutcome EncodeInPieces(const TSplitJob& job, int output, const TProgressPr
                             read.front().EncoderDelay, read.back().EncoderPadding);
     if (!info)
         return {TSplitResult::NoJoin, {}};
-    if (!WriteJoined(output, *info, *audio))
-        return {TSplitResult::Failed, FailureReason::OutputIncomplete()};
+    if (const int error = WriteJoined(output, *info, *audio)) {
+        // The whole-file encoding writes the same file from its start, and
+        // says in its own words why writing fails, should it fail again.
+        CutTo(output, 0);
+        return {TSplitResult::NoJoin, FailureReason::OutputFolderNotWritable(error)};
+    }
     return {TSplitResult::Joined, {}};
 }

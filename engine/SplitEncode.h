@@ -58,7 +58,7 @@ struct TSplitJob {
 
 enum class TSplitResult {
     Joined,     // the joined stream is in the output file
-    NoJoin,     // no join could be trusted: encode the source whole
+    NoJoin,     // no join could be trusted, or the joined stream could not be written: encode the source whole
     Failed,     // a piece failed; the reason says why
     Cancelled,
 };

@@ -1,9 +1,13 @@
 #include "engine/WrittenMp3Check.h"
 
+#include "common/UniqueFd.h"
 #include "engine/FailureReasons.h"
 #include "frames/Mp3Check.h"
 
+#include <QByteArray>
+
 #include <cerrno>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -32,17 +36,35 @@ std::int64_t ReadAt(int fd, std::int64_t offset, char* data, std::int64_t size)
     }
 }
 
+// The file `mp3` opened once more, for reading only: a descriptor through
+// which nothing was written. fusefat keeps a position of its own for each
+// open file and reads a request that falls into the cluster where the
+// previous request of that file ended from that old position, not from the
+// offset asked for: read back through the descriptor that wrote it, a
+// partly written last page (which the kernel asks fusefat for) came back
+// with the wrong bytes while the disk held the right ones. A new open also
+// drops what the kernel cached of the file, so that the check reads what
+// the file system holds. An invalid descriptor where the file cannot be
+// opened again (no /proc): then `mp3` itself is read.
+UniqueFd OpenForChecking(int mp3)
+{
+    const QByteArray self = "/proc/self/fd/" + QByteArray::number(mp3);
+    return UniqueFd(::open(self.constData(), O_RDONLY | O_CLOEXEC));
+}
+
 }  // namespace
 
 std::optional<TFailure> CheckWrittenMp3(int mp3)
 {
     if (const int error = Flush(mp3))
         return FailureReason::OutputFolderNotWritable(error);
+    const UniqueFd own = OpenForChecking(mp3);
+    const int file = own.IsValid() ? own.Get() : mp3;
     struct stat status {};
-    if (::fstat(mp3, &status) != 0)
+    if (::fstat(file, &status) != 0)
         return FailureReason::OutputFolderNotWritable(errno);
-    const TMp3Check check = CheckMp3Layout(status.st_size, [mp3](std::int64_t offset, char* data, std::int64_t size) {
-        return ReadAt(mp3, offset, data, size);
+    const TMp3Check check = CheckMp3Layout(status.st_size, [file](std::int64_t offset, char* data, std::int64_t size) {
+        return ReadAt(file, offset, data, size);
     });
     if (!check.Whole())
         return FailureReason::OutputIncomplete();

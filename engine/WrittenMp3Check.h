@@ -10,5 +10,6 @@
 
 // Flushes the file `mp3` (a descriptor) to the disk and checks that it holds
 // whole frames from its tag to its end, as many as its Info frame counts.
-// The reason when it does not.
+// It is read through a descriptor of its own, opened anew. The reason when
+// it does not.
 std::optional<TFailure> CheckWrittenMp3(int mp3);

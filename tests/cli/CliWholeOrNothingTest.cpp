@@ -88,6 +88,19 @@ bool IsPrivateFolder(const QString& folder, const QString& name)
     return name.startsWith(QStringLiteral(".corvantis-")) && QFileInfo(QDir(folder).filePath(name)).isDir();
 }
 
+// An empty file that a private folder in `folder` records as the name its
+// file was taking when the run was killed: the next run removes it.
+bool IsRecordedClaim(const QString& folder, const QString& name)
+{
+    if (QFileInfo(QDir(folder).filePath(name)).size() != 0)
+        return false;
+    for (const QString& entry : Entries(folder))
+        if (IsPrivateFolder(folder, entry) &&
+            ReadFile(QDir(folder).filePath(entry) + QStringLiteral("/claim")) == FileNameBytes(name) + '\0')
+            return true;
+    return false;
+}
+
 // A process that has ended: its id names no process any more.
 long EndedProcess()
 {
@@ -109,7 +122,8 @@ protected:
 
     // Runs of a two-job batch into `out`, each killed at a moment of its
     // own, then what they left: nothing but whole MP3 files and (where
-    // `privateFolders`) folders of theirs that the next run removes.
+    // `privateFolders`) folders of theirs and the empty claim of a name they
+    // record, which the next run removes.
     void KillRunsAtRandomMoments(const QString& out, bool privateFolders)
     {
         QStringList sources;
@@ -130,7 +144,8 @@ protected:
             ::kill(static_cast<pid_t>(process.processId()), SIGKILL);
             ASSERT_TRUE(process.waitForFinished(20000));
             for (const QString& name : Entries(out)) {
-                if ((privateFolders && IsPrivateFolder(out, name)) || checked.contains(name))
+                if ((privateFolders && (IsPrivateFolder(out, name) || IsRecordedClaim(out, name))) ||
+                    checked.contains(name))
                     continue;
                 checked.insert(name);
                 EXPECT_TRUE(name.endsWith(QStringLiteral(".mp3")) && !name.startsWith(u'.'))

@@ -3,6 +3,7 @@
 #include "support/TestMedia.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 TScratchMount::TScratchMount(const QString& options)
 {
@@ -17,17 +18,29 @@ TScratchMount::~TScratchMount()
         RunProgram(QStringLiteral("umount"), {QStringLiteral("-l"), FFolder.path()});
 }
 
-TFatMount::TFatMount()
+TImageMount::TImageMount(const QStringList& format, const QStringList& mount)
 {
-    const QString image = FFolder.filePath(QStringLiteral("fat.img"));
-    FMounted = FFolder.isValid() && QDir(FFolder.path()).mkdir(QStringLiteral("fat")) &&
+    const QString image = FFolder.filePath(QStringLiteral("disk.img"));
+    FMounted = FFolder.isValid() && QFileInfo::exists(QStringLiteral("/dev/fuse")) &&
+               QDir(FFolder.path()).mkdir(QStringLiteral("disk")) &&
                RunProgram(QStringLiteral("truncate"), {QStringLiteral("-s"), QStringLiteral("64M"), image}) &&
-               RunProgram(QStringLiteral("mkfs.vfat"), {image}) &&
-               RunProgram(QStringLiteral("fusefat"), {QStringLiteral("-o"), QStringLiteral("rw+"), image, Path()});
+               RunProgram(format.front(), format.mid(1) + QStringList{image}) &&
+               RunProgram(mount.front(), mount.mid(1) + QStringList{image, Path()});
 }
 
-TFatMount::~TFatMount()
+TImageMount::~TImageMount()
 {
     if (FMounted)
         RunProgram(QStringLiteral("fusermount"), {QStringLiteral("-u"), QStringLiteral("-z"), Path()});
+}
+
+TFatMount::TFatMount()
+    : TImageMount({QStringLiteral("mkfs.vfat")}, {QStringLiteral("fusefat"), QStringLiteral("-o"), QStringLiteral("rw+")})
+{
+}
+
+TNtfsMount::TNtfsMount()
+    : TImageMount({QStringLiteral("mkntfs"), QStringLiteral("-F"), QStringLiteral("-Q"), QStringLiteral("-q")},
+                  {QStringLiteral("ntfs-3g")})
+{
 }

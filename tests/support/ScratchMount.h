@@ -24,20 +24,37 @@ private:
     bool FMounted = false;
 };
 
-// A small FAT file system (an image of its own, mounted through FUSE while
-// the object lives): no unnamed files, no links, no owners.
-class TFatMount {
+// A small file system in an image file of its own (64 MB, sparse), mounted
+// through FUSE while the object lives.
+class TImageMount {
 public:
-    TFatMount();
-    ~TFatMount();
-    TFatMount(const TFatMount&) = delete;
-    TFatMount& operator=(const TFatMount&) = delete;
+    TImageMount(const TImageMount&) = delete;
+    TImageMount& operator=(const TImageMount&) = delete;
+    ~TImageMount();
 
-    // False where it cannot be made (no mkfs.vfat, fusefat or /dev/fuse).
+    // False where it cannot be made (no /dev/fuse, or a program is missing).
     bool IsMounted() const { return FMounted; }
-    QString Path() const { return FFolder.filePath(QStringLiteral("fat")); }
+    QString Path() const { return FFolder.filePath(QStringLiteral("disk")); }
+
+protected:
+    // Makes the image with `format` (the image's path appended to its
+    // arguments) and mounts it with `mount` (image and folder appended).
+    TImageMount(const QStringList& format, const QStringList& mount);
 
 private:
     QTemporaryDir FFolder;
     bool FMounted = false;
+};
+
+// FAT through fusefat: no unnamed files, no no-replace renames, no links,
+// no owners, and no ftruncate that grows a file.
+class TFatMount : public TImageMount {
+public:
+    TFatMount();
+};
+
+// NTFS through ntfs-3g: no unnamed files and no no-replace renames, but links.
+class TNtfsMount : public TImageMount {
+public:
+    TNtfsMount();
 };
