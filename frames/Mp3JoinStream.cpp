@@ -241,9 +241,11 @@ TMp3JoinStep TMp3JoinStream::AddNextPiece(TMp3PieceReader& piece, std::int64_t f
     FHeldFirst = join->JoinAtB;
     FHoldFrames = HeldFramesOf(piece, static_cast<int>(frameSamples));
     FPadding = piece.EncoderPadding();
-    for (std::size_t i = join->JoinAtB; i < warmUp.size(); ++i)
+    for (std::size_t i = join->JoinAtB; i < warmUp.size(); ++i) {
         if (!Hold(std::move(warmUp[i])))
             return Fail();
+        NotePeak(piece.HeldBytes(), 0);
+    }
     return ReadOn(piece);
 }
 
@@ -254,6 +256,7 @@ TMp3JoinStep TMp3JoinStream::ReadOn(TMp3PieceReader& piece)
             return Fail();
         NotePeak(piece.HeldBytes(), 0);
     }
+    NotePeak(piece.HeldBytes(), 0);
     return piece.Failed() ? Fail() : TMp3JoinStep::Joined;
 }
 

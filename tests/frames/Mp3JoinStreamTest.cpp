@@ -206,28 +206,9 @@ TMp3CutFrame Frame(int blockType, int gain)
     return frame;
 }
 
-// A header frame as lame writes one: "Info", flags 0x0F, the LAME extension
-// with a delay of 576 samples and `padding`.
-std::string InfoFrame(int padding)
-{
-    std::string frame(417, '\0');
-    const char header[] = {'\xFF', '\xFB', '\x90', '\x44'};
-    std::memcpy(frame.data(), header, 4);
-    std::memcpy(frame.data() + 36, "Info\0\0\0\x0F", 8);
-    const std::size_t lame = 36 + 8 + 4 + 4 + 100 + 4;
-    std::memcpy(frame.data() + lame, "LAME3.100", 9);
-    frame[lame + 9] = '\x01';
-    const std::uint32_t delayPadding = 576U << 12 | static_cast<std::uint32_t>(padding);
-    frame[lame + 21] = static_cast<char>(delayPadding >> 16);
-    frame[lame + 22] = static_cast<char>(delayPadding >> 8);
-    frame[lame + 23] = static_cast<char>(delayPadding);
-    return frame;
-}
-
 std::string PieceFile(const std::vector<TMp3CutFrame>& frames, int padding = 0)
 {
-    const std::optional<TMp3Bytes> laid = LayMp3MainData(frames);
-    return InfoFrame(padding) + std::string(laid->begin(), laid->end());
+    return PieceFileOf(frames, padding);
 }
 
 // `count` frames of long blocks, each piece's main data its own.
