@@ -143,65 +143,95 @@ void PutBigEndian(std::string& frame, std::size_t at, std::uint32_t value, std::
         frame[at + i] = static_cast<char>(value >> (8 * (count - 1 - i)) & 0xFF);
 }
 
-// The bitrate of each audio frame, when the bytes are whole frames; the
-// loop ends since every frame takes bytes.
-std::optional<std::vector<std::uint32_t>> FrameBitrates(const char* audio, std::size_t size)
-{
-    std::vector<std::uint32_t> bitrates;
-    for (std::size_t at = 0; at < size;) {
-        const std::optional<TMp3FrameHeader> header = ParseMp3FrameHeader(audio + at, size - at);
-        if (!header || static_cast<std::size_t>(header->FrameBytes) > size - at)
-            return std::nullopt;
-        bitrates.push_back(static_cast<std::uint32_t>(header->Bitrate));
-        at += static_cast<std::size_t>(header->FrameBytes);
-    }
-    return bitrates;
-}
-
 // The table of contents as lame fills it: entry i (from 1) is the sum of
 // the bitrates up to and with frame floor(i% of the frames), in 256ths of
 // the sum over all frames, at most 255; entry 0 is 0. Padding bytes do not
 // count.
-std::array<std::uint8_t, KTocBytes> MakeToc(const std::vector<std::uint32_t>& bitrates)
+std::array<std::uint8_t, KTocBytes> MakeToc(const std::vector<std::uint16_t>& bitrates)
 {
-    std::vector<std::uint64_t> sums;
     std::uint64_t sum = 0;
-    for (const std::uint32_t bitrate : bitrates)
-        sums.push_back(sum += bitrate);
+    for (const std::uint16_t bitrate : bitrates)
+        sum += bitrate;
     std::array<std::uint8_t, KTocBytes> toc{};
-    for (std::size_t i = 1; i < toc.size() && sum > 0; ++i)
-        toc[i] = static_cast<std::uint8_t>(std::min<std::uint64_t>(255, 256 * sums[i * sums.size() / 100] / sum));
+    if (sum == 0)
+        return toc;
+    // The points come in the frames' order: one walk sums up to each.
+    std::uint64_t upTo = 0;
+    std::size_t summed = 0;
+    for (std::size_t i = 1; i < toc.size(); ++i) {
+        const std::size_t frame = i * bitrates.size() / 100;
+        for (; summed <= frame; ++summed)
+            upTo += bitrates[summed];
+        toc[i] = static_cast<std::uint8_t>(std::min<std::uint64_t>(255, 256 * upTo / sum));
+    }
     return toc;
 }
 
 }  // namespace
 
-std::optional<std::string> RebuildMp3InfoFrame(const char* model, std::size_t modelSize, const char* audio,
-                                               std::size_t audioSize, int encoderDelay, int encoderPadding)
+std::optional<TMp3InfoFrameBuilder> TMp3InfoFrameBuilder::FromModel(const char* model, std::size_t modelSize)
 {
     const std::optional<TMp3InfoFrame> info = ParseMp3InfoFrame(model, modelSize);
-    const std::optional<std::vector<std::uint32_t>> bitrates = FrameBitrates(audio, audioSize);
     const std::uint32_t fields = KXingFrames | KXingBytes | KXingToc | KXingQuality;
-    if (!info || !info->Lame || info->Kind == TMp3InfoKind::Vbri || (info->Flags & fields) != fields || !bitrates || bitrates->empty() ||
-        encoderDelay < 0 || encoderDelay > 0xFFF || encoderPadding < 0 || encoderPadding > 0xFFF)
+    if (!info || !info->Lame || info->Kind == TMp3InfoKind::Vbri || (info->Flags & fields) != fields)
         return std::nullopt;
     const std::optional<TMp3FrameHeader> header = ParseMp3FrameHeader(model, modelSize);
-    std::string frame(model, static_cast<std::size_t>(header->FrameBytes));
-    const std::uint64_t total = frame.size() + audioSize;
-    if (total > 0xFFFFFFFFU)
+    if (static_cast<std::size_t>(header->FrameBytes) > modelSize)
         return std::nullopt;
-    const std::size_t at = info->Offset;
-    PutBigEndian(frame, at + 8, static_cast<std::uint32_t>(bitrates->size()), 4);
-    PutBigEndian(frame, at + 12, static_cast<std::uint32_t>(total), 4);
-    const std::array<std::uint8_t, KTocBytes> toc = MakeToc(*bitrates);
-    std::copy(toc.begin(), toc.end(), frame.begin() + static_cast<std::ptrdiff_t>(at + 16));
-    const std::size_t lame = info->Lame->Offset;
+    TMp3InfoFrameBuilder builder;
+    builder.FFrame.assign(model, static_cast<std::size_t>(header->FrameBytes));
+    builder.FInfoAt = info->Offset;
+    builder.FLameAt = info->Lame->Offset;
+    return builder;
+}
+
+void TMp3InfoFrameBuilder::AddFrame(int bitrate)
+{
+    FBitrates.push_back(static_cast<std::uint16_t>(bitrate));
+}
+
+void TMp3InfoFrameBuilder::AddAudio(const char* data, std::size_t size)
+{
+    FMusicCrc = LameCrc16(data, size, FMusicCrc);
+    FAudioBytes += size;
+}
+
+std::optional<std::string> TMp3InfoFrameBuilder::Finish(int encoderDelay, int encoderPadding) const
+{
+    const std::uint64_t total = FFrame.size() + FAudioBytes;
+    if (FBitrates.empty() || encoderDelay < 0 || encoderDelay > 0xFFF || encoderPadding < 0 ||
+        encoderPadding > 0xFFF || total > 0xFFFFFFFFU)
+        return std::nullopt;
+    std::string frame = FFrame;
+    PutBigEndian(frame, FInfoAt + 8, static_cast<std::uint32_t>(FBitrates.size()), 4);
+    PutBigEndian(frame, FInfoAt + 12, static_cast<std::uint32_t>(total), 4);
+    const std::array<std::uint8_t, KTocBytes> toc = MakeToc(FBitrates);
+    std::copy(toc.begin(), toc.end(), frame.begin() + static_cast<std::ptrdiff_t>(FInfoAt + 16));
+    const std::size_t lame = FLameAt;
     std::fill(frame.begin() + static_cast<std::ptrdiff_t>(lame + 11), frame.begin() + static_cast<std::ptrdiff_t>(lame + 19), 0);
     PutBigEndian(frame, lame + 21, static_cast<std::uint32_t>(encoderDelay) << 12 | static_cast<std::uint32_t>(encoderPadding), 3);
     PutBigEndian(frame, lame + 28, static_cast<std::uint32_t>(total), 4);
-    PutBigEndian(frame, lame + 32, LameCrc16(audio, audioSize), 2);
+    PutBigEndian(frame, lame + 32, FMusicCrc, 2);
     PutBigEndian(frame, lame + KLameTagCrcAt, LameCrc16(frame.data(), lame + KLameTagCrcAt), 2);
     return frame;
+}
+
+std::optional<std::string> RebuildMp3InfoFrame(const char* model, std::size_t modelSize, const char* audio,
+                                               std::size_t audioSize, int encoderDelay, int encoderPadding)
+{
+    std::optional<TMp3InfoFrameBuilder> builder = TMp3InfoFrameBuilder::FromModel(model, modelSize);
+    if (!builder)
+        return std::nullopt;
+    // The audio must be whole frames; the loop ends since every frame takes bytes.
+    for (std::size_t at = 0; at < audioSize;) {
+        const std::optional<TMp3FrameHeader> header = ParseMp3FrameHeader(audio + at, audioSize - at);
+        if (!header || static_cast<std::size_t>(header->FrameBytes) > audioSize - at)
+            return std::nullopt;
+        builder->AddFrame(header->Bitrate);
+        at += static_cast<std::size_t>(header->FrameBytes);
+    }
+    builder->AddAudio(audio, audioSize);
+    return builder->Finish(encoderDelay, encoderPadding);
 }
 
 std::uint16_t LameCrc16(const char* data, std::size_t size, std::uint16_t crc)

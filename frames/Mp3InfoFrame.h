@@ -37,6 +37,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 enum class TMp3InfoKind : std::uint8_t { Xing, Info, Vbri };
 
@@ -93,3 +94,40 @@ std::uint16_t LameCrc16(const char* data, std::size_t size, std::uint16_t crc = 
 // frame or the audio is not whole frames.
 std::optional<std::string> RebuildMp3InfoFrame(const char* model, std::size_t modelSize, const char* audio,
                                                std::size_t audioSize, int encoderDelay, int encoderPadding);
+
+// The same header frame made while the audio frames go by, without holding
+// them: each frame's bitrate is kept (2 bytes a frame) for the table of
+// contents, whose points are known only once the frame count is, and the
+// music CRC and byte count run on.
+class TMp3InfoFrameBuilder {
+public:
+    // From a model as RebuildMp3InfoFrame takes it; nothing when the model
+    // is not such a frame.
+    static std::optional<TMp3InfoFrameBuilder> FromModel(const char* model, std::size_t modelSize);
+
+    // One audio frame of `bitrate` kbit/s, and then or before its bytes.
+    void AddFrame(int bitrate);
+    // Audio bytes, in the stream's order, in pieces of any size.
+    void AddAudio(const char* data, std::size_t size);
+
+    // The header frame for the frames and bytes added. Nothing when no frame
+    // was added, the delay or padding does not fit in its 12 bits, or the
+    // file would pass 4 GiB.
+    std::optional<std::string> Finish(int encoderDelay, int encoderPadding) const;
+
+    // The header frame's bytes: the model's frame.
+    std::size_t FrameBytes() const { return FFrame.size(); }
+    std::uint64_t AudioFrames() const { return FBitrates.size(); }
+    // The bytes held for the table of contents.
+    std::size_t HeldBytes() const { return FBitrates.size() * sizeof(std::uint16_t); }
+
+private:
+    TMp3InfoFrameBuilder() = default;
+
+    std::string FFrame;             // the model's frame
+    std::size_t FInfoAt = 0;        // of "Xing"/"Info" in it
+    std::size_t FLameAt = 0;        // of the LAME extension in it
+    std::vector<std::uint16_t> FBitrates;
+    std::uint64_t FAudioBytes = 0;
+    std::uint16_t FMusicCrc = 0;
+};

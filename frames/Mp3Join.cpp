@@ -1,6 +1,7 @@
 #include "frames/Mp3Join.h"
 
 #include "frames/Mp3InfoFrame.h"
+#include "frames/Mp3JoinStream.h"
 
 #include <algorithm>
 #include <array>
@@ -30,12 +31,13 @@ std::optional<int> FreeBytesAfter(const TMp3CutFrame& frame, const TMp3FrameHead
     return room - std::min(room, static_cast<int>(frame.MainData.size()));
 }
 
-// The reservoir before each frame of A as A lays them, as far as they lay.
-std::vector<int> FreeBytesBeforeEach(const std::vector<TMp3CutFrame>& a)
+// The reservoir before each frame of the window as the frames lay, from
+// frame First on, as far as they lay.
+std::vector<int> FreeBytesBeforeEach(const TMp3JoinWindow& a)
 {
-    std::vector<int> free{0};
-    for (const TMp3CutFrame& frame : a) {
-        const std::optional<int> after = FreeBytesAfter(frame, frame.Header, free.back());
+    std::vector<int> free{a.FreeBefore};
+    for (const TMp3CutFrame* frame : a.Frames) {
+        const std::optional<int> after = FreeBytesAfter(*frame, frame->Header, free.back());
         if (!after)
             break;
         free.push_back(*after);
@@ -87,12 +89,23 @@ bool MainDataFits(const std::vector<TMp3CutFrame>& b, std::size_t first, int fre
     return first + KMp3CatchUpFrames > b.size();
 }
 
+TMp3JoinWindow WholeMp3JoinWindow(const std::vector<TMp3CutFrame>& a)
+{
+    TMp3JoinWindow window;
+    window.Frames.reserve(a.size());
+    for (const TMp3CutFrame& frame : a)
+        window.Frames.push_back(&frame);
+    return window;
+}
+
 std::optional<int> FreeBytesBefore(const std::vector<TMp3CutFrame>& a, std::size_t joinAtA,
                                    std::optional<int> raisedIndex)
 {
     if (joinAtA == 0 || joinAtA > a.size())
         return std::nullopt;
-    const std::vector<int> free = FreeBytesBeforeEach({a.begin(), a.begin() + static_cast<std::ptrdiff_t>(joinAtA - 1)});
+    TMp3JoinWindow before = WholeMp3JoinWindow(a);
+    before.Frames.resize(joinAtA - 1);
+    const std::vector<int> free = FreeBytesBeforeEach(before);
     if (free.size() < joinAtA)
         return std::nullopt;
     const TMp3CutFrame& last = a[joinAtA - 1];
@@ -104,12 +117,19 @@ std::optional<int> FreeBytesBefore(const std::vector<TMp3CutFrame>& a, std::size
 std::optional<TMp3Join> ChooseMp3Join(const std::vector<TMp3CutFrame>& a, const std::vector<TMp3CutFrame>& b,
                                       std::size_t bStartsAtA, std::size_t cutAtA, bool variableBitrate)
 {
-    const std::size_t first = bStartsAtA + 2;
-    const std::size_t last = std::min({cutAtA, a.size(), bStartsAtA + b.size() - std::min<std::size_t>(b.size(), 1)});
-    if (a.empty() || b.empty() || last < first || !a.front().Header.SameStreamAs(b.front().Header))
+    return ChooseMp3Join(WholeMp3JoinWindow(a), b, bStartsAtA, cutAtA, variableBitrate);
+}
+
+std::optional<TMp3Join> ChooseMp3Join(const TMp3JoinWindow& a, const std::vector<TMp3CutFrame>& b,
+                                      std::size_t bStartsAtA, std::size_t cutAtA, bool variableBitrate)
+{
+    const std::size_t first = std::max(bStartsAtA + 2, a.First + 1);
+    const std::size_t last = std::min({cutAtA, a.End(), bStartsAtA + b.size() - std::min<std::size_t>(b.size(), 1)});
+    if (a.Frames.empty() || b.empty() || last < first || !a[a.First].Header.SameStreamAs(b.front().Header))
         return std::nullopt;
     const auto candidate = [&](std::size_t atA) { return TMp3Join{atA, atA - bStartsAtA, false, std::nullopt}; };
     const auto windowsMeet = [&](std::size_t atA) { return WindowsMeet(a[atA - 1], b[atA - bStartsAtA]); };
+    // freeBefore[i] is the reservoir before A's frame First + i.
     const std::vector<int> freeBefore = FreeBytesBeforeEach(a);
     // The first pass takes seamless joins only, the second any that fits,
     // raising A's last kept frame where that is allowed. Each walks back
@@ -120,18 +140,19 @@ std::optional<TMp3Join> ChooseMp3Join(const std::vector<TMp3CutFrame>& a, const 
             if (!windowsMeet(atA))
                 continue;
             if (pass == 0) {
-                join.Seamless = atA < a.size() && SameFrame(a[atA], b[join.JoinAtB]);
+                join.Seamless = atA < a.End() && SameFrame(a[atA], b[join.JoinAtB]);
                 if (join.Seamless)
                     return join;
                 continue;
             }
             // A's frames lay up to the join (its reservoir before the last kept frame known).
-            if (freeBefore.size() <= atA)
+            const std::size_t at = atA - a.First;
+            if (freeBefore.size() <= at)
                 continue;
-            if (MainDataFits(b, join.JoinAtB, freeBefore[atA]))
+            if (MainDataFits(b, join.JoinAtB, freeBefore[at]))
                 return join;
             if (variableBitrate &&
-                (join.RaisedBitrateIndex = RaiseToFit(a[atA - 1], freeBefore[atA - 1], b, join.JoinAtB)))
+                (join.RaisedBitrateIndex = RaiseToFit(a[atA - 1], freeBefore[at - 1], b, join.JoinAtB)))
                 return join;
         }
     }
@@ -156,18 +177,15 @@ std::optional<TMp3Bytes> JoinMp3Frames(const std::vector<TMp3CutFrame>& a, const
 
 std::optional<TMp3Piece> ReadMp3Piece(const char* data, std::size_t size)
 {
-    const std::optional<TMp3FrameHeader> header = ParseMp3FrameHeader(data, size);
-    if (!header || static_cast<std::size_t>(header->FrameBytes) > size)
+    std::optional<TMp3PieceReader> reader = TMp3PieceReader::Open(MemoryMp3ReadAt(data, size));
+    if (!reader)
         return std::nullopt;
-    const auto infoBytes = static_cast<std::size_t>(header->FrameBytes);
-    const std::optional<TMp3InfoFrame> info = ParseMp3InfoFrame(data, infoBytes);
-    if (!info || !info->Lame)
+    TMp3Piece piece{reader->InfoFrame(), {}, reader->EncoderDelay(), reader->EncoderPadding()};
+    while (std::optional<TMp3CutFrame> frame = reader->Next())
+        piece.Frames.push_back(std::move(*frame));
+    if (reader->Failed() || piece.Frames.empty())
         return std::nullopt;
-    std::optional<std::vector<TMp3CutFrame>> frames = CutMp3MainData(data + infoBytes, size - infoBytes);
-    if (!frames || frames->empty())
-        return std::nullopt;
-    return TMp3Piece{std::string(data, infoBytes), std::move(*frames), info->Lame->EncoderDelay,
-                     info->Lame->EncoderPadding};
+    return piece;
 }
 
 std::optional<TMp3Bytes> JoinMp3Pieces(const TMp3Piece& a, const TMp3Piece& b, const TMp3Join& join)

@@ -37,6 +37,22 @@ bool MainDataFits(const std::vector<TMp3CutFrame>& b, std::size_t first, int fre
 std::optional<int> FreeBytesBefore(const std::vector<TMp3CutFrame>& a, std::size_t joinAtA,
                                    std::optional<int> raisedIndex = std::nullopt);
 
+// A's frames from frame `First` on to its last, as the caller holds them,
+// and the reservoir the frames laid before frame `First` left free: what a
+// join is chosen on while the frames before were laid already.
+struct TMp3JoinWindow {
+    std::vector<const TMp3CutFrame*> Frames;
+    std::size_t First = 0;
+    int FreeBefore = 0;
+
+    // A's frame `atA` (First <= atA < End()).
+    const TMp3CutFrame& operator[](std::size_t atA) const { return *Frames[atA - First]; }
+    std::size_t End() const { return First + Frames.size(); }
+};
+
+// All of A's frames, laid from the start of the stream.
+TMp3JoinWindow WholeMp3JoinWindow(const std::vector<TMp3CutFrame>& a);
+
 // The latest join frame inside B's warm-up (B's frame 0 is A's frame
 // `bStartsAtA`, the cut is A's frame `cutAtA`) that keeps the windows legal
 // and leaves B's main data room: a seamless one preferred; else the latest
@@ -44,6 +60,12 @@ std::optional<int> FreeBytesBefore(const std::vector<TMp3CutFrame>& a, std::size
 // A's last kept frame to the smallest bitrate that does it makes them fit. B's first two frames are never a join frame. Nothing when no
 // frame passes: B must then start from further back.
 std::optional<TMp3Join> ChooseMp3Join(const std::vector<TMp3CutFrame>& a, const std::vector<TMp3CutFrame>& b,
+                                      std::size_t bStartsAtA, std::size_t cutAtA, bool variableBitrate);
+
+// The same on a window of A: join frames before First + 1 are not looked
+// at, and A's reservoir runs from the window's. B's frames need to be held
+// only up to KMp3CatchUpFrames past the cut (or to B's end).
+std::optional<TMp3Join> ChooseMp3Join(const TMp3JoinWindow& a, const std::vector<TMp3CutFrame>& b,
                                       std::size_t bStartsAtA, std::size_t cutAtA, bool variableBitrate);
 
 // The joined audio frames: A's before the join, B's from it on, laid anew.

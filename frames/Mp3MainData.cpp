@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <deque>
 
 namespace {
 
@@ -24,27 +23,6 @@ std::optional<TArea> AreaOf(const TMp3FrameHeader& header)
     if (header.Layer != 3 || header.FrameBytes < offset)
         return std::nullopt;
     return TArea{static_cast<std::size_t>(offset), static_cast<std::size_t>(header.FrameBytes - offset)};
-}
-
-// The main data areas of all frames one after the other: the reservoir as a
-// decoder sees it, with where each frame's area starts in it.
-struct TReservoirBytes {
-    TMp3Bytes Bytes;
-    std::vector<std::size_t> AreaStart;
-};
-
-std::optional<TReservoirBytes> JoinAreas(const char* data, const std::vector<TMp3FrameSpan>& frames)
-{
-    TReservoirBytes all;
-    for (const TMp3FrameSpan& span : frames) {
-        const std::optional<TArea> area = AreaOf(span.Header);
-        if (!area)
-            return std::nullopt;
-        all.AreaStart.push_back(all.Bytes.size());
-        const char* from = data + span.Offset + area->Start;
-        all.Bytes.insert(all.Bytes.end(), from, from + area->Bytes);
-    }
-    return all;
 }
 
 // Writes one frame: header, CRC when it has one, side info and main data area.
@@ -107,39 +85,82 @@ std::optional<std::vector<TMp3FrameSpan>> FindMp3Frames(const char* data, std::s
     return frames;
 }
 
+std::optional<TMp3CutFrame> TMp3MainDataCutter::Fail()
+{
+    FFailed = true;
+    FWaiting.reset();
+    FBytes = {};
+    return std::nullopt;
+}
+
+std::optional<TMp3CutFrame> TMp3MainDataCutter::Push(const TMp3FrameHeader& header, const char* frame)
+{
+    if (FFailed)
+        return std::nullopt;
+    const std::optional<TArea> area = AreaOf(header);
+    if (!area)
+        return Fail();
+    const std::optional<TMp3SideInfo> info =
+        ParseMp3SideInfo(header, frame, static_cast<std::size_t>(header.FrameBytes));
+    if (!info)
+        return Fail();
+    // The frame's main data starts main_data_begin bytes before its area, not
+    // before the stream, and not before the waiting frame's main data ends;
+    // it ends inside its own area.
+    const std::uint64_t areaStart = FAreasEnd;
+    const auto back = static_cast<std::uint64_t>(info->MainDataBegin);
+    const std::uint64_t areaEnd = areaStart + area->Bytes;
+    if (back > areaStart)
+        return Fail();
+    const std::uint64_t start = areaStart - back;
+    if (start + static_cast<std::uint64_t>(info->MainDataBytes()) > areaEnd ||
+        (FWaiting && start < FWaitingStart + static_cast<std::uint64_t>(FWaiting->NeededBytes())))
+        return Fail();
+
+    FBytes.insert(FBytes.end(), frame + area->Start, frame + area->Start + area->Bytes);
+    FAreasEnd = areaEnd;
+    std::optional<TMp3CutFrame> whole;
+    if (FWaiting) {
+        FWaiting->MainData.assign(FBytes.begin() + static_cast<std::ptrdiff_t>(FWaitingStart - FBase),
+                                  FBytes.begin() + static_cast<std::ptrdiff_t>(start - FBase));
+        whole = std::move(FWaiting);
+    }
+    FWaiting = TMp3CutFrame{header, *info, {}};
+    FWaitingStart = start;
+    // No later frame reaches back before the waiting frame's main data.
+    FBytes.erase(FBytes.begin(), FBytes.begin() + static_cast<std::ptrdiff_t>(start - FBase));
+    FBase = start;
+    return whole;
+}
+
+std::optional<TMp3CutFrame> TMp3MainDataCutter::Finish()
+{
+    if (FFailed || !FWaiting)
+        return std::nullopt;
+    std::optional<TMp3CutFrame> last = std::move(FWaiting);
+    FWaiting.reset();
+    last->MainData.assign(FBytes.begin() + static_cast<std::ptrdiff_t>(FWaitingStart - FBase), FBytes.end());
+    FBytes = {};
+    FBase = FAreasEnd;
+    return last;
+}
+
 std::optional<std::vector<TMp3CutFrame>> CutMp3MainData(const char* data, std::size_t size,
                                                         const std::vector<TMp3FrameSpan>& frames)
 {
-    const std::optional<TReservoirBytes> all = JoinAreas(data, frames);
-    if (!all)
-        return std::nullopt;
+    TMp3MainDataCutter cutter;
     std::vector<TMp3CutFrame> cut;
-    std::vector<std::size_t> starts;
-    for (std::size_t i = 0; i < frames.size(); ++i) {
-        const TMp3FrameSpan& span = frames[i];
-        if (span.Offset > size || static_cast<std::size_t>(span.Header.FrameBytes) > size - span.Offset)
+    for (const TMp3FrameSpan& span : frames) {
+        if (span.Offset > size || span.Header.FrameBytes < 0 ||
+            static_cast<std::size_t>(span.Header.FrameBytes) > size - span.Offset)
             return std::nullopt;
-        std::optional<TMp3SideInfo> info =
-            ParseMp3SideInfo(span.Header, data + span.Offset, static_cast<std::size_t>(span.Header.FrameBytes));
-        if (!info)
+        if (std::optional<TMp3CutFrame> whole = cutter.Push(span.Header, data + span.Offset))
+            cut.push_back(std::move(*whole));
+        if (cutter.Failed())
             return std::nullopt;
-        const auto back = static_cast<std::size_t>(info->MainDataBegin);
-        const std::size_t areaEnd =
-            all->AreaStart[i] + static_cast<std::size_t>(span.Header.FrameBytes - MainDataOffset(span.Header));
-        if (back > all->AreaStart[i] || (!starts.empty() && all->AreaStart[i] - back < starts.back()))
-            return std::nullopt;
-        const std::size_t start = all->AreaStart[i] - back;
-        if (start + static_cast<std::size_t>(info->MainDataBytes()) > areaEnd ||
-            (!cut.empty() && start < starts.back() + static_cast<std::size_t>(cut.back().NeededBytes())))
-            return std::nullopt;
-        starts.push_back(start);
-        cut.push_back({span.Header, *info, {}});
     }
-    for (std::size_t i = 0; i < cut.size(); ++i) {
-        const std::size_t end = i + 1 < cut.size() ? starts[i + 1] : all->Bytes.size();
-        cut[i].MainData.assign(all->Bytes.begin() + static_cast<std::ptrdiff_t>(starts[i]),
-                               all->Bytes.begin() + static_cast<std::ptrdiff_t>(end));
-    }
+    if (std::optional<TMp3CutFrame> last = cutter.Finish())
+        cut.push_back(std::move(*last));
     return cut;
 }
 
@@ -151,47 +172,81 @@ std::optional<std::vector<TMp3CutFrame>> CutMp3MainData(const char* data, std::s
     return CutMp3MainData(data, size, *frames);
 }
 
+bool TMp3FrameLayer::Lay(const TMp3CutFrame& frame)
+{
+    const std::optional<TArea> area = AreaOf(frame.Header);
+    if (FFailed || !area || frame.SideInfo.MainDataBytes() > static_cast<int>(frame.MainData.size())) {
+        FFailed = true;
+        return false;
+    }
+    const int back = std::min(FFreeBytes, MaxMainDataBegin(frame.Header.Version));
+    const int room = back + static_cast<int>(area->Bytes);
+    if (frame.NeededBytes() > room) {
+        FFailed = true;
+        return false;
+    }
+    const std::uint64_t frameAt = FHeldAt + FHeld.size();
+    WriteFrame(frame, back, FHeld);
+    // The free parts are the last FFreeBytes bytes of the areas laid; the
+    // frame reaches back into the last `back` of them.
+    while (!FFree.empty() && FFreeBytes - static_cast<int>(FFree.front().second) >= back) {
+        FFreeBytes -= static_cast<int>(FFree.front().second);
+        FFree.pop_front();
+    }
+    if (!FFree.empty() && FFreeBytes > back) {
+        const auto skip = static_cast<std::size_t>(FFreeBytes - back);
+        FFree.front().first += skip;
+        FFree.front().second -= skip;
+    }
+    FFree.emplace_back(frameAt + area->Start, area->Bytes);
+    const auto used = std::min<std::size_t>(frame.MainData.size(), static_cast<std::size_t>(room));
+    std::size_t written = 0;
+    while (written < used) {
+        auto& [at, bytes] = FFree.front();
+        const std::size_t step = std::min(bytes, used - written);
+        std::memcpy(FHeld.data() + (at - FHeldAt), frame.MainData.data() + written, step);
+        written += step;
+        at += step;
+        bytes -= step;
+        if (bytes == 0)
+            FFree.pop_front();
+    }
+    FFreeBytes = room - static_cast<int>(used);
+    // Bytes before the first free one are final.
+    return Flush(FFree.empty() ? FHeldAt + FHeld.size() : FFree.front().first);
+}
+
+bool TMp3FrameLayer::Finish()
+{
+    return !FFailed && Flush(FHeldAt + FHeld.size());
+}
+
+bool TMp3FrameLayer::Flush(std::uint64_t upTo)
+{
+    const auto count = static_cast<std::size_t>(upTo - FHeldAt);
+    if (count == 0)
+        return true;
+    if (!FSink(FHeld.data(), count)) {
+        FFailed = true;
+        return false;
+    }
+    FHeld.erase(FHeld.begin(), FHeld.begin() + static_cast<std::ptrdiff_t>(count));
+    FHeldAt = upTo;
+    return true;
+}
+
 std::optional<TMp3Bytes> LayMp3MainData(const std::vector<TMp3CutFrame>& frames)
 {
     TMp3Bytes out;
-    // Where in `out` the main data bytes still free start, and how many.
-    std::deque<std::pair<std::size_t, std::size_t>> free;  // (offset, bytes) of areas with room left
-    int freeBytes = 0;
-    for (const TMp3CutFrame& frame : frames) {
-        const std::optional<TArea> area = AreaOf(frame.Header);
-        if (!area || frame.SideInfo.MainDataBytes() > static_cast<int>(frame.MainData.size()))
+    TMp3FrameLayer layer([&out](const char* data, std::size_t size) {
+        out.insert(out.end(), data, data + size);
+        return true;
+    });
+    for (const TMp3CutFrame& frame : frames)
+        if (!layer.Lay(frame))
             return std::nullopt;
-        const int back = std::min(freeBytes, MaxMainDataBegin(frame.Header.Version));
-        const int room = back + static_cast<int>(area->Bytes);
-        if (frame.NeededBytes() > room)
-            return std::nullopt;
-        const std::size_t frameAt = out.size();
-        WriteFrame(frame, back, out);
-        // The free areas form the last `freeBytes` bytes of main data areas.
-        while (!free.empty() && freeBytes - static_cast<int>(free.front().second) >= back) {
-            freeBytes -= static_cast<int>(free.front().second);
-            free.pop_front();
-        }
-        if (!free.empty() && freeBytes > back) {
-            const auto skip = static_cast<std::size_t>(freeBytes - back);
-            free.front().first += skip;
-            free.front().second -= skip;
-        }
-        free.emplace_back(frameAt + area->Start, area->Bytes);
-        const auto used = std::min<std::size_t>(frame.MainData.size(), static_cast<std::size_t>(room));
-        std::size_t written = 0;
-        while (written < used) {
-            auto& [at, bytes] = free.front();
-            const std::size_t step = std::min(bytes, used - written);
-            std::memcpy(out.data() + at, frame.MainData.data() + written, step);
-            written += step;
-            at += step;
-            bytes -= step;
-            if (bytes == 0)
-                free.pop_front();
-        }
-        freeBytes = room - static_cast<int>(used);
-    }
+    if (!layer.Finish())
+        return std::nullopt;
     return out;
 }
 

@@ -11,7 +11,11 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 using TMp3Bytes = std::vector<char>;
@@ -49,6 +53,74 @@ std::optional<std::vector<TMp3CutFrame>> CutMp3MainData(const char* data, std::s
 
 // The same from bytes: FindMp3Frames, then CutMp3MainData.
 std::optional<std::vector<TMp3CutFrame>> CutMp3MainData(const char* data, std::size_t size);
+
+// Cuts frames one at a time, as CutMp3MainData cuts them all: a frame's
+// main data is known whole when the next frame says where its own starts,
+// so each frame handed in gives the one before it. Only the reservoir the
+// frames may still reach back into is held (main_data_begin reaches at most
+// 511 bytes back), and the frame waiting for its end.
+class TMp3MainDataCutter {
+public:
+    // Takes the next frame: `frame` holds its bytes, header first,
+    // header.FrameBytes of them. The frame before it, now whole; nothing for
+    // the first frame, or when the frame does not cut (Failed() then says so,
+    // and every later call gives nothing).
+    std::optional<TMp3CutFrame> Push(const TMp3FrameHeader& header, const char* frame);
+    // The last frame: its main data runs to the end of its own area.
+    std::optional<TMp3CutFrame> Finish();
+    bool Failed() const { return FFailed; }
+    // The reservoir bytes held, for the bounds of memory.
+    std::size_t HeldBytes() const { return FBytes.size(); }
+
+private:
+    std::optional<TMp3CutFrame> Fail();
+
+    // Main data areas from reservoir position FBase on; a position counts
+    // the bytes of all areas before it.
+    std::vector<char> FBytes;
+    std::uint64_t FBase = 0;
+    std::uint64_t FAreasEnd = 0;
+    std::optional<TMp3CutFrame> FWaiting;   // its main data, from FWaitingStart on, is not known whole yet
+    std::uint64_t FWaitingStart = 0;
+    bool FFailed = false;
+};
+
+// Takes bytes in order; false when they could not be written.
+using TMp3Sink = std::function<bool(const char* data, std::size_t size)>;
+
+// Lays frames one at a time, as LayMp3MainData lays them all, and hands
+// each byte to the sink as soon as no later frame can write into it: only
+// the frames whose main data areas still have free bytes are held.
+class TMp3FrameLayer {
+public:
+    explicit TMp3FrameLayer(TMp3Sink sink) : FSink(std::move(sink)) {}
+
+    // Lays `frame` (at its header's bitrate and padding) after the frames
+    // laid before. False when its main data does not fit in the reservoir
+    // and its own frame, or the sink refused bytes; the layer is spent then.
+    bool Lay(const TMp3CutFrame& frame);
+    // Hands the bytes held to the sink, the free ones as zeros.
+    bool Finish();
+
+    // The reservoir: the bytes the frames laid leave free for the next
+    // frame's main data (main_data_begin reaches back at most its version's
+    // limit of them).
+    int FreeBytes() const { return FFreeBytes; }
+    // The bytes held that the sink has not had yet.
+    std::size_t HeldBytes() const { return FHeld.size(); }
+    bool Failed() const { return FFailed; }
+
+private:
+    bool Flush(std::uint64_t upTo);
+
+    TMp3Sink FSink;
+    TMp3Bytes FHeld;                // the stream's bytes from FHeldAt on
+    std::uint64_t FHeldAt = 0;
+    // The free parts of main data areas, (stream offset, bytes), oldest first.
+    std::deque<std::pair<std::uint64_t, std::size_t>> FFree;
+    int FFreeBytes = 0;
+    bool FFailed = false;
+};
 
 // Lays `frames` one after the other, each at its header's bitrate and
 // padding: every frame's main data starts as early as the reservoir and

@@ -1,27 +1,37 @@
-// Joins arbitrary frame lists: the first 7 bytes choose where piece B starts
-// in A, where the cut is, CBR or VBR, and how many of the bytes after them
-// are piece A (big-endian, 4 bytes); the rest is piece B. Whatever
-// join is chosen must lay into a stream whose frames cut again, with A's
-// frames before the join and B's after it; pieces with a header frame join
-// into a file whose header frame counts its frames.
+// Joins arbitrary pieces as the program joins them, one after the other
+// while they come: the first byte says how many pieces (2 to 4) and CBR or
+// VBR; then for each piece but the first 2 bytes (where it starts in the
+// piece before, where its cut is) and for each piece but the last 4 bytes
+// (big-endian: how many of the bytes after the control bytes it takes); the
+// rest is the last piece. Whatever the stream takes must lay into a file of
+// whole frames that cut again, whose header frame counts them; whatever it
+// refuses must leave it saying so; nothing may crash.
 
-#include "frames/Mp3Join.h"
-#include "frames/Mp3InfoFrame.h"
+#include "frames/Mp3JoinStream.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 namespace {
 
-void CheckJoined(const TMp3Bytes& joined, std::size_t expectedFrames, std::size_t skip)
+struct TPlace {
+    std::int64_t First = 0;
+    std::int64_t Cut = 0;
+};
+
+void CheckJoined(const std::string& file, const std::string& header, std::size_t expectedFrames)
 {
-    if (joined.size() < skip)
+    if (file.size() < header.size())
         std::abort();
     const std::optional<std::vector<TMp3CutFrame>> again =
-        CutMp3MainData(joined.data() + skip, joined.size() - skip);
-    if (!again || again->size() != expectedFrames)
+        CutMp3MainData(file.data() + header.size(), file.size() - header.size());
+    const std::optional<TMp3InfoFrame> info = ParseMp3InfoFrame(header.data(), header.size());
+    if (!again || again->size() != expectedFrames || !info || info->FrameCount != expectedFrames ||
+        info->ByteCount != file.size())
         std::abort();
 }
 
@@ -29,43 +39,80 @@ void CheckJoined(const TMp3Bytes& joined, std::size_t expectedFrames, std::size_
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size)
 {
-    constexpr std::size_t KControl = 7;
-    if (size < KControl)
+    if (size < 1)
         return 0;
-    const std::size_t bStartsAtA = bytes[0] % 64;
-    const std::size_t cutAtA = bStartsAtA + bytes[1] % 64;
-    const bool variable = bytes[2] & 1;
-    const std::uint32_t aBytes = std::uint32_t{bytes[3]} << 24 | std::uint32_t{bytes[4]} << 16 |
-                                 std::uint32_t{bytes[5]} << 8 | bytes[6];
-    const std::size_t split = KControl + std::min<std::size_t>(aBytes, size - KControl);
+    const std::size_t count = 2 + bytes[0] % 3;
+    const bool variable = bytes[0] & 0x80;
+    const std::size_t control = 1 + 2 * (count - 1) + 4 * (count - 1);
+    if (size < control)
+        return 0;
     const auto* data = reinterpret_cast<const char*>(bytes);
-
-    std::optional<TMp3Piece> a = ReadMp3Piece(data + KControl, split - KControl);
-    std::optional<TMp3Piece> b = ReadMp3Piece(data + split, size - split);
-    const bool pieces = a && b;
-    if (!a)
-        if (std::optional<std::vector<TMp3CutFrame>> frames = CutMp3MainData(data + KControl, split - KControl))
-            a = TMp3Piece{{}, std::move(*frames), 0, 0};
-    if (!b)
-        if (std::optional<std::vector<TMp3CutFrame>> frames = CutMp3MainData(data + split, size - split))
-            b = TMp3Piece{{}, std::move(*frames), 0, 0};
-    if (!a || !b || a->Frames.empty() || b->Frames.empty() || !a->Frames.front().Header.SameStreamAs(b->Frames.front().Header))
-        return 0;
-
-    const std::optional<TMp3Join> join = ChooseMp3Join(a->Frames, b->Frames, bStartsAtA, cutAtA, variable);
-    if (!join)
-        return 0;
-    if (join->JoinAtB + bStartsAtA != join->JoinAtA || join->JoinAtB < 2 || join->JoinAtA > cutAtA)
-        std::abort();
-    const std::size_t frames = join->JoinAtA + b->Frames.size() - join->JoinAtB;
-    const std::optional<TMp3Bytes> joined = JoinMp3Frames(a->Frames, b->Frames, *join);
-    if (!joined)
-        std::abort();
-    CheckJoined(*joined, frames, 0);
-    if (pieces) {
-        const std::optional<TMp3Bytes> file = JoinMp3Pieces(*a, *b, *join);
-        if (file)
-            CheckJoined(*file, frames, a->InfoFrame.size());
+    std::vector<std::string> pieces;
+    std::size_t at = control;
+    for (std::size_t k = 0; k + 1 < count; ++k) {
+        const std::uint8_t* length = bytes + 1 + 2 * (count - 1) + 4 * k;
+        const std::uint32_t take = std::uint32_t{length[0]} << 24 | std::uint32_t{length[1]} << 16 |
+                                   std::uint32_t{length[2]} << 8 | length[3];
+        const std::size_t bytesOf = std::min<std::size_t>(take, size - at);
+        pieces.emplace_back(data + at, bytesOf);
+        at += bytesOf;
     }
+    pieces.emplace_back(data + at, size - at);
+
+    // Places in frames of 1152 samples; the stream's frames may be of 576.
+    std::vector<TPlace> places{{0, 0}};
+    for (std::size_t k = 1; k < count; ++k) {
+        const std::uint8_t* place = bytes + 1 + 2 * (k - 1);
+        const std::int64_t first = places.back().First / 1152 + place[0] % 64;
+        places.push_back({first * 1152, (first + place[1] % 64) * 1152});
+    }
+
+    std::string file;
+    TMp3JoinStream join(
+        [&file](const char* chunk, std::size_t chunkSize) {
+            file.append(chunk, chunkSize);
+            return true;
+        },
+        {variable, 100 * 1152});
+    bool failed = false;
+    for (std::size_t k = 0; k < count && !failed; ++k) {
+        const TMp3JoinStep step =
+            join.AddPiece(MemoryMp3ReadAt(pieces[k].data(), pieces[k].size()), places[k].First, places[k].Cut);
+        if (step == TMp3JoinStep::NeedsMoreWarmUp) {
+            // Added again as it is: refused again, and the stream still whole.
+            if (join.AddPiece(MemoryMp3ReadAt(pieces[k].data(), pieces[k].size()), places[k].First, places[k].Cut) !=
+                TMp3JoinStep::NeedsMoreWarmUp)
+                std::abort();
+            return 0;
+        }
+        failed = step == TMp3JoinStep::Failed;
+        if (join.HeldFrames() > 0 && join.PeakHeldFrames() < join.HeldFrames())
+            std::abort();
+    }
+    const std::optional<std::string> header = join.Finish();
+    if (failed) {
+        if (header)
+            std::abort();
+        return 0;
+    }
+    if (!header)
+        return 0;
+    // The frames kept: each piece's from its join on, up to the next join.
+    std::size_t frames = 0;
+    const std::vector<TMp3Join>& joins = join.Joins();
+    if (joins.size() + 1 != count)
+        std::abort();
+    for (std::size_t k = 0; k < count; ++k) {
+        const std::optional<TMp3Piece> piece = ReadMp3Piece(pieces[k].data(), pieces[k].size());
+        if (!piece)
+            std::abort();
+        const std::size_t from = k == 0 ? 0 : joins[k - 1].JoinAtB;
+        const std::size_t to = k + 1 < count ? joins[k].JoinAtA : piece->Frames.size();
+        if (to <= from || to > piece->Frames.size())
+            std::abort();
+        frames += to - from;
+    }
+    file.replace(0, header->size(), *header);
+    CheckJoined(file, *header, frames);
     return 0;
 }

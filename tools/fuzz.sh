@@ -62,30 +62,36 @@ mp3_frames_seeds() {
     lame --silent -V 4 "$media/short-mono.wav" "$out/lame-mono.mp3"
 }
 
-# The MP3 frames target takes lame's files as frames; the join target two
-# pieces of one tone lame wrote apart, B starting 8 frames before the cut at
-# frame 20, behind 7 bytes that say so (B at frame 12, the cut 8 frames on,
-# CBR or VBR, the bytes of piece A).
+# The MP3 frames target takes lame's files as frames; the join target three
+# pieces of one tone lame wrote apart, each after the first starting 8
+# frames before its cut (B at frame 12, cut at 20; C at 24, cut at 32), each
+# but the last running 4 frames past the next cut, behind the bytes that say
+# so (3 pieces, CBR or VBR, the places, the bytes of A and of B).
 mp3_join_seeds() {
     command -v lame >/dev/null 2>&1 || return 0
     mkdir -p "$seeds/FuzzMp3MainData" "$seeds/FuzzMp3Join"
     cp "$seeds"/FuzzMp3Frames/lame-*.mp3 "$seeds/FuzzMp3MainData/"
-    ffmpeg -hide_banner -loglevel error -y -f lavfi -i "sine=frequency=440:duration=0.8" -ac 2 \
+    ffmpeg -hide_banner -loglevel error -y -f lavfi -i "sine=frequency=440:duration=1.2" -ac 2 "$media/tone-join.wav"
+    ffmpeg -hide_banner -loglevel error -y -i "$media/tone-join.wav" \
         -af atrim=end_sample=$((24 * 1152)) "$media/piece-a.wav"
-    ffmpeg -hide_banner -loglevel error -y -f lavfi -i "sine=frequency=440:duration=0.8" -ac 2 \
-        -af atrim=start_sample=$((12 * 1152)) "$media/piece-b.wav"
+    ffmpeg -hide_banner -loglevel error -y -i "$media/tone-join.wav" \
+        -af atrim=start_sample=$((12 * 1152)):end_sample=$((36 * 1152)) "$media/piece-b.wav"
+    ffmpeg -hide_banner -loglevel error -y -i "$media/tone-join.wav" \
+        -af atrim=start_sample=$((24 * 1152)) "$media/piece-c.wav"
     for mode in cbr vbr; do
-        if [ "$mode" = cbr ]; then options="-b 128 --cbr"; flag='\000'; else options="-V 2"; flag='\001'; fi
-        # shellcheck disable=SC2086
-        lame --silent $options "$media/piece-a.wav" "$media/piece-a.mp3"
-        # shellcheck disable=SC2086
-        lame --silent $options "$media/piece-b.wav" "$media/piece-b.mp3"
-        size=$(stat -c %s "$media/piece-a.mp3")
+        if [ "$mode" = cbr ]; then options="-b 128 --cbr"; flag='\001'; else options="-V 2"; flag='\202'; fi
+        for piece in a b c; do
+            # shellcheck disable=SC2086
+            lame --silent $options "$media/piece-$piece.wav" "$media/piece-$piece.mp3"
+        done
         {
-            printf "\014\010$flag"
-            printf "$(printf '\\%03o\\%03o\\%03o\\%03o' $((size >> 24 & 255)) $((size >> 16 & 255)) \
-                $((size >> 8 & 255)) $((size & 255)))"
-            cat "$media/piece-a.mp3" "$media/piece-b.mp3"
+            printf "$flag\014\010\014\010"
+            for piece in a b; do
+                size=$(stat -c %s "$media/piece-$piece.mp3")
+                printf "$(printf '\\%03o\\%03o\\%03o\\%03o' $((size >> 24 & 255)) $((size >> 16 & 255)) \
+                    $((size >> 8 & 255)) $((size & 255)))"
+            done
+            cat "$media/piece-a.mp3" "$media/piece-b.mp3" "$media/piece-c.mp3"
         } >"$seeds/FuzzMp3Join/$mode.bin"
     done
 }

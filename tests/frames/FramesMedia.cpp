@@ -12,6 +12,7 @@
 #include <id3v2tag.h>
 #include <mpegfile.h>
 
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -193,4 +194,21 @@ std::int64_t FfprobeFrameCount(const QString& path)
         QJsonDocument::fromJson(process.readAllStandardOutput()).object().value(QStringLiteral("streams")).toArray();
     return streams.isEmpty() ? -1
                              : streams.first().toObject().value(QStringLiteral("nb_read_packets")).toString().toLongLong();
+}
+
+std::string PieceFileOf(const std::vector<TMp3CutFrame>& frames, int padding)
+{
+    std::string frame(417, '\0');
+    const char header[] = {'\xFF', '\xFB', '\x90', '\x44'};
+    std::memcpy(frame.data(), header, 4);
+    std::memcpy(frame.data() + 36, "Info\0\0\0\x0F", 8);
+    const std::size_t lame = 36 + 8 + 4 + 4 + 100 + 4;
+    std::memcpy(frame.data() + lame, "LAME3.100", 9);
+    frame[lame + 9] = '\x01';
+    const std::uint32_t delayPadding = 576U << 12 | static_cast<std::uint32_t>(padding);
+    frame[lame + 21] = static_cast<char>(delayPadding >> 16);
+    frame[lame + 22] = static_cast<char>(delayPadding >> 8);
+    frame[lame + 23] = static_cast<char>(delayPadding);
+    const std::optional<TMp3Bytes> laid = LayMp3MainData(frames);
+    return laid ? frame + std::string(laid->begin(), laid->end()) : std::string();
 }

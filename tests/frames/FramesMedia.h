@@ -3,6 +3,7 @@
 // (see TestMedia.h), lame's encoded at test time from WAV tones made there,
 // and copies completed with TagLib as the engine completes its files.
 
+#include "frames/Mp3MainData.h"
 #include "support/MediaSuite.h"
 
 #include <QByteArray>
@@ -10,6 +11,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 extern const TMediaSet KFramesMedia;
@@ -52,3 +54,9 @@ std::int64_t FfprobeFrameCount(const QString& path);
 
 // Words of a text, split at blanks.
 QStringList Words(const char* text);
+
+// A piece file made here: a header frame as lame writes one for MPEG-1
+// layer III at 128 kbit/s, 44.1 kHz, joint stereo ("Info", flags 0x0F, the
+// LAME extension with a delay of 576 samples and `padding`), then `frames`
+// laid (they must lay).
+std::string PieceFileOf(const std::vector<TMp3CutFrame>& frames, int padding = 0);

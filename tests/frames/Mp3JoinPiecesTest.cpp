@@ -6,6 +6,7 @@
 #include "frames/Mp3Join.h"
 
 #include "frames/Mp3Check.h"
+#include "frames/Mp3JoinStream.h"
 #include "support/TestMedia.h"
 
 #include <QDir>
@@ -128,6 +129,32 @@ TEST(Mp3JoinPiecesTest, TwoPiecesOfLameJoinedDecodeStrictlyToTheSourceWithTheErr
             }
             const std::optional<TMp3Join> chosen = ChooseMp3Join(a->Frames, b->Frames, bStart, cut, mode.variable);
             ASSERT_TRUE(chosen);
+            // Joined as the program joins them, while they come: the same join, the same file.
+            {
+                std::string streamed;
+                TMp3JoinStream stream(
+                    [&streamed](const char* data, std::size_t size) {
+                        streamed.append(data, size);
+                        return true;
+                    },
+                    {mode.variable, 100 * KFrameSamples});
+                const QByteArray aBytes = ReadFile(Path(folder, "a.mp3"));
+                const QByteArray bBytes = ReadFile(Path(folder, "b.mp3"));
+                EXPECT_EQ(stream.AddPiece(MemoryMp3ReadAt(aBytes.constData(), static_cast<std::size_t>(aBytes.size())), 0, 0),
+                          TMp3JoinStep::Joined);
+                EXPECT_EQ(stream.AddPiece(MemoryMp3ReadAt(bBytes.constData(), static_cast<std::size_t>(bBytes.size())),
+                                          static_cast<std::int64_t>(bStart) * KFrameSamples,
+                                          static_cast<std::int64_t>(cut) * KFrameSamples),
+                          TMp3JoinStep::Joined);
+                const std::optional<std::string> header = stream.Finish();
+                ASSERT_TRUE(header && streamed.size() >= header->size());
+                streamed.replace(0, header->size(), *header);
+                ASSERT_EQ(stream.Joins().size(), 1U);
+                EXPECT_EQ(stream.Joins().front().JoinAtA, chosen->JoinAtA);
+                const std::optional<TMp3Bytes> joined = JoinMp3Pieces(*a, *b, *chosen);
+                ASSERT_TRUE(joined);
+                EXPECT_TRUE(streamed == std::string(joined->data(), joined->size()));
+            }
             for (const std::optional<TMp3Join>& join : {chosen, LatestJoinLaidAnew(*a, *b, bStart, cut)}) {
                 if (!join)
                     continue;

@@ -2,10 +2,14 @@
 // window rule, the reservoir rule, the seamless preference, the raised
 // bitrate and the fallback when nothing fits.
 
+#include "FramesMedia.h"
+
 #include "frames/Mp3Join.h"
+#include "frames/Mp3JoinStream.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -26,7 +30,13 @@ TMp3CutFrame Frame(int blockType, int neededBytes, int mainDataBegin, int gain =
             channel.BlockType = blockType;
             channel.GlobalGain = gain;
         }
-    frame.SideInfo.Granule[0][0].Part23Length = neededBytes * 8;
+    // Spread over the granules and channels: each holds 12 bits.
+    int bits = neededBytes * 8;
+    for (auto& granule : frame.SideInfo.Granule)
+        for (TMp3GranuleInfo& channel : granule) {
+            channel.Part23Length = std::min(bits, 4095);
+            bits -= channel.Part23Length;
+        }
     frame.MainData.assign(static_cast<std::size_t>(neededBytes), '\x55');
     return frame;
 }
@@ -34,6 +44,26 @@ TMp3CutFrame Frame(int blockType, int neededBytes, int mainDataBegin, int gain =
 std::vector<TMp3CutFrame> Frames(std::size_t count, int gain)
 {
     return std::vector<TMp3CutFrame>(count, Frame(0, 381, 0, gain));
+}
+
+// The join the program takes for the two pieces as files, B starting at
+// A's frame `bStarts`: A's frames from bStarts + 1 on held, those before laid.
+std::optional<TMp3Join> StreamJoin(const std::vector<TMp3CutFrame>& a, const std::vector<TMp3CutFrame>& b,
+                                   std::size_t bStarts, std::size_t cut, bool variable)
+{
+    const std::string aFile = PieceFileOf(a);
+    const std::string bFile = PieceFileOf(b);
+    constexpr std::int64_t KSamples = 1152;
+    // Held: the frames of these samples and the delay of 576, and one more.
+    const auto held = static_cast<std::int64_t>(a.size() - bStarts - 3) * KSamples;
+    TMp3JoinStream join([](const char*, std::size_t) { return true; }, {variable, held});
+    if (aFile.empty() || bFile.empty() ||
+        join.AddPiece(MemoryMp3ReadAt(aFile.data(), aFile.size()), 0, 0) != TMp3JoinStep::Joined ||
+        join.AddPiece(MemoryMp3ReadAt(bFile.data(), bFile.size()), static_cast<std::int64_t>(bStarts) * KSamples,
+                      static_cast<std::int64_t>(cut) * KSamples) != TMp3JoinStep::Joined ||
+        !join.Finish())
+        return std::nullopt;
+    return join.Joins().front();
 }
 
 }  // namespace
@@ -78,6 +108,11 @@ TEST(Mp3JoinTest, TheJoinFrameFollowsTheWindowAndReservoirRules)
         EXPECT_EQ(join->RaisedBitrateIndex, c.raisedTo);
         // The joined frames lay into a stream.
         EXPECT_TRUE(JoinMp3Frames(a, b, *join));
+        // The program's join, on the frames it holds, takes the same.
+        const std::optional<TMp3Join> streamed = StreamJoin(a, b, bStarts, cut, c.variable);
+        ASSERT_TRUE(streamed);
+        EXPECT_EQ(streamed->JoinAtA, join->JoinAtA);
+        EXPECT_EQ(streamed->RaisedBitrateIndex, join->RaisedBitrateIndex);
     }
 }
 
