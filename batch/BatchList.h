@@ -5,11 +5,14 @@
 
 #include "common/FileNames.h"
 #include "engine/AudrelTypes.h"
+#include "engine/ConversionJob.h"
 
 #include <QString>
 
 #include <functional>
 #include <memory>
+#include <type_traits>
+#include <utility>
 
 // The files of one batch, in list order. Indexes run from 0 to Count() - 1 and
 // shift down when an item is removed. Called on the user-interface thread only.
@@ -50,23 +53,32 @@ using TConvertFileFunc = std::function<bool(const QString& Source, const TOutput
 
 class TConversionEngine;
 
-// The converter that EngineConverter makes. A batch that finds it behind a
-// TConvertFileFunc (std::function::target) may give a source several cores
-// at once: the engine then encodes a long source in pieces.
-struct TEngineConverter {
-    std::shared_ptr<const TConversionEngine> Engine;  // a copy, shared by the worker threads
+// A converter as a batch takes it: the engine (which declares what it can
+// do: split a long source into units of work), or a plain function that
+// converts a whole file (stand-ins of tests, or what else a front end
+// likes), taken as a converter of one unit a file that cannot split.
+class TBatchConverter {
+public:
+    TBatchConverter() = default;
+    TBatchConverter(std::shared_ptr<const TConverter> converter) : FConverter(std::move(converter)) {}
+    template <typename Function,
+              typename = std::enable_if_t<std::is_constructible_v<TConvertFileFunc, Function> &&
+                                          !std::is_convertible_v<Function, std::shared_ptr<const TConverter>>>>
+    TBatchConverter(Function&& convertFile) : FConverter(FunctionConverter(TConvertFileFunc(std::forward<Function>(convertFile))))
+    {
+    }
 
-    bool operator()(const QString& Source, const TOutputName& Destination, const TProgressProc& ProgressProc,
-                    TConversionReport& Report) const;
-    // The same on up to `Cores` cores at once.
-    bool InPieces(const QString& Source, const TOutputName& Destination, int Cores, const TProgressProc& ProgressProc,
-                  TConversionReport& Report) const;
-    // The engine may use more than one core for a file ("Use every core for
-    // long files"), in pieces of this many seconds at least.
-    bool SplitsLongFiles() const;
-    double MinPieceSeconds() const;
+    const TConverter* operator->() const { return FConverter.get(); }
+    const TConverter& operator*() const { return *FConverter; }
+    explicit operator bool() const { return FConverter != nullptr; }
+
+    // A converter of one unit a file that runs `convertFile` (which may be empty: every file then fails).
+    static std::shared_ptr<const TConverter> FunctionConverter(TConvertFileFunc convertFile);
+
+private:
+    std::shared_ptr<const TConverter> FConverter;
 };
 
-// A converter that works with a copy of the engine and its settings, so that
-// the worker threads share nothing with the front end.
-TConvertFileFunc EngineConverter(const TConversionEngine& engine);
+// The engine as the batch's converter: a copy of it and its settings, so
+// that the worker threads share nothing with the front end.
+TBatchConverter EngineConverter(const TConversionEngine& engine);

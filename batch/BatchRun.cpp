@@ -17,33 +17,6 @@
 #include <mutex>
 #include <utility>
 
-bool TEngineConverter::operator()(const QString& Source, const TOutputName& Destination,
-                                  const TProgressProc& ProgressProc, TConversionReport& Report) const
-{
-    return Engine->ConvertFile(Source, Destination, ProgressProc, &Report);
-}
-
-bool TEngineConverter::InPieces(const QString& Source, const TOutputName& Destination, int Cores,
-                                const TProgressProc& ProgressProc, TConversionReport& Report) const
-{
-    return Engine->ConvertFile(Source, Destination, ProgressProc, &Report, Cores);
-}
-
-bool TEngineConverter::SplitsLongFiles() const
-{
-    return Engine->SplitLongFiles();
-}
-
-double TEngineConverter::MinPieceSeconds() const
-{
-    return Engine->MinPieceSeconds();
-}
-
-TConvertFileFunc EngineConverter(const TConversionEngine& engine)
-{
-    return TEngineConverter{std::make_shared<const TConversionEngine>(engine)};
-}
-
 namespace {
 
 constexpr int KTickMilliseconds = 50;  // between looks at the conversions' reports
@@ -112,23 +85,25 @@ private:
     std::vector<std::pair<std::size_t, TPlayTime>> FFresh;
 };
 
-// What a conversion on the pool ends with.
-struct TBatchRun::TJobResult {
-    bool Converted = false;
-    TConversionReport Report;
+// What a unit of work on the pool ends with.
+struct TBatchRun::TUnitResult {
     bool Thrown = false;  // an exception escaped the converter
     QString ErrorText;    // its message, if it had one
 };
 
-// A conversion that may run at once with others: the item in hand there.
+// A file in hand, and the units of its conversion.
 struct TBatchRun::TLane {
     bool Busy = false;
-    int Cores = 0;        // held by the conversion in hand
-    double Fraction = 0;  // of it done, by its latest report
+    double Fraction = 0;  // of the file done, by its units' latest reports
     TWorkItem Item;
     int ListIndex = -1;  // the item's place in the list now
-    std::shared_ptr<TLatestReport> Latest;
-    QFutureWatcher<TJobResult>* Watcher = nullptr;  // a child of the run
+    std::shared_ptr<TConversionJob> Job;
+    int Units = 0;
+    int NextUnit = 0;    // the next unit to run
+    int EndedUnits = 0;
+    std::vector<std::shared_ptr<TLatestReport>> Latest;            // each unit's newest report
+    std::vector<std::optional<std::pair<std::int64_t, std::int64_t>>> Reports;  // each unit's last taken
+    std::optional<QString> Error;  // what escaped one of its units
 };
 
 namespace {
@@ -136,8 +111,7 @@ namespace {
 // Runs on a thread of the pool. Nothing may escape it: what the converter
 // throws is handed back, and the run ends the batch with it.
 template <typename Result, typename Latest>
-Result ConvertItem(const TConvertFileFunc& convertFile, const TWorkItem& item, Latest& latest,
-                   const std::atomic<bool>& stop)
+Result RunUnitOf(TConversionJob& job, int unit, Latest& latest, const std::atomic<bool>& stop)
 {
     Result result;
     const TProgressProc report = [&](std::int64_t Position, std::int64_t Size, bool& Cancel) {
@@ -145,7 +119,7 @@ Result ConvertItem(const TConvertFileFunc& convertFile, const TWorkItem& item, L
         Cancel = stop.load();
     };
     try {
-        result.Converted = convertFile && convertFile(item.Source, item.Destination, report, result.Report);
+        job.RunUnit(unit, report);
     } catch (const std::exception& error) {
         result.Thrown = true;
         result.ErrorText = QString::fromLocal8Bit(error.what());
@@ -155,13 +129,39 @@ Result ConvertItem(const TConvertFileFunc& convertFile, const TWorkItem& item, L
     return result;
 }
 
+// A file's progress from its units' reports: one unit's as it is (in the
+// converter's own measure); several summed, the size of a unit that has not
+// told it yet taken as the others' mean.
+std::pair<std::int64_t, std::int64_t> FileReport(
+    const std::vector<std::optional<std::pair<std::int64_t, std::int64_t>>>& reports, int endedWithout)
+{
+    if (reports.size() == 1)
+        return reports.front().value_or(std::pair<std::int64_t, std::int64_t>{0, 0});
+    std::int64_t position = 0;
+    std::int64_t size = 0;
+    int sized = 0;
+    for (const auto& report : reports)
+        if (report) {
+            position += report->first;
+            if (report->second > 0) {
+                size += report->second;
+                ++sized;
+            }
+        }
+    const int unsized = int(reports.size()) - sized - endedWithout;
+    if (sized > 0 && unsized > 0)
+        size += size / sized * unsized;
+    return {position, sized > 0 ? size : 0};
+}
+
 }  // namespace
 
-TBatchRun::TBatchRun(TBatchList& list, TConvertFileFunc convertFile, bool sameFolder, QString outputFolder,
-                     int jobs, QObject* parent)
+TBatchRun::TBatchRun(TBatchList& list, TBatchConverter converter, bool sameFolder, QString outputFolder, int jobs,
+                     QObject* parent)
     : QObject(parent),
       FList(list),
-      FConvertFile(std::move(convertFile)),
+      FConverter(converter ? std::move(converter) : TBatchConverter(TConvertFileFunc())),
+      FTraits(FConverter->Traits()),
       FSameFolder(sameFolder),
       FOutputFolder(std::move(outputFolder)),
       FJobs(std::clamp(jobs, 1, KMaxJobs)),
@@ -172,7 +172,7 @@ TBatchRun::TBatchRun(TBatchList& list, TConvertFileFunc convertFile, bool sameFo
 {
     for (int lane = 0; lane < FLanes; ++lane)
         FLaneState.push_back(std::make_unique<TLane>());
-    FPool.setMaxThreadCount(FLanes);
+    FPool.setMaxThreadCount(FJobs);
     FProbePool.setMaxThreadCount(1);
     FTicker->setInterval(KTickMilliseconds);
     connect(FTicker, &QTimer::timeout, this, &TBatchRun::Tick);
@@ -296,112 +296,102 @@ bool TBatchRun::CanStartAnother() const
     return !*FStop && !FFailed && FNextNumber <= Total();
 }
 
-int TBatchRun::FreeCores() const
+// The first file in hand, in list order, with a unit still to run. Once the
+// batch stops these still run: they end at once, and their file with them.
+int TBatchRun::LaneWithWaitingUnit() const
 {
-    int held = 0;
-    for (const std::unique_ptr<TLane>& lane : FLaneState)
-        held += lane->Busy ? lane->Cores : 0;
-    return FJobs - held;
-}
-
-// The engine's converter, when the batch may give a file several cores.
-namespace {
-const TEngineConverter* Splitter(const TConvertFileFunc& convertFile)
-{
-    const TEngineConverter* engine = convertFile.target<TEngineConverter>();
-    return engine && engine->SplitsLongFiles() ? engine : nullptr;
-}
-}  // namespace
-
-// The last file waits when a running conversion ends soon enough that the
-// file, on one core more, still ends sooner.
-bool TBatchRun::LastFileWaitsForACore() const
-{
-    const TEngineConverter* splitter = Splitter(FConvertFile);
-    if (!splitter || FNextNumber != Total())
-        return false;
-    double soonestEnd = 0;
-    for (const std::unique_ptr<TLane>& lane : FLaneState) {
-        const double seconds = lane->Busy ? FPlaySeconds[static_cast<std::size_t>(lane->Item.Number - 1)] : 0;
-        if (seconds > 0 && lane->Fraction > 0) {
-            const double left = std::max(1e-3, (1 - lane->Fraction) * seconds);
-            soonestEnd = soonestEnd > 0 ? std::min(soonestEnd, left) : left;
-        }
+    int first = -1;
+    for (int lane = 0; lane < FLanes; ++lane) {
+        const TLane& state = *FLaneState[static_cast<std::size_t>(lane)];
+        if (state.Busy && state.NextUnit < state.Units &&
+            (first < 0 || state.Item.Number < FLaneState[static_cast<std::size_t>(first)]->Item.Number))
+            first = lane;
     }
-    return BetterAfterNextEnd(FreeCores(), 0, FPlaySeconds[static_cast<std::size_t>(FNextNumber - 1)], soonestEnd,
-                              splitter->MinPieceSeconds());
+    return first;
 }
 
-// Every free lane takes the next item, as long as there is one and a core is free.
+int TBatchRun::FreeLane() const
+{
+    for (int lane = 0; lane < FLanes; ++lane)
+        if (!FLaneState[static_cast<std::size_t>(lane)]->Busy)
+            return lane;
+    return -1;
+}
+
+// Every free core takes a unit: of a file in hand first, else of the next file.
 void TBatchRun::StartConversions()
 {
-    for (int lane = 0; lane < FLanes; ++lane) {
-        if (!CanStartAnother() || FreeCores() < 1 || LastFileWaitsForACore())
+    while (FRunningUnits < FJobs) {
+        if (const int waiting = LaneWithWaitingUnit(); waiting >= 0) {
+            LaunchUnit(waiting);
+            continue;
+        }
+        const int lane = FreeLane();
+        if (!CanStartAnother() || lane < 0)
             return;
-        if (!FLaneState[static_cast<std::size_t>(lane)]->Busy)
-            StartNext(lane);
+        StartNext(lane);
     }
 }
 
 void TBatchRun::StartNext(int lane)
 {
     TLane& state = *FLaneState[static_cast<std::size_t>(lane)];
-    TWorkItem item = FItems[static_cast<std::size_t>(FNextNumber - 1)];
-    state.Cores = Splitter(FConvertFile) ? CoresForStart(FreeCores(), Total() - FNextNumber) : 1;
-    state.Fraction = 0;
+    const TWorkItem item = FItems[static_cast<std::size_t>(FNextNumber - 1)];
+    const int units = UnitsForStart(FJobs - FRunningUnits, Total() - FNextNumber,
+                                    FPlaySeconds[static_cast<std::size_t>(FNextNumber - 1)],
+                                    FTraits.ShortestPieceSeconds, FJobs, FTraits.CanSplit);
     ++FNextNumber;
     state.ListIndex = FNextIndex++;
     if (!FSameFolder && !item.SubFolder.isEmpty())
         MakeFolderPath(IncludeTrailingPathDelimiter(FOutputFolder) + item.SubFolder);  // or the engine says why not
     state.Item = item;
     state.Busy = true;
+    state.Fraction = 0;
+    state.Job = FConverter->Prepare(item.Source, item.Destination, units);
+    state.Units = state.Job ? std::max(1, state.Job->Units()) : 0;
+    state.NextUnit = 0;
+    state.EndedUnits = 0;
+    state.Latest.assign(static_cast<std::size_t>(state.Units), nullptr);
+    state.Reports.assign(static_cast<std::size_t>(state.Units), std::nullopt);
+    state.Error.reset();
     FProgress->Started(static_cast<std::size_t>(item.Number - 1), Now());
     emit FileStarted(lane, state.Item);
-    Launch(lane);
+    if (!state.Job)
+        StopWithError(QString());
 }
 
-void TBatchRun::Launch(int lane)
+void TBatchRun::LaunchUnit(int lane)
 {
     TLane& state = *FLaneState[static_cast<std::size_t>(lane)];
-    state.Latest = std::make_shared<TLatestReport>();
-    state.Watcher = new QFutureWatcher<TJobResult>(this);
-    connect(state.Watcher, &QFutureWatcherBase::finished, this, [this, lane] { JobEnded(lane); });
-    // With more than one core the engine encodes a long source in pieces.
-    TConvertFileFunc convertFile = FConvertFile;
-    if (const TEngineConverter* splitter = Splitter(FConvertFile); splitter && state.Cores > 1)
-        convertFile = [engine = *splitter, cores = state.Cores](const QString& Source, const TOutputName& Destination,
-                                                               const TProgressProc& ProgressProc,
-                                                               TConversionReport& Report) {
-            return engine.InPieces(Source, Destination, cores, ProgressProc, Report);
-        };
-    state.Watcher->setFuture(RunOnPool(FPool, [convertFile = std::move(convertFile), item = state.Item,
-                                                latest = state.Latest, stop = FStop] {
-        return ConvertItem<TJobResult>(convertFile, item, *latest, *stop);
+    const int unit = state.NextUnit++;
+    const auto latest = std::make_shared<TLatestReport>();
+    state.Latest[static_cast<std::size_t>(unit)] = latest;
+    ++FRunningUnits;
+    auto* watcher = new QFutureWatcher<TUnitResult>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, lane, unit, watcher] {
+        const TUnitResult result = watcher->future().result();
+        watcher->deleteLater();
+        UnitEnded(lane, unit, result);
+    });
+    watcher->setFuture(RunOnPool(FPool, [job = state.Job, unit, latest, stop = FStop] {
+        return RunUnitOf<TUnitResult>(*job, unit, *latest, *stop);
     }));
 }
 
-void TBatchRun::JobEnded(int lane)
+void TBatchRun::UnitEnded(int lane, int unit, const TUnitResult& result)
 {
     TLane& state = *FLaneState[static_cast<std::size_t>(lane)];
-    if (!state.Busy || !state.Watcher)
-        return;
+    --FRunningUnits;
     // Its last report counts even when the run has not looked at it yet.
     if (TakeReport(lane))
         TellOverall();
-    const TJobResult result = state.Watcher->future().result();
-    state.Watcher->deleteLater();
-    state.Watcher = nullptr;
-    state.Latest.reset();
-    state.Busy = false;
-    state.Cores = 0;
-    FProgress->Finished(static_cast<std::size_t>(state.Item.Number - 1), Now());
-    if (result.Thrown) {
-        StopWithError(result.ErrorText);
-        FinishWhenIdle();
-        return;
-    }
+    state.Latest[static_cast<std::size_t>(unit)].reset();
+    ++state.EndedUnits;
+    if (result.Thrown && !state.Error)
+        state.Error = result.ErrorText;
+    if (state.EndedUnits == state.Units)
+        FileEnded(lane);
     RunStep([&] {
-        TakeResult(lane, result);
         if (!*FStop && (CanStartAnother() || RunningCount() > 0))
             TellOverall();
         StartConversions();
@@ -411,15 +401,34 @@ void TBatchRun::JobEnded(int lane)
     FinishWhenIdle();
 }
 
+void TBatchRun::FileEnded(int lane)
+{
+    TLane& state = *FLaneState[static_cast<std::size_t>(lane)];
+    const std::shared_ptr<TConversionJob> job = std::move(state.Job);
+    state.Busy = false;
+    state.Latest.clear();
+    state.Reports.clear();
+    FProgress->Finished(static_cast<std::size_t>(state.Item.Number - 1), Now());
+    if (state.Error) {
+        StopWithError(*state.Error);
+        return;
+    }
+    RunStep([&] {
+        TConversionReport report;
+        const bool converted = job && job->Result(report);
+        TakeResult(lane, converted, report);
+    });
+}
+
 // A converted file leaves the list; a failed one is marked with its reason;
 // one stopped by a cancel is left as it was (marked or not by an earlier batch).
-void TBatchRun::TakeResult(int lane, const TJobResult& result)
+void TBatchRun::TakeResult(int lane, bool converted, const TConversionReport& result)
 {
     const TLane& state = *FLaneState[static_cast<std::size_t>(lane)];
     const TWorkItem item = state.Item;
     const int index = state.ListIndex;
-    TConversionReport report = result.Report;
-    if (result.Converted) {
+    TConversionReport report = result;
+    if (converted) {
         if (report.WrittenFile.isEmpty())
             report.WrittenFile = item.Destination.Name();
         FList.Remove(index);
@@ -431,7 +440,7 @@ void TBatchRun::TakeResult(int lane, const TJobResult& result)
         FList.MarkFailed(index, failed.Reason);
         AddFailedFile(item.Number, std::move(failed));
     }
-    emit FileFinished(lane, item, result.Converted, report);
+    emit FileFinished(lane, item, converted, report);
 }
 
 // The items after a removed one move up a place, the items in hand among them.
@@ -498,18 +507,28 @@ void TBatchRun::Tick()
         TellOverall();
 }
 
-// Hands on the newest report of the lane's conversion, if a new one came.
+// Hands on the newest reports of the lane's units, if new ones came.
 bool TBatchRun::TakeReport(int lane)
 {
     TLane& state = *FLaneState[static_cast<std::size_t>(lane)];
-    if (!state.Busy || !state.Latest)
+    if (!state.Busy)
         return false;
-    const auto report = state.Latest->Take();
-    if (!report)
+    bool fresh = false;
+    for (std::size_t unit = 0; unit < state.Latest.size(); ++unit)
+        if (state.Latest[unit])
+            if (const auto report = state.Latest[unit]->Take()) {
+                state.Reports[unit] = *report;
+                fresh = true;
+            }
+    if (!fresh)
         return false;
-    FProgress->Reported(static_cast<std::size_t>(state.Item.Number - 1), report->first, report->second, Now());
-    state.Fraction = report->second > 0 ? std::clamp(double(report->first) / double(report->second), 0.0, 1.0) : 0;
-    emit FileProgress(lane, report->first, report->second);
+    int endedWithout = 0;
+    for (std::size_t unit = 0; unit < state.Reports.size(); ++unit)
+        endedWithout += !state.Reports[unit] && int(unit) < state.NextUnit && !state.Latest[unit] ? 1 : 0;
+    const auto [position, size] = FileReport(state.Reports, endedWithout);
+    FProgress->Reported(static_cast<std::size_t>(state.Item.Number - 1), position, size, Now());
+    state.Fraction = size > 0 ? std::clamp(double(position) / double(size), 0.0, 1.0) : 0;
+    emit FileProgress(lane, position, size);
     return true;
 }
 

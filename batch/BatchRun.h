@@ -14,11 +14,13 @@
 // counts), so a converter may report as often as it likes. The play times
 // of the sources are probed on a thread of their own while the batch goes on.
 //
-// The unit of work is a TWorkItem: a whole source file, on one lane. Cores
-// and lanes are counted apart: once fewer files wait than cores are free, a
-// file that starts takes the cores no waiting file needs, and the engine
-// encodes it in pieces on them (see CoreShare.h); the batch's last file may
-// wait for a conversion that is about to end to take its core too.
+// A file in hand has a lane of its own (a row of the progress window), and
+// its conversion is one or more units of work (TConversionJob): a whole
+// file, or the pieces of a long one. Cores and lanes are counted apart: the
+// cores take units from one queue, the units of the files in hand first,
+// then the next file; once fewer files wait than cores are free, a file
+// that starts is cut into more pieces than there are cores (see
+// CoreShare.h), so that no core idles while a piece waits.
 
 #include "batch/BatchList.h"
 #include "batch/BatchProgress.h"
@@ -53,11 +55,6 @@ struct TWorkItem {
     QString Source;      // full name
     QString Caption;     // the bare name, as the list shows it
     QString SubFolder;   // below the folder it was added with ("Artist/Album")
-    // The range of the source's play time it converts, in seconds: all of it
-    // (0 to a negative end). A long source on several cores is still one
-    // item: the engine cuts it into pieces and joins them itself.
-    double FromSeconds = 0;
-    double ToSeconds = -1;
     // The MP3 file asked for, planned for every item before the first starts.
     TOutputName Destination;
 };
@@ -77,7 +74,7 @@ public:
     // `outputFolder`, which must exist, as far below it as the list's
     // SubFolder says (made as needed). Up to `jobs` files at once (clamped to
     // 1..KMaxJobs). `list` must outlive the run.
-    TBatchRun(TBatchList& list, TConvertFileFunc convertFile, bool sameFolder, QString outputFolder, int jobs,
+    TBatchRun(TBatchList& list, TBatchConverter converter, bool sameFolder, QString outputFolder, int jobs,
               QObject* parent = nullptr);
     // Stops what still runs (as a cancel does) and waits for it to end.
     ~TBatchRun() override;
@@ -88,9 +85,9 @@ public:
     // Before Start: how play times are found.
     void SetPlayTimeProbe(TPlayTimeProbe probe);
 
-    // The number of conversions that may run at once for this list: the
-    // jobs, but no more than the list has files (and at least 1). Each
-    // running conversion has a lane of its own, 0 to Lanes() - 1.
+    // The number of files that may be in hand at once for this list: the
+    // jobs, but no more than the list has files (and at least 1). Each file
+    // in hand has a lane of its own, 0 to Lanes() - 1.
     int Lanes() const { return FLanes; }
 
     // Takes the list as it is now and starts converting. Finished comes,
@@ -111,7 +108,10 @@ public:
     const QString& ErrorMessage() const { return FErrorMessage; }
     // Files in the batch, as the list had them at the start.
     int Total() const { return static_cast<int>(FItems.size()); }
+    // Files in hand.
     int RunningCount() const;
+    // Units of work running now, on as many cores.
+    int RunningUnits() const { return FRunningUnits; }
 
     // Folders (with their trailing delimiter) that received at least one MP3
     // file, each once (names compared as FileNameCase() says), in the order
@@ -148,19 +148,20 @@ signals:
 
 private:
     struct TLane;
-    struct TJobResult;
+    struct TUnitResult;
     class TLatestReport;
     class TProbes;
 
     void PlanDestinations();
     bool CanStartAnother() const;
-    int FreeCores() const;
-    bool LastFileWaitsForACore() const;
+    int LaneWithWaitingUnit() const;
+    int FreeLane() const;
     void StartConversions();
     void StartNext(int lane);
-    void Launch(int lane);
-    void JobEnded(int lane);
-    void TakeResult(int lane, const TJobResult& result);
+    void LaunchUnit(int lane);
+    void UnitEnded(int lane, int unit, const TUnitResult& result);
+    void FileEnded(int lane);
+    void TakeResult(int lane, bool converted, const TConversionReport& result);
     void ForgetRemovedItem(int index);
     void AddFailedFile(int number, TFailedFile failed);
     void AddSuccessfulFolder(const QString& folder);
@@ -176,7 +177,8 @@ private:
     double Now() const;
 
     TBatchList& FList;
-    const TConvertFileFunc FConvertFile;
+    const TBatchConverter FConverter;
+    const TConverterTraits FTraits;
     const bool FSameFolder;
     const QString FOutputFolder;
     const int FJobs;
@@ -189,6 +191,7 @@ private:
     std::vector<std::unique_ptr<TLane>> FLaneState;
     int FNextIndex = 0;   // list position of the next item to start
     int FNextNumber = 1;  // its number
+    int FRunningUnits = 0;
 
     bool FStarted = false;
     bool FCancel = false;

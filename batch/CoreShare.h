@@ -1,17 +1,15 @@
 #pragma once
-// How the cores of a batch are shared out at its end: while files wait, each
-// core takes the next file; once fewer files wait than cores are free, the
-// cores no waiting file needs go to the file that starts, which the engine
-// then encodes in pieces (when it is long enough for them).
+// How a batch shares its cores out: while files wait, each core takes the
+// next file; once fewer files wait than cores are free, the file that starts
+// is cut into pieces (units of work) that any core takes from the same queue
+// as whole files, so that the last files of a batch, or one long file alone,
+// keep every core busy to the end.
 
-// The cores a file that starts now is given: 1, or the free cores that the
-// files waiting after it leave over.
-int CoresForStart(int freeCores, int waitingAfter);
-
-// Whether a file of `seconds` play time that could start now on the cores
-// CoresForStart gives ends sooner when it waits for the running conversion
-// that ends first (in `soonestEnd` seconds of play time) and then takes one
-// core more. Encoding time is taken to follow play time, and a file is cut
-// into pieces of at least `minPieceSeconds`. Only the batch's last file
-// waits so; false while either time is not known (0 or less).
-bool BetterAfterNextEnd(int freeCores, int waitingAfter, double seconds, double soonestEnd, double minPieceSeconds);
+// The units a file that starts now is cut into: 1 while the files waiting
+// after it need the free cores, or when the converter cannot split; else as
+// many pieces of at least `shortestPieceSeconds` as its play time holds (as
+// many as may be while that is not known: the converter then makes no more
+// than the source holds), up to twice the batch's `cores`, so that cores
+// that free up later take pieces of it too.
+int UnitsForStart(int freeCores, int waitingAfter, double seconds, double shortestPieceSeconds, int cores,
+                  bool canSplit);

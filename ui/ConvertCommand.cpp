@@ -205,7 +205,7 @@ void SetButtonCaptions(const QFontMetrics& metrics, QAbstractButton* First, QAbs
     }
 }
 
-TBatchOutcome ConvertFileList(QWidget& window, TBatchList& list, const TConvertFileFunc& convertFile,
+TBatchOutcome ConvertFileList(QWidget& window, TBatchList& list, const TBatchConverter& convertFile,
                               bool sameFolder, const QString& outputFolder,
                               const std::function<void(const QString& folder)>& folderInUse, int jobs,
                               std::chrono::milliseconds notifyAfter)

@@ -39,7 +39,7 @@ enum TBatchOutcome : int {
 // Up to `jobs` files are converted at once. A batch that took longer than
 // `notifyAfter` and ended while `window` was not the active window is also
 // told by a desktop notification (EndNotification), before its summary.
-TBatchOutcome ConvertFileList(QWidget& window, TBatchList& list, const TConvertFileFunc& convertFile,
+TBatchOutcome ConvertFileList(QWidget& window, TBatchList& list, const TBatchConverter& convertFile,
                               bool sameFolder, const QString& outputFolder,
                               const std::function<void(const QString& folder)>& folderInUse = {}, int jobs = 1,
                               std::chrono::milliseconds notifyAfter = KNotifyAfter);

@@ -66,7 +66,7 @@ QString CurrentFileCaption(const QString& fileName, int number, int total)
                              total);
 }
 
-TProgressForm::TProgressForm(TBatchList& list, TConvertFileFunc convertFile, bool sameFolder, QString outputFolder,
+TProgressForm::TProgressForm(TBatchList& list, TBatchConverter convertFile, bool sameFolder, QString outputFolder,
                              QWidget* parent, int jobs)
     : QDialog(parent),
       FRun(std::make_unique<TBatchRun>(list, std::move(convertFile), sameFolder, std::move(outputFolder), jobs)),

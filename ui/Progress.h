@@ -40,7 +40,7 @@ public:
     // `sameFolder` each MP3 file goes next to its source, else into
     // `outputFolder`, which must exist, as far below it as the list's
     // SubFolder says (made as needed). `list` must outlive the window.
-    TProgressForm(TBatchList& list, TConvertFileFunc convertFile, bool sameFolder, QString outputFolder,
+    TProgressForm(TBatchList& list, TBatchConverter convertFile, bool sameFolder, QString outputFolder,
                   QWidget* parent = nullptr, int jobs = 1);
     // Stops what still runs and waits for it (the program quits).
     ~TProgressForm() override;

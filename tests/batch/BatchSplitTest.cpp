@@ -15,38 +15,28 @@
 
 #include <gtest/gtest.h>
 
-TEST(CoreShareTest, SpareCoresGoToTheFileThatStarts)
-{
-    const struct {
-        int freeCores;
-        int waitingAfter;
-        int cores;
-    } cases[] = {{1, 0, 1}, {2, 0, 2}, {2, 1, 1}, {4, 1, 3}, {4, 5, 1}, {0, 0, 1}};
-    for (const auto& c : cases)
-        EXPECT_EQ(CoresForStart(c.freeCores, c.waitingAfter), c.cores) << c.freeCores << " free, " << c.waitingAfter;
-}
-
-TEST(CoreShareTest, TheLastFileWaitsOnlyWhenACoreMoreEndsItSooner)
+TEST(CoreShareTest, SpareCoresCutTheFileThatStartsIntoMorePiecesThanCores)
 {
     const struct {
         const char* name;
         int freeCores;
         int waitingAfter;
         double seconds;
-        double soonestEnd;
-        bool waits;
+        bool canSplit;
+        int units;  // with pieces of 30 s at least, on 4 cores
     } cases[] = {
-        {"another ends at once", 1, 0, 600, 1, true},
-        {"another ends after half the file", 1, 0, 600, 300, false},
-        {"another ends just before half the file", 1, 0, 600, 290, true},
-        {"too short for two pieces", 1, 0, 200, 1, false},
-        {"files still wait", 1, 1, 600, 1, false},
-        {"no end known", 1, 0, 600, 0, false},
-        {"no play time known", 1, 0, 0, 1, false},
-        {"two free, a third soon", 2, 0, 900, 10, true},
+        {"files wait for every free core", 2, 2, 1200, true, 1},
+        {"one core spare", 2, 1, 1200, true, 1},
+        {"alone on four cores: twice the cores", 4, 0, 1200, true, 8},
+        {"two spare cores", 4, 2, 1200, true, 8},
+        {"as many pieces as its length holds", 4, 0, 95, true, 3},
+        {"too short for two pieces", 4, 0, 50, true, 1},
+        {"length not known yet: the most there may be", 4, 0, 0, true, 8},
+        {"the converter cannot split", 4, 0, 1200, false, 1},
+        {"no core free", 0, 0, 1200, true, 1},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(BetterAfterNextEnd(c.freeCores, c.waitingAfter, c.seconds, c.soonestEnd, 120), c.waits) << c.name;
+        EXPECT_EQ(UnitsForStart(c.freeCores, c.waitingAfter, c.seconds, 30, 4, c.canSplit), c.units) << c.name;
 }
 
 class BatchSplitTest : public TAudioLibrarySuite<BatchSplitTest> {};
