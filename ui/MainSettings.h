@@ -1,8 +1,10 @@
 #pragma once
 // The main window's settings as QSettings("Veltrane", "Corvantis") holds them:
 // "SameFolder", "OutputFolder", the four encoding values, "Jobs" and
-// "SplitLongFiles", "IncludeSubFolders", "WindowGeometry" and "LastFolder".
+// "SplitLongFiles", "ExistingFiles", "NamePattern", "IncludeSubFolders",
+// "WindowGeometry" and "LastFolder".
 
+#include "batch/DestinationNames.h"
 #include "engine/EncodingSettings.h"
 
 #include <QStandardPaths>
@@ -20,6 +22,9 @@ struct TWindowSettings {
     std::int32_t Jobs = 0;
     // "Use every core for long files"; corvantis-cli reads it too.
     bool SplitLongFiles = true;
+    // "When an MP3 file of that name exists" and "File names"; corvantis-cli
+    // reads them too.
+    TNamingRules Naming;
     // "Include sub-folders": Add Folder and dropped folders bring their trees.
     bool IncludeSubFolders = false;
     // The window's place, size and state (QWidget::saveGeometry), empty
@@ -39,6 +44,11 @@ QString GetDefaultOutputFolder();
 // Reads every value with its default; a missing "OutputFolder" gives
 // defaultOutputFolder, a stored empty one stays empty.
 TWindowSettings ReadWindowSettings(const QSettings& settings, const QString& defaultOutputFolder);
+
+// "ExistingFiles" (0 number, 1 skip; anything else numbers) and
+// "NamePattern" (a pattern IsValidNamePattern refuses gives the default,
+// and `patternRefused` learns it).
+TNamingRules ReadNamingRules(const QSettings& settings, bool* patternRefused = nullptr);
 
 // The folder that "Add..." and "Add Folder..." open in: the folder last
 // used while it exists, else the user's music folder, else the home folder.
