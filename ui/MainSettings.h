@@ -45,11 +45,6 @@ QString GetDefaultOutputFolder();
 // defaultOutputFolder, a stored empty one stays empty.
 TWindowSettings ReadWindowSettings(const QSettings& settings, const QString& defaultOutputFolder);
 
-// "ExistingFiles" (0 number, 1 skip; anything else numbers) and
-// "NamePattern" (a pattern IsValidNamePattern refuses gives the default,
-// and `patternRefused` learns it).
-TNamingRules ReadNamingRules(const QSettings& settings, bool* patternRefused = nullptr);
-
 // The folder that "Add..." and "Add Folder..." open in: the folder last
 // used while it exists, else the user's music folder, else the home folder.
 QString FileDialogStartFolder(const QString& lastUsed);
