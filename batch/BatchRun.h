@@ -2,7 +2,9 @@
 // One batch run, for the progress window and corvantis-cli alike: it takes
 // the files of a list, converts up to a number of them at once on a thread
 // pool, names their MP3 files (beside the source or in one output folder, as
-// far below it as the list says, never taking a name in use), takes the
+// far below it as the list says or as a name pattern makes from the tags,
+// never taking a name in use; with TNamingRules' emSkip a source whose MP3
+// file exists is skipped, before the first conversion starts), takes the
 // results back into the list (converted files leave it, failed ones are
 // marked with why), collects the folders that received files and the failed
 // files for the summary, and figures the whole batch's share done and time

@@ -829,7 +829,7 @@ oder alle Dateien sind fehlgeschlagen (oder es gab nichts umzuwandeln),
     </message>
     <message>
         <source>This pattern cannot be used: %1.</source>
-        <translation>Dieses Muster geht nicht: %1.</translation>
+        <translation>Dieses Muster ist nicht verwendbar: %1.</translation>
     </message>
     <message>
         <source>The Examples</source>
