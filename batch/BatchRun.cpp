@@ -167,6 +167,7 @@ TBatchRun::TBatchRun(TBatchList& list, TBatchConverter converter, bool sameFolde
       FJobs(std::clamp(jobs, 1, KMaxJobs)),
       FLanes(std::clamp(list.Count(), 1, FJobs)),
       FProbe(&ProbePlayTime),
+      FNameProbe(&InspectNameFields),
       FTicker(new QTimer(this)),
       FProbes(std::make_shared<TProbes>())
 {
@@ -189,6 +190,16 @@ TBatchRun::~TBatchRun()
 void TBatchRun::SetPlayTimeProbe(TPlayTimeProbe probe)
 {
     FProbe = std::move(probe);
+}
+
+void TBatchRun::SetNamingRules(TNamingRules rules)
+{
+    FNaming = std::move(rules);
+}
+
+void TBatchRun::SetNameFieldsProbe(TNameFieldsProbe probe)
+{
+    FNameProbe = std::move(probe);
 }
 
 double TBatchRun::Now() const
@@ -236,36 +247,20 @@ void TBatchRun::Start()
     FStarted = true;
     FElapsed.start();
     RunStep([this] {
-        std::vector<TBatchProgress::TSource> sources;
-        QStringList names;
         for (int index = 0; index < FList.Count(); ++index) {
             TWorkItem item;
             item.Number = index + 1;
             item.Source = FList.FileName(index);
             item.Caption = FList.Caption(index);
             item.SubFolder = FList.SubFolder(index);
-            sources.push_back({GetFileSizeByName(item.Source), ExtractFileExt(item.Source),
-                               IsVideoFile(item.Source) ? QStringLiteral("ffmpeg") : QStringLiteral("decoder")});
-            names += item.Source;
             FItems.push_back(std::move(item));
         }
+        if (NamesNeedTags(FNaming) && FNameProbe && !FItems.empty()) {
+            PlanDestinationsWithTags();
+            return;
+        }
         PlanDestinations();
-        FPlaySeconds.assign(FItems.size(), 0);
-        FProgress = std::make_unique<TBatchProgress>(std::move(sources), FLanes);
-        if (FProbe && !names.isEmpty())
-            FProbePool.start([probes = FProbes, probe = FProbe, names] {
-                for (qsizetype i = 0; i < names.size() && !probes->Stop; ++i) {
-                    try {
-                        const TPlayTime playTime = probe(names[i]);
-                        if (playTime.Seconds > 0 || playTime.UnitsPerSecond > 0)
-                            probes->Put(static_cast<std::size_t>(i), playTime);
-                    } catch (...) {
-                        // A source that cannot be probed weighs by its size.
-                    }
-                }
-            });
-        FTicker->start();
-        StartConversions();
+        BeginConversions();
     });
     FinishWhenIdle();
 }
@@ -278,10 +273,102 @@ void TBatchRun::PlanDestinations()
     std::vector<TNamedSource> sources;
     sources.reserve(FItems.size());
     for (const TWorkItem& item : FItems)
-        sources.push_back({item.Source, item.SubFolder});
-    std::vector<TOutputName> names = PlanDestinationNames(sources, FSameFolder, FOutputFolder);
-    for (std::size_t i = 0; i < FItems.size(); ++i)
-        FItems[i].Destination = std::move(names[i]);
+        sources.push_back({item.Source, item.SubFolder, {}});
+    TakePlannedNames(PlanDestinationNames(sources, FSameFolder, FOutputFolder, FNaming));
+}
+
+// Names from tags: every source is opened for its tags, which takes a while
+// for a large library, so the planning runs on the probes' thread and the
+// batch goes on once it has the names.
+void TBatchRun::PlanDestinationsWithTags()
+{
+    std::vector<TNamedSource> sources;
+    sources.reserve(FItems.size());
+    for (const TWorkItem& item : FItems)
+        sources.push_back({item.Source, item.SubFolder, {}});
+    FPlanning = true;
+    auto* const watcher = new QFutureWatcher<std::vector<TPlannedName>>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher] {
+        watcher->deleteLater();
+        FPlanning = false;
+        RunStep([&] {
+            std::vector<TPlannedName> names = watcher->future().result();
+            if (!*FStop && names.size() == FItems.size()) {
+                TakePlannedNames(std::move(names));
+                BeginConversions();
+            }
+        });
+        FinishWhenIdle();
+    });
+    watcher->setFuture(RunOnPool(FProbePool, [sources = std::move(sources), probe = FNameProbe, stop = FStop,
+                                              sameFolder = FSameFolder, outputFolder = FOutputFolder,
+                                              naming = FNaming]() mutable {
+        for (TNamedSource& source : sources) {
+            if (*stop)
+                return std::vector<TPlannedName>();
+            try {
+                source.Fields = probe(source.Source);
+            } catch (...) {
+                // A source whose tags cannot be read is named as it is.
+                source.Fields = TNameFields{TTags(), SourceBaseName(source.Source)};
+            }
+        }
+        try {
+            return PlanDestinationNames(sources, sameFolder, outputFolder, naming);
+        } catch (...) {
+            return std::vector<TPlannedName>();
+        }
+    }));
+}
+
+// The items take their names; the skipped ones leave the list (nothing has
+// started yet, so the list still holds the items in their order) and the
+// batch, whose other items are numbered anew.
+void TBatchRun::TakePlannedNames(std::vector<TPlannedName> names)
+{
+    std::vector<TWorkItem> kept;
+    kept.reserve(FItems.size());
+    for (std::size_t i = 0; i < FItems.size(); ++i) {
+        TWorkItem item = std::move(FItems[i]);
+        item.Destination = std::move(names[i].Name);
+        if (!names[i].Skipped) {
+            item.Number = static_cast<int>(kept.size()) + 1;
+            kept.push_back(std::move(item));
+            continue;
+        }
+        FList.Remove(static_cast<int>(kept.size()));
+        ++FSkippedCount;
+        item.Number = 0;
+        emit FileSkipped(item, item.Destination.Name());
+    }
+    FItems = std::move(kept);
+}
+
+void TBatchRun::BeginConversions()
+{
+    std::vector<TBatchProgress::TSource> sources;
+    QStringList names;
+    for (const TWorkItem& item : FItems) {
+        sources.push_back({GetFileSizeByName(item.Source), ExtractFileExt(item.Source),
+                           IsVideoFile(item.Source) ? QStringLiteral("ffmpeg") : QStringLiteral("decoder")});
+        names += item.Source;
+    }
+    FPlaySeconds.assign(FItems.size(), 0);
+    FProgress = std::make_unique<TBatchProgress>(std::move(sources), FLanes);
+    if (FProbe && !names.isEmpty())
+        FProbePool.start([probes = FProbes, probe = FProbe, names] {
+            for (qsizetype i = 0; i < names.size() && !probes->Stop; ++i) {
+                try {
+                    const TPlayTime playTime = probe(names[i]);
+                    if (playTime.Seconds > 0 || playTime.UnitsPerSecond > 0)
+                        probes->Put(static_cast<std::size_t>(i), playTime);
+                } catch (...) {
+                    // A source that cannot be probed weighs by its size.
+                }
+            }
+        });
+    FTicker->start();
+    StartConversions();
 }
 
 void TBatchRun::Cancel()
@@ -342,8 +429,10 @@ void TBatchRun::StartNext(int lane)
                                     FTraits.ShortestPieceSeconds, FJobs, FTraits.CanSplit);
     ++FNextNumber;
     state.ListIndex = FNextIndex++;
-    if (!FSameFolder && !item.SubFolder.isEmpty())
+    if (!FSameFolder && !item.SubFolder.isEmpty() && !NamesNeedTags(FNaming))
         MakeFolderPath(IncludeTrailingPathDelimiter(FOutputFolder) + item.SubFolder);  // or the engine says why not
+    else if (NamesNeedTags(FNaming))
+        MakeFolderPath(ExtractFilePath(item.Destination.Plain));  // the pattern's folders
     state.Item = item;
     state.Busy = true;
     state.Fraction = 0;
@@ -476,7 +565,7 @@ void TBatchRun::AddSuccessfulFolder(const QString& folder)
 // its own.
 void TBatchRun::FinishWhenIdle()
 {
-    if (!FStarted || FFinishing || RunningCount() > 0 || CanStartAnother())
+    if (!FStarted || FFinishing || FPlanning || RunningCount() > 0 || CanStartAnother())
         return;
     FFinishing = true;
     FTicker->stop();

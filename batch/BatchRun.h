@@ -2,7 +2,9 @@
 // One batch run, for the progress window and corvantis-cli alike: it takes
 // the files of a list, converts up to a number of them at once on a thread
 // pool, names their MP3 files (beside the source or in one output folder, as
-// far below it as the list says, never taking a name in use), takes the
+// far below it as the list says or as a name pattern makes from the tags,
+// never taking a name in use; with TNamingRules' emSkip a source whose MP3
+// file exists is skipped, before the first conversion starts), takes the
 // results back into the list (converted files leave it, failed ones are
 // marked with why), collects the folders that received files and the failed
 // files for the summary, and figures the whole batch's share done and time
@@ -24,6 +26,7 @@
 
 #include "batch/BatchList.h"
 #include "batch/BatchProgress.h"
+#include "batch/DestinationNames.h"
 #include "engine/PlayTime.h"
 
 #include <QElapsedTimer>
@@ -62,6 +65,10 @@ struct TWorkItem {
 // How a source's play time is found (ProbePlayTime by default).
 using TPlayTimeProbe = std::function<TPlayTime(const QString& source)>;
 
+// How what a name pattern is made of is found for a source (InspectNameFields
+// by default). Called on a thread of the run's own.
+using TNameFieldsProbe = std::function<TNameFields(const QString& source)>;
+
 // The reason of a failed conversion as the user sees it: the converter's,
 // or a general one when it gave none.
 QString FailureReasonText(const TConversionReport& report);
@@ -85,6 +92,14 @@ public:
     // Before Start: how play times are found.
     void SetPlayTimeProbe(TPlayTimeProbe probe);
 
+    // Before Start: how the MP3 files are named (by default as the sources,
+    // numbered when taken), and how a pattern learns each source's tags.
+    // With a pattern other than the default, the tags of every source are
+    // read on a thread of the run before the first conversion starts;
+    // Cancel stops that too.
+    void SetNamingRules(TNamingRules rules);
+    void SetNameFieldsProbe(TNameFieldsProbe probe);
+
     // The number of files that may be in hand at once for this list: the
     // jobs, but no more than the list has files (and at least 1). Each file
     // in hand has a lane of its own, 0 to Lanes() - 1.
@@ -106,7 +121,8 @@ public:
     // ErrorMessage() says what it was. The batch ends once what runs has ended.
     bool Failed() const { return FFailed; }
     const QString& ErrorMessage() const { return FErrorMessage; }
-    // Files in the batch, as the list had them at the start.
+    // Files to convert in the batch: those the list had at the start, less
+    // the skipped ones once the names are planned.
     int Total() const { return static_cast<int>(FItems.size()); }
     // Files in hand.
     int RunningCount() const;
@@ -121,6 +137,9 @@ public:
     // A file stopped by a cancel is not among them.
     const QList<TFailedFile>& FailedFiles() const { return FFailedFiles; }
     int ConvertedCount() const { return FConvertedCount; }
+    // Sources not converted because their MP3 file exists (emSkip). They
+    // left the list as converted ones do, and are neither converted nor failed.
+    int SkippedCount() const { return FSkippedCount; }
     // From Start to the end (so far while it runs).
     std::chrono::nanoseconds Duration() const;
 
@@ -131,6 +150,10 @@ public:
     double Weight(int number) const;
 
 signals:
+    // A source is not converted: the MP3 file `existing` that its name gives
+    // exists (emSkip). Told once the names are planned, before the first
+    // conversion starts, after the list has let it go; `item.Number` is 0.
+    void FileSkipped(const TWorkItem& item, const QString& existing);
     void FileStarted(int lane, const TWorkItem& item);
     // The newest report of the conversion in the lane, in the converter's
     // own measure (Size 0: not known yet). OverallProgress follows.
@@ -153,6 +176,9 @@ private:
     class TProbes;
 
     void PlanDestinations();
+    void PlanDestinationsWithTags();
+    void TakePlannedNames(std::vector<TPlannedName> names);
+    void BeginConversions();
     bool CanStartAnother() const;
     int LaneWithWaitingUnit() const;
     int FreeLane() const;
@@ -184,6 +210,9 @@ private:
     const int FJobs;
     int FLanes = 1;
     TPlayTimeProbe FProbe;
+    TNamingRules FNaming;
+    TNameFieldsProbe FNameProbe;
+    bool FPlanning = false;  // the names are planned on the probes' thread
 
     std::vector<TWorkItem> FItems;  // by number - 1, as the list was at the start
     std::vector<double> FPlaySeconds;  // by number - 1, as probed; 0: not known
@@ -204,6 +233,7 @@ private:
     QList<TFailedFile> FFailedFiles;
     std::vector<int> FFailedNumbers;  // the batch numbers of FFailedFiles, ascending
     int FConvertedCount = 0;
+    int FSkippedCount = 0;
     int FPercent = 0;
     double FSecondsLeft = -1;
 

@@ -112,6 +112,26 @@ TCliParseResult ParseCliArguments(const QStringList& arguments)
             options.Split = true;
         } else if (name == QStringLiteral("--no-split")) {
             options.Split = false;
+        } else if (name == QStringLiteral("--existing")) {
+            if (TakeValue(arguments, i, inlineValue, hasInline, value, error)) {
+                if (value == QStringLiteral("number"))
+                    options.Existing = emNumber;
+                else if (value == QStringLiteral("skip"))
+                    options.Existing = emSkip;
+                else
+                    error = TCliOptionsTexts::tr("--existing takes \"number\" or \"skip\", not \"%1\"").arg(value);
+            }
+        } else if (name == QStringLiteral("--name")) {
+            if (TakeValue(arguments, i, inlineValue, hasInline, value, error)) {
+                const QString problem = NamePatternProblem(value);
+                if (problem.isEmpty())
+                    options.NamePattern = value;
+                else
+                    //: The first argument is the pattern given, the second what is wrong with it.
+                    error = TCliOptionsTexts::tr("--name takes a pattern such as \"{artist}/{album}/{track} "
+                                                 "{title}\"; \"%1\" is not one: %2")
+                                .arg(value, problem);
+            }
         } else if (name == QStringLiteral("-o") || name == QStringLiteral("--output")) {
             if (TakeValue(arguments, i, inlineValue, hasInline, value, error)) {
                 if (value.isEmpty())
@@ -141,6 +161,15 @@ TEncodingSettings ApplyCliOverrides(TEncodingSettings settings, const TCliOption
     return settings;
 }
 
+TNamingRules ApplyCliNaming(TNamingRules saved, const TCliOptions& options)
+{
+    if (options.Existing)
+        saved.Existing = *options.Existing;
+    if (options.NamePattern)
+        saved.Pattern = *options.NamePattern;
+    return saved;
+}
+
 QString CliHelpText()
 {
     return TCliOptionsTexts::tr(
@@ -152,7 +181,7 @@ QString CliHelpText()
         "into the folder of -o, in the same sub-folder as its source had under the\n"
         "folder named.\n"
         "An existing file is never overwritten: the new one is numbered instead,\n"
-        "as in \"song (2).mp3\".\n"
+        "as in \"song (2).mp3\", or with --existing skip its source is skipped.\n"
         "\n"
         "Supported files: .wav .flac .ogg .mp3 .mp1 .mp2 .aac .m4a .m4b .mp4 .m4v\n"
         "  .wma .wmv .asf .aiff .aif .aifc .mid .opus .oga .spx .wv .ape .tta .mka\n"
@@ -173,6 +202,19 @@ QString CliHelpText()
         "                    once and joined into one MP3 file (the default unless\n"
         "                    the saved setting says otherwise)\n"
         "  --no-split        encode every file by one encoder process\n"
+        "  --existing number|skip\n"
+        "                    when the MP3 file of a source's name exists: number\n"
+        "                    the new file (the default unless the saved setting\n"
+        "                    says otherwise) or skip the source, so that a run\n"
+        "                    again over a library converts only what is new\n"
+        "  --name PATTERN    name the MP3 files from the tags: fields {artist}\n"
+        "                    {albumartist} {album} {title} {track} {track:N}\n"
+        "                    {disc} {year} {genre} {name} (the source's name),\n"
+        "                    folders by \"/\", e.g. \"{albumartist}/{album}/{track}\n"
+        "                    {title}\"; characters that FAT, NTFS or Windows refuse\n"
+        "                    become \"_\". A pattern with a \"/\" takes the place of\n"
+        "                    the sub-folders that -r keeps. Default: the saved\n"
+        "                    setting, else \"{name}\" (the source's own name)\n"
         "  --auto            constant 320 kbit/s\n"
         "  --cbr KBPS        constant bitrate of KBPS kbit/s (8 to 320, e.g. 192)\n"
         "  --vbr QUALITY     variable bitrate of QUALITY, 0 (best) to 9 (smallest)\n"
@@ -188,8 +230,8 @@ QString CliHelpText()
         "each finished file, in the order they finish.\n"
         "Ctrl+C cancels the conversion cleanly.\n"
         "\n"
-        "Exit status: 0 every file was converted, 1 some or all files failed (or\n"
-        "there was nothing to convert), 2 bad usage, 130 cancelled.\n");
+        "Exit status: 0 every file was converted or skipped, 1 some or all files\n"
+        "failed (or there was nothing to convert), 2 bad usage, 130 cancelled.\n");
 }
 
 QString CliTryHelpText()

@@ -1,6 +1,7 @@
 #pragma once
 // The command line of corvantis-cli.
 
+#include "batch/DestinationNames.h"
 #include "engine/EncodingSettings.h"
 
 #include <QString>
@@ -20,6 +21,8 @@ struct TCliOptions {
     bool Recursive = false;                // -r: folders with their sub-folders
     int Jobs = 0;                          // -j N; 0: the saved setting
     std::optional<bool> Split;             // --split, --no-split; none: the saved setting
+    std::optional<TExistingMp3> Existing;  // --existing number|skip; none: the saved setting
+    std::optional<QString> NamePattern;    // --name PATTERN, valid; none: the saved setting
     QStringList Paths;                     // files and folders, in order
 };
 
@@ -33,6 +36,9 @@ TCliParseResult ParseCliArguments(const QStringList& arguments);
 
 // The saved settings with this run's overrides applied.
 TEncodingSettings ApplyCliOverrides(TEncodingSettings settings, const TCliOptions& options);
+
+// The saved naming rules with this run's overrides applied.
+TNamingRules ApplyCliNaming(TNamingRules saved, const TCliOptions& options);
 
 // The text of --help.
 QString CliHelpText();

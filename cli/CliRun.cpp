@@ -108,10 +108,12 @@ void Print(std::FILE* stream, const QString& text)
 // pipe only the line of each finished file.
 class TBatchDisplay {
 public:
-    TBatchDisplay(const TCliOutput& output, int total) : FOutput(output), FTotal(total) {}
+    explicit TBatchDisplay(const TCliOutput& output) : FOutput(output) {}
 
-    void Started(int lane, const TWorkItem& item)
+    // `total`: the files the batch converts, the skipped ones left out.
+    void Started(int lane, const TWorkItem& item, int total)
     {
+        FTotal = total;
         FLanes[lane] = item.Number;
         FRunning[item.Number] = {Shown(ExtractFileName(item.Source)), 0, 0};
         Redraw(true);
@@ -140,6 +142,14 @@ public:
         Clear();
         if (!line.isEmpty())
             Print(FOutput.Out, line);
+        Redraw(true);
+    }
+
+    // Prints a line above the block.
+    void Line(const QString& line)
+    {
+        Clear();
+        Print(FOutput.Out, line);
         Redraw(true);
     }
 
@@ -195,7 +205,7 @@ private:
     }
 
     const TCliOutput& FOutput;
-    const int FTotal;
+    int FTotal = 0;
     std::map<int, int> FLanes;         // the number of the file in each lane
     std::map<int, TRunning> FRunning;  // by number, so that they show in list order
     int FPercent = 0;
@@ -246,6 +256,28 @@ QString FinishedLine(const QString& source, bool converted, const TConversionRep
     return FailedLine(source, outcome.FailureReason);
 }
 
+// The line of a source skipped because its MP3 file exists.
+QString SkippedLine(const QString& source, const QString& existing)
+{
+    return TCliRunTexts::tr("skipped: %1: %2 exists").arg(Shown(source), Shown(existing)) + u'\n';
+}
+
+// The summary of a batch that skipped sources: the counts alone.
+int SummarizeWithSkipped(const TCliOutput& output, int converted, int skipped, int failed, bool interrupted)
+{
+    if (interrupted) {
+        Print(output.Out, TCliRunTexts::tr("Cancelled: %L1 converted, %L2 skipped.").arg(converted).arg(skipped) + u'\n');
+        return cliCancelled;
+    }
+    if (failed == 0) {
+        Print(output.Out, TCliRunTexts::tr("%L1 converted, %L2 skipped.").arg(converted).arg(skipped) + u'\n');
+        return cliAllConverted;
+    }
+    Print(output.Out,
+          TCliRunTexts::tr("%L1 converted, %L2 skipped, %L3 failed.").arg(converted).arg(skipped).arg(failed) + u'\n');
+    return cliSomeFailed;
+}
+
 int Summarize(const TCliOutput& output, int total, int converted, int failed, bool interrupted)
 {
     if (interrupted) {
@@ -265,7 +297,8 @@ int Summarize(const TCliOutput& output, int total, int converted, int failed, bo
 }  // namespace
 
 int RunCliBatch(const TConversionEngine& engine, const TCliOptions& options, const TCollectedSources& sources,
-                const std::atomic<bool>& interrupted, const TCliOutput& output, int jobs)
+                const std::atomic<bool>& interrupted, const TCliOutput& output, int jobs,
+                const TNamingRules& naming)
 {
     for (const QString& warning : sources.Warnings)
         Print(output.Err, QStringLiteral("corvantis-cli: %1\n").arg(warning));
@@ -292,9 +325,14 @@ int RunCliBatch(const TConversionEngine& engine, const TCliOptions& options, con
     const int total = int(sources.Files.size());
     TCliBatchList list(sources);
     TBatchRun run(list, EngineConverter(engine), sameFolder, outputFolder, jobs);
-    TBatchDisplay display(output, total);
+    run.SetNamingRules(naming);
+    run.SetNameFieldsProbe(&InspectNameFields);
+    TBatchDisplay display(output);
+    QObject::connect(&run, &TBatchRun::FileSkipped, &run, [&](const TWorkItem& item, const QString& existing) {
+        display.Line(SkippedLine(item.Source, existing));
+    });
     QObject::connect(&run, &TBatchRun::FileStarted, &run,
-                     [&](int lane, const TWorkItem& item) { display.Started(lane, item); });
+                     [&](int lane, const TWorkItem& item) { display.Started(lane, item, run.Total()); });
     QObject::connect(&run, &TBatchRun::FileProgress, &run,
                      [&](int lane, qint64 position, qint64 size) { display.Progress(lane, position, size); });
     QObject::connect(&run, &TBatchRun::OverallProgress, &run,
@@ -319,6 +357,9 @@ int RunCliBatch(const TConversionEngine& engine, const TCliOptions& options, con
     if (run.Failed())
         Print(output.Err, QStringLiteral("corvantis-cli: %1\n").arg(TerminalSafeText(run.ErrorMessage())));
     const int unreadable = int(sources.Unreadable.size());
+    if (run.SkippedCount() > 0)
+        return SummarizeWithSkipped(output, run.ConvertedCount(), run.SkippedCount(),
+                                    int(run.FailedFiles().size()) + unreadable, interrupted);
     return Summarize(output, total + unreadable, run.ConvertedCount(), int(run.FailedFiles().size()) + unreadable,
                      interrupted);
 }

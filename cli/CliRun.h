@@ -46,7 +46,10 @@ struct TCliOutput {
 // Converts every collected source with `engine`, up to `jobs` at once;
 // `interrupted` becomes true on Ctrl+C. With an output folder each file
 // goes into its sub-folder below it. A folder that could not be read counts
-// as a failed file. Every name and reason is printed terminal-safe, so that
-// a pipe gets one line per file. Returns the exit code.
+// as a failed file. The MP3 files are named by `naming`; a source skipped
+// because its MP3 file exists gets a line of its own and counts apart, as
+// neither converted nor failed. Every name and reason is printed
+// terminal-safe, so that a pipe gets one line per file. Returns the exit code.
 int RunCliBatch(const TConversionEngine& engine, const TCliOptions& options, const TCollectedSources& sources,
-                const std::atomic<bool>& interrupted, const TCliOutput& output, int jobs = 1);
+                const std::atomic<bool>& interrupted, const TCliOutput& output, int jobs = 1,
+                const TNamingRules& naming = {});

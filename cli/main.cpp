@@ -132,5 +132,11 @@ int main(int argc, char* argv[])
     output.Width = TerminalWidth();
     const int savedJobs = settings ? ReadSettingsInteger(*settings, QStringLiteral("Jobs"), 0) : 0;
     const int jobs = JobsFor(parsed.Options.Jobs != 0 ? parsed.Options.Jobs : savedJobs);
-    return RunCliBatch(engine, parsed.Options, sources, gInterrupted, output, jobs);
+    bool patternRefused = false;
+    const TNamingRules savedNaming = settings ? ReadNamingRules(*settings, &patternRefused) : TNamingRules();
+    if (patternRefused && !parsed.Options.NamePattern)
+        PrintError(QCoreApplication::translate("CliOptions",
+                                               "the saved file-name pattern is not valid; the files keep their names"));
+    return RunCliBatch(engine, parsed.Options, sources, gInterrupted, output, jobs,
+                       ApplyCliNaming(savedNaming, parsed.Options));
 }

@@ -46,3 +46,13 @@ std::unique_ptr<QSettings> OpenUserSettings(const QString& organization, const Q
     return std::make_unique<QSettings>(file, QSettings::IniFormat);
 #endif
 }
+
+QString ReadSettingsText(const QSettings& settings, const QString& name, const QString& defaultValue)
+{
+    const QVariant value = settings.value(name);
+    if (!value.isValid())
+        return defaultValue;
+    if (value.typeId() == QMetaType::QStringList)
+        return value.toStringList().join(QStringLiteral(", "));
+    return value.toString();
+}

@@ -22,3 +22,13 @@ QString UserSettingsFile(const QString& organization, const QString& application
 // writes nothing.
 std::unique_ptr<QSettings> OpenUserSettings(const QString& organization, const QString& application,
                                             QString& problem);
+
+// A text value; missing gives the default. A settings file may hold a
+// hand-written list ("a, b"), which comes back as a list; it is joined again.
+QString ReadSettingsText(const QSettings& settings, const QString& name, const QString& defaultValue);
+
+// Values that the window writes and corvantis-cli reads too: what a batch
+// does when an MP3 file of the name exists (0 number the new file, 1 skip
+// the source), and the pattern the MP3 files are named by.
+inline constexpr char kExistingFilesSetting[] = "ExistingFiles";
+inline constexpr char kNamePatternSetting[] = "NamePattern";

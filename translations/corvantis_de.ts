@@ -84,6 +84,15 @@
         <translation>„corvantis-cli --help“ gibt weitere Informationen.</translation>
     </message>
     <message>
+        <source>--existing takes &quot;number&quot; or &quot;skip&quot;, not &quot;%1&quot;</source>
+        <translation>--existing nimmt „number“ oder „skip“, nicht „%1“</translation>
+    </message>
+    <message>
+        <source>--name takes a pattern such as &quot;{artist}/{album}/{track} {title}&quot;; &quot;%1&quot; is not one: %2</source>
+        <extracomment>The first argument is the pattern given, the second what is wrong with it.</extracomment>
+        <translation>--name nimmt ein Muster wie „{artist}/{album}/{track} {title}“; „%1“ ist keines: %2</translation>
+    </message>
+    <message>
         <source>Usage: corvantis-cli [options] FILE|FOLDER...
 
 Converts audio and video files into MP3 files. A folder stands for the
@@ -92,7 +101,7 @@ those of its sub-folders too. Each MP3 file goes next to its source, or
 into the folder of -o, in the same sub-folder as its source had under the
 folder named.
 An existing file is never overwritten: the new one is numbered instead,
-as in &quot;song (2).mp3&quot;.
+as in &quot;song (2).mp3&quot;, or with --existing skip its source is skipped.
 
 Supported files: .wav .flac .ogg .mp3 .mp1 .mp2 .aac .m4a .m4b .mp4 .m4v
   .wma .wmv .asf .aiff .aif .aifc .mid .opus .oga .spx .wv .ape .tta .mka
@@ -113,6 +122,19 @@ settings saved by the Corvantis window are used):
                     once and joined into one MP3 file (the default unless
                     the saved setting says otherwise)
   --no-split        encode every file by one encoder process
+  --existing number|skip
+                    when the MP3 file of a source&apos;s name exists: number
+                    the new file (the default unless the saved setting
+                    says otherwise) or skip the source, so that a run
+                    again over a library converts only what is new
+  --name PATTERN    name the MP3 files from the tags: fields {artist}
+                    {albumartist} {album} {title} {track} {track:N}
+                    {disc} {year} {genre} {name} (the source&apos;s name),
+                    folders by &quot;/&quot;, e.g. &quot;{albumartist}/{album}/{track}
+                    {title}&quot;; characters that FAT, NTFS or Windows refuse
+                    become &quot;_&quot;. A pattern with a &quot;/&quot; takes the place of
+                    the sub-folders that -r keeps. Default: the saved
+                    setting, else &quot;{name}&quot; (the source&apos;s own name)
   --auto            constant 320 kbit/s
   --cbr KBPS        constant bitrate of KBPS kbit/s (8 to 320, e.g. 192)
   --vbr QUALITY     variable bitrate of QUALITY, 0 (best) to 9 (smallest)
@@ -128,8 +150,8 @@ On a terminal a line for each file in hand and one for the whole batch
 each finished file, in the order they finish.
 Ctrl+C cancels the conversion cleanly.
 
-Exit status: 0 every file was converted, 1 some or all files failed (or
-there was nothing to convert), 2 bad usage, 130 cancelled.
+Exit status: 0 every file was converted or skipped, 1 some or all files
+failed (or there was nothing to convert), 2 bad usage, 130 cancelled.
 </source>
         <translation>Aufruf: corvantis-cli [Optionen] DATEI|ORDNER...
 
@@ -139,7 +161,8 @@ mit -r auch für die seiner Unterordner. Jede MP3-Datei kommt neben ihre
 Quelle oder in den Ordner von -o, dort in denselben Unterordner, in dem ihre
 Quelle unter dem genannten Ordner lag.
 Eine vorhandene Datei wird nie überschrieben: Die neue wird stattdessen
-nummeriert, wie in „song (2).mp3“.
+nummeriert, wie in „song (2).mp3“, oder mit --existing skip wird ihre Quelle
+übersprungen.
 
 Unterstützte Dateien: .wav .flac .ogg .mp3 .mp1 .mp2 .aac .m4a .m4b .mp4
   .m4v .wma .wmv .asf .aiff .aif .aifc .mid .opus .oga .spx .wv .ape .tta
@@ -163,6 +186,21 @@ die Einstellungen, die das Corvantis-Fenster gespeichert hat):
                        zusammengefügt (Vorgabe, sofern die gespeicherte
                        Einstellung nichts anderes sagt)
   --no-split           jede Datei von einem einzigen Kodierprozess kodieren
+  --existing number|skip
+                       wenn die MP3-Datei zum Namen einer Quelle schon
+                       existiert: die neue Datei nummerieren (Vorgabe, sofern
+                       die gespeicherte Einstellung nichts anderes sagt) oder
+                       die Quelle überspringen, sodass ein neuer Aufruf über
+                       eine Sammlung nur Neues umwandelt
+  --name MUSTER        die MP3-Dateien nach den Tags benennen: Felder
+                       {artist} {albumartist} {album} {title} {track}
+                       {track:N} {disc} {year} {genre} {name} (der Name der
+                       Quelle), Ordner durch „/“, z. B.
+                       „{albumartist}/{album}/{track} {title}“; Zeichen, die
+                       FAT, NTFS oder Windows ablehnen, werden zu „_“. Ein
+                       Muster mit „/“ tritt an die Stelle der Unterordner,
+                       die -r beibehält. Vorgabe: die gespeicherte
+                       Einstellung, sonst „{name}“ (der eigene Name der Quelle)
   --auto               konstant 320 kbit/s
   --cbr KBPS           konstante Bitrate von KBPS kbit/s (8 bis 320, z. B. 192)
   --vbr QUALITÄT       variable Bitrate der QUALITÄT, 0 (beste) bis 9
@@ -181,10 +219,14 @@ für jede fertige Datei eine Zeile ausgegeben, in der Reihenfolge, in der sie
 fertig werden.
 Strg+C bricht die Umwandlung sauber ab.
 
-Rückgabewert: 0 alle Dateien wurden umgewandelt, 1 einige oder alle Dateien
-sind fehlgeschlagen (oder es gab nichts umzuwandeln), 2 falscher Aufruf,
-130 abgebrochen.
+Rückgabewert: 0 alle Dateien wurden umgewandelt oder übersprungen, 1 einige
+oder alle Dateien sind fehlgeschlagen (oder es gab nichts umzuwandeln),
+2 falscher Aufruf, 130 abgebrochen.
 </translation>
+    </message>
+    <message>
+        <source>the saved file-name pattern is not valid; the files keep their names</source>
+        <translation>das gespeicherte Muster für Dateinamen ist ungültig; die Dateien behalten ihre Namen</translation>
     </message>
 </context>
 <context>
@@ -243,6 +285,22 @@ sind fehlgeschlagen (oder es gab nichts umzuwandeln), 2 falscher Aufruf,
     <message>
         <source>cannot create the output folder %1: %2</source>
         <translation>der Ausgabeordner %1 kann nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>skipped: %1: %2 exists</source>
+        <translation>übersprungen: %1: %2 ist vorhanden</translation>
+    </message>
+    <message>
+        <source>Cancelled: %L1 converted, %L2 skipped.</source>
+        <translation>Abgebrochen: %L1 umgewandelt, %L2 übersprungen.</translation>
+    </message>
+    <message>
+        <source>%L1 converted, %L2 skipped.</source>
+        <translation>%L1 umgewandelt, %L2 übersprungen.</translation>
+    </message>
+    <message>
+        <source>%L1 converted, %L2 skipped, %L3 failed.</source>
+        <translation>%L1 umgewandelt, %L2 übersprungen, %L3 fehlgeschlagen.</translation>
     </message>
 </context>
 <context>
@@ -343,6 +401,25 @@ sind fehlgeschlagen (oder es gab nichts umzuwandeln), 2 falscher Aufruf,
         <source>type: %1, %2 Hz, %3</source>
         <extracomment>The type of file, its sample rate, its number of channels (&quot;2 channels&quot;).</extracomment>
         <translation>Typ: %1, %2 Hz, %3</translation>
+    </message>
+</context>
+<context>
+    <name>DestinationNames</name>
+    <message>
+        <source>the pattern is empty</source>
+        <translation>das Muster ist leer</translation>
+    </message>
+    <message>
+        <source>the pattern must not begin with &quot;/&quot;</source>
+        <translation>das Muster darf nicht mit „/“ beginnen</translation>
+    </message>
+    <message>
+        <source>the pattern must end in a file name, not in &quot;/&quot;</source>
+        <translation>das Muster muss auf einen Dateinamen enden, nicht auf „/“</translation>
+    </message>
+    <message>
+        <source>a folder of the pattern is empty or only dots</source>
+        <translation>ein Ordner des Musters ist leer oder besteht nur aus Punkten</translation>
     </message>
 </context>
 <context>
@@ -579,6 +656,11 @@ sind fehlgeschlagen (oder es gab nichts umzuwandeln), 2 falscher Aufruf,
         <source>%1 files</source>
         <translation>%1 Dateien</translation>
     </message>
+    <message>
+        <source> · named like %1</source>
+        <extracomment>The line under the file list goes on with the name the first file gets.</extracomment>
+        <translation> · Namen wie %1</translation>
+    </message>
 </context>
 <context>
     <name>TConvertCommand</name>
@@ -617,6 +699,18 @@ sind fehlgeschlagen (oder es gab nichts umzuwandeln), 2 falscher Aufruf,
     <message>
         <source>Converted: %1. Failed: %2.</source>
         <translation>Umgewandelt: %1. Fehlgeschlagen: %2.</translation>
+    </message>
+    <message>
+        <source>Converted: %L1. Skipped: %L2. Failed: %L3.</source>
+        <translation>Umgewandelt: %L1. Übersprungen: %L2. Fehlgeschlagen: %L3.</translation>
+    </message>
+    <message>
+        <source>%L1 converted, %L2 skipped.</source>
+        <translation>%L1 umgewandelt, %L2 übersprungen.</translation>
+    </message>
+    <message>
+        <source>%L1 converted, %L2 skipped, %L3 failed.</source>
+        <translation>%L1 umgewandelt, %L2 übersprungen, %L3 fehlgeschlagen.</translation>
     </message>
 </context>
 <context>
@@ -711,6 +805,55 @@ sind fehlgeschlagen (oder es gab nichts umzuwandeln), 2 falscher Aufruf,
     <message>
         <source>About %1 kbit/s on average; %2 to %3 kbit/s, as the music asks</source>
         <translation>Etwa %1 kbit/s im Mittel; %2 bis %3 kbit/s, je nach Musik</translation>
+    </message>
+    <message>
+        <source>When an MP3 file of that name &amp;exists:</source>
+        <translation>Wenn die MP3-Datei schon &amp;existiert:</translation>
+    </message>
+    <message>
+        <source>File na&amp;mes:</source>
+        <translation>Datei&amp;namen:</translation>
+    </message>
+    <message>
+        <source>Skipping converts only what is new when the same folders are converted again.</source>
+        <translation>Mit Überspringen wird nur Neues umgewandelt, wenn dieselben Ordner noch einmal umgewandelt werden.</translation>
+    </message>
+    <message>
+        <source>Fields: {artist} {albumartist} {album} {title} {track} {track:3} {disc} {year} {genre} {name} (the file&apos;s own name). &quot;/&quot; makes folders, as in {albumartist}/{album}/{track} {title}; a pattern with folders takes the place of the sub-folders kept from a folder.</source>
+        <extracomment>The field names in braces stay as they are: the program knows them so.</extracomment>
+        <translation>Felder: {artist} {albumartist} {album} {title} {track} {track:3} {disc} {year} {genre} {name} (der eigene Name der Datei). „/“ legt Ordner an, wie in {albumartist}/{album}/{track} {title}; ein Muster mit Ordnern tritt an die Stelle der Unterordner, die aus einem Ordner übernommen werden.</translation>
+    </message>
+    <message>
+        <source>Number the new file</source>
+        <translation>Die neue Datei nummerieren</translation>
+    </message>
+    <message>
+        <source>Skip the source</source>
+        <translation>Die Quelle überspringen</translation>
+    </message>
+    <message>
+        <source>Example: %1</source>
+        <translation>Beispiel: %1</translation>
+    </message>
+    <message>
+        <source>This pattern cannot be used: %1.</source>
+        <translation>Dieses Muster ist nicht verwendbar: %1.</translation>
+    </message>
+    <message>
+        <source>The Examples</source>
+        <translation>Die Beispiele</translation>
+    </message>
+    <message>
+        <source>First Light</source>
+        <translation>Erstes Licht</translation>
+    </message>
+    <message>
+        <source>Morning Song</source>
+        <translation>Morgenlied</translation>
+    </message>
+    <message>
+        <source>01 morning song</source>
+        <translation>01 morgenlied</translation>
     </message>
 </context>
 <context>

@@ -10,6 +10,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -63,9 +64,15 @@ TMP3EncodingSettingsForm::TMP3EncodingSettingsForm(QWidget* parent)
       lblJobs(new QLabel(tr("&Files converted at once:"), this)),
       cmbJobs(new QComboBox(this)),
       chkSplitLongFiles(new QCheckBox(tr("&Use every core for long files"), this)),
+      lblExistingFiles(new QLabel(tr("When an MP3 file of that name &exists:"), this)),
+      cmbExistingFiles(new QComboBox(this)),
+      lblNamePattern(new QLabel(tr("File na&mes:"), this)),
+      edNamePattern(new QLineEdit(this)),
+      lblNamePreview(new QLabel(this)),
       btnOK(new QPushButton(tr("&OK"), this)),
       btnCancel(new QPushButton(tr("Ca&ncel"), this)),
-      FModeButtons(new QButtonGroup(this))
+      FModeButtons(new QButtonGroup(this)),
+      FExample(ExampleNameFields())
 {
     setWindowTitle(tr("MP3 Encoding Settings"));
     setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
@@ -84,6 +91,19 @@ TMP3EncodingSettingsForm::TMP3EncodingSettingsForm(QWidget* parent)
     chkSplitLongFiles->setObjectName(QStringLiteral("chkSplitLongFiles"));
     chkSplitLongFiles->setToolTip(
         tr("A long file is cut into pieces that are encoded at once and joined into one MP3 file."));
+    lblExistingFiles->setObjectName(QStringLiteral("lblExistingFiles"));
+    cmbExistingFiles->setObjectName(QStringLiteral("cmbExistingFiles"));
+    cmbExistingFiles->setToolTip(tr("Skipping converts only what is new when the same folders are converted "
+                                    "again."));
+    lblNamePattern->setObjectName(QStringLiteral("lblNamePattern"));
+    edNamePattern->setObjectName(QStringLiteral("edNamePattern"));
+    //: The field names in braces stay as they are: the program knows them so.
+    edNamePattern->setToolTip(tr("Fields: {artist} {albumartist} {album} {title} {track} {track:3} {disc} {year} "
+                                 "{genre} {name} (the file's own name). \"/\" makes folders, as in "
+                                 "{albumartist}/{album}/{track} {title}; a pattern with folders takes the place of "
+                                 "the sub-folders kept from a folder."));
+    lblNamePreview->setObjectName(QStringLiteral("lblNamePreview"));
+    lblNamePreview->setTextFormat(Qt::PlainText);
     btnOK->setObjectName(QStringLiteral("btnOK"));
     btnCancel->setObjectName(QStringLiteral("btnCancel"));
 
@@ -93,6 +113,8 @@ TMP3EncodingSettingsForm::TMP3EncodingSettingsForm(QWidget* parent)
     lblBitrate->setBuddy(cmbBitrate);
     lblQuality->setBuddy(cmbQuality);
     lblJobs->setBuddy(cmbJobs);
+    lblExistingFiles->setBuddy(cmbExistingFiles);
+    lblNamePattern->setBuddy(edNamePattern);
     btnOK->setDefault(true);
 
     FillLists();
@@ -108,6 +130,8 @@ TMP3EncodingSettingsForm::TMP3EncodingSettingsForm(QWidget* parent)
     // The closed list names what its choice means, as its items do.
     connect(cmbQuality, &QComboBox::currentIndexChanged, this,
             [this](int index) { cmbQuality->setToolTip(cmbQuality->itemData(index, Qt::ToolTipRole).toString()); });
+    connect(edNamePattern, &QLineEdit::textChanged, this, &TMP3EncodingSettingsForm::edNamePatternChange);
+    edNamePattern->setText(QString::fromLatin1(KDefaultNamePattern));
     connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
 }
@@ -132,6 +156,8 @@ void TMP3EncodingSettingsForm::FillLists()
     cmbJobs->addItem(tr("Automatic"), 0);
     for (int jobs = 1; jobs <= KMaxJobs; ++jobs)
         cmbJobs->addItem(QString::number(jobs), jobs);
+    cmbExistingFiles->addItem(tr("Number the new file"), emNumber);
+    cmbExistingFiles->addItem(tr("Skip the source"), emSkip);
 
     // Adding items selects the first one; the dialog starts with neither
     // list showing a choice until values are loaded.
@@ -170,6 +196,17 @@ void TMP3EncodingSettingsForm::ArrangeControls()
     auto* const splitLayout = new QHBoxLayout;
     splitLayout->setContentsMargins(groupIndent, 0, 0, 0);
     splitLayout->addWidget(chkSplitLongFiles);
+    // What the batch names its files, in a grid of its own: the two labels
+    // line up, and the example goes under the pattern.
+    auto* const namingLayout = new QGridLayout;
+    namingLayout->setContentsMargins(groupIndent, 0, 0, 0);
+    namingLayout->addWidget(lblExistingFiles, 0, 0);
+    namingLayout->addWidget(cmbExistingFiles, 0, 1, Qt::AlignLeft);
+    namingLayout->addWidget(lblNamePattern, 1, 0);
+    namingLayout->addWidget(edNamePattern, 1, 1);
+    namingLayout->addWidget(lblNamePreview, 2, 1);
+    namingLayout->setColumnStretch(1, 1);
+    edNamePattern->setMinimumWidth(edNamePattern->fontMetrics().horizontalAdvance(QLatin1Char('x')) * 36);
 
     // OK and Cancel are equally wide.
     const int buttonWidth = qMax(btnOK->sizeHint().width(), btnCancel->sizeHint().width());
@@ -185,6 +222,7 @@ void TMP3EncodingSettingsForm::ArrangeControls()
     formLayout->addLayout(checkLayout);
     formLayout->addLayout(jobsLayout);
     formLayout->addLayout(splitLayout);
+    formLayout->addLayout(namingLayout);
     formLayout->addSpacing(style()->pixelMetric(QStyle::PM_LayoutVerticalSpacing));
     formLayout->addLayout(buttonLayout);
     formLayout->setSizeConstraint(QLayout::SetFixedSize);
@@ -199,7 +237,9 @@ void TMP3EncodingSettingsForm::SetKeyboardOrder()
     setTabOrder(cmbQuality, chkBestAlgorithms);
     setTabOrder(chkBestAlgorithms, cmbJobs);
     setTabOrder(cmbJobs, chkSplitLongFiles);
-    setTabOrder(chkSplitLongFiles, btnOK);
+    setTabOrder(chkSplitLongFiles, cmbExistingFiles);
+    setTabOrder(cmbExistingFiles, edNamePattern);
+    setTabOrder(edNamePattern, btnOK);
     setTabOrder(btnOK, btnCancel);
 }
 
@@ -288,10 +328,67 @@ bool TMP3EncodingSettingsForm::ReadSplitLongFiles() const
     return chkSplitLongFiles->isChecked();
 }
 
+void TMP3EncodingSettingsForm::LoadNaming(const TNamingRules& naming)
+{
+    const int index = cmbExistingFiles->findData(naming.Existing);
+    cmbExistingFiles->setCurrentIndex(index < 0 ? 0 : index);
+    edNamePattern->setText(naming.Pattern);
+}
+
+TNamingRules TMP3EncodingSettingsForm::ReadNaming() const
+{
+    TNamingRules naming;
+    naming.Existing = cmbExistingFiles->currentData().toInt() == emSkip ? emSkip : emNumber;
+    naming.Pattern = edNamePattern->text();
+    return naming;
+}
+
+void TMP3EncodingSettingsForm::SetExampleFile(const TNameFields& fields)
+{
+    FExample = fields;
+    edNamePatternChange();
+}
+
+void TMP3EncodingSettingsForm::edNamePatternChange()
+{
+    const QString pattern = edNamePattern->text();
+    const QString problem = NamePatternProblem(pattern);
+    btnOK->setEnabled(problem.isEmpty());
+    lblNamePreview->setText(problem.isEmpty()
+                                ? tr("Example: %1").arg(RelativeDestinationName(pattern, FExample))
+                                : tr("This pattern cannot be used: %1.").arg(problem));
+}
+
+TNameFields ExampleNameFields()
+{
+    TNameFields fields;
+    fields.Tags.Artist = TMP3EncodingSettingsForm::tr("The Examples");
+    fields.Tags.Album = TMP3EncodingSettingsForm::tr("First Light");
+    fields.Tags.Title = TMP3EncodingSettingsForm::tr("Morning Song");
+    fields.Tags.TrackNumber = 1;
+    fields.Tags.DiscNumber = 1;
+    fields.Tags.Year = 2024;
+    fields.Tags.Genre = QStringLiteral("Jazz");
+    fields.Name = TMP3EncodingSettingsForm::tr("01 morning song");
+    return fields;
+}
+
 bool ShowEncodingSettings(TMP3EncodingMode& Mode, std::int32_t& Bitrate, std::int32_t& Quality,
                           bool& BestAlgorithms, std::int32_t& Jobs, bool& SplitLongFiles, QWidget* parent)
 {
+    TNamingRules naming;
+    return ShowEncodingSettings(Mode, Bitrate, Quality, BestAlgorithms, Jobs, SplitLongFiles, naming, nullptr,
+                                parent);
+}
+
+bool ShowEncodingSettings(TMP3EncodingMode& Mode, std::int32_t& Bitrate, std::int32_t& Quality,
+                          bool& BestAlgorithms, std::int32_t& Jobs, bool& SplitLongFiles, TNamingRules& Naming,
+                          const TNameFields* example, QWidget* parent)
+{
     TMP3EncodingSettingsForm form(parent);
+    form.LoadNaming(Naming);
+    if (example)
+        form.SetExampleFile(*example);
     const TEncodingSettings current{Mode, Bitrate, Quality, BestAlgorithms};
     form.LoadValues(current);
     form.LoadJobs(Jobs);
@@ -306,5 +403,6 @@ bool ShowEncodingSettings(TMP3EncodingMode& Mode, std::int32_t& Bitrate, std::in
     BestAlgorithms = chosen.BestAlgorithms;
     Jobs = form.ReadJobs();
     SplitLongFiles = form.ReadSplitLongFiles();
+    Naming = form.ReadNaming();
     return true;
 }

@@ -1,9 +1,12 @@
 #pragma once
 // The MP3 encoding settings dialog: automatic choice, constant bitrate with a
 // bitrate, or variable bitrate with a quality, whether LAME uses its slowest
-// and most thorough algorithms, how many files a batch converts at once, and
-// whether a long file may be encoded on every core at once.
+// and most thorough algorithms, how many files a batch converts at once,
+// whether a long file may be encoded on every core at once, what a batch
+// does when an MP3 file of the name exists, and the pattern the MP3 files
+// are named by (with the name it gives an example file).
 
+#include "batch/DestinationNames.h"
 #include "engine/AudrelTypes.h"
 #include "engine/EncodingSettings.h"
 
@@ -16,6 +19,7 @@ class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
@@ -45,6 +49,16 @@ public:
     void LoadSplitLongFiles(bool split);
     bool ReadSplitLongFiles() const;
 
+    // "When an MP3 file of that name exists" and "File names". A pattern
+    // IsValidNamePattern refuses disables OK, and the label under the box
+    // says why; otherwise it shows the name the example file gets.
+    void LoadNaming(const TNamingRules& naming);
+    TNamingRules ReadNaming() const;
+
+    // The file whose name the label under the pattern shows: the first of
+    // the list. Without one, made-up tags (ExampleNameFields).
+    void SetExampleFile(const TNameFields& fields);
+
 private:
     void ArrangeControls();
     void FillLists();
@@ -55,6 +69,8 @@ private:
 
     // Handler of all three radio buttons: each list is enabled only with its mode.
     void rbAutoClick();
+    // Handler of the pattern box: the example name, or why the pattern is refused.
+    void edNamePatternChange();
 
     QGroupBox* const GroupBox1;
     QRadioButton* const rbAuto;
@@ -68,10 +84,19 @@ private:
     QLabel* const lblJobs;
     QComboBox* const cmbJobs;
     QCheckBox* const chkSplitLongFiles;
+    QLabel* const lblExistingFiles;
+    QComboBox* const cmbExistingFiles;
+    QLabel* const lblNamePattern;
+    QLineEdit* const edNamePattern;
+    QLabel* const lblNamePreview;
     QPushButton* const btnOK;
     QPushButton* const btnCancel;
     QButtonGroup* const FModeButtons;  // ids are the TMP3EncodingMode values
+    TNameFields FExample;
 };
+
+// The made-up tags of the example name when the list has no file.
+TNameFields ExampleNameFields();
 
 // Lets the user edit the four encoding settings, the number of files
 // converted at once (as stored: 0 for automatic) and whether long files use
@@ -81,3 +106,9 @@ private:
 bool ShowEncodingSettings(TMP3EncodingMode& Mode, std::int32_t& Bitrate, std::int32_t& Quality,
                           bool& BestAlgorithms, std::int32_t& Jobs, bool& SplitLongFiles,
                           QWidget* parent = nullptr);
+
+// The same with the naming rules too; `example` is the file whose name the
+// dialog shows (nullptr: made-up tags).
+bool ShowEncodingSettings(TMP3EncodingMode& Mode, std::int32_t& Bitrate, std::int32_t& Quality,
+                          bool& BestAlgorithms, std::int32_t& Jobs, bool& SplitLongFiles, TNamingRules& Naming,
+                          const TNameFields* example, QWidget* parent = nullptr);

@@ -25,7 +25,7 @@ QString EncodingSummaryText(const TEncodingSettings& encoding)
 }
 
 QString ConversionSummaryText(int files, const TEncodingSettings& encoding, bool sameFolder,
-                              const QString& outputFolder)
+                              const QString& outputFolder, const QString& exampleName)
 {
     // English is written without a translation: its plural is chosen here.
     const QString count = files == 1 ? TSummaryTexts::tr("1 file") : TSummaryTexts::tr("%1 files").arg(files);
@@ -36,5 +36,9 @@ QString ConversionSummaryText(int files, const TEncodingSettings& encoding, bool
                                                  : TSummaryTexts::tr("into %1").arg(outputFolder);
     //: The line under the file list: how many files, the encoding, its
     //: speed and where the MP3 files go.
-    return TSummaryTexts::tr("%1 · %2 · %3 · %4").arg(count, EncodingSummaryText(encoding), speed, where);
+    const QString line = TSummaryTexts::tr("%1 · %2 · %3 · %4").arg(count, EncodingSummaryText(encoding), speed, where);
+    if (exampleName.isEmpty())
+        return line;
+    //: The line under the file list goes on with the name the first file gets.
+    return line + TSummaryTexts::tr(" · named like %1").arg(exampleName);
 }

@@ -50,26 +50,31 @@ void ShowPlainButtons(QMessageBox& box)
         button->setIcon(QIcon());
 }
 
-// With `details`, the box offers them under a button of its own.
-void ShowMessage(QWidget& window, QMessageBox::Icon icon, const QString& text, const QString& details = QString())
+// With `details`, the box offers them under a button of its own; with
+// `counts`, they stand under the text.
+void ShowMessage(QWidget& window, QMessageBox::Icon icon, const QString& text, const QString& details = QString(),
+                 const QString& counts = QString())
 {
     QMessageBox box(icon, ProgramTitle(), text, QMessageBox::Ok, &window);
     box.setDetailedText(details);
+    box.setInformativeText(counts);
     ShowPlainButtons(box);
     box.exec();
 }
 
-void ShowWarning(QWidget& window, const QString& text, const QString& details = QString())
+void ShowWarning(QWidget& window, const QString& text, const QString& details = QString(),
+                 const QString& counts = QString())
 {
-    ShowMessage(window, QMessageBox::Warning, text, details);
+    ShowMessage(window, QMessageBox::Warning, text, details, counts);
 }
 
 // "The conversion completed successfully." True when the user chose to see
 // the files.
-bool AskToShowFiles(QWidget& window)
+bool AskToShowFiles(QWidget& window, const QString& counts)
 {
     QMessageBox box(QMessageBox::NoIcon, TConvertCommandTexts::tr("Information"), OutcomeText(boAllConverted),
                     QMessageBox::Yes | QMessageBox::No, &window);
+    box.setInformativeText(counts);
     box.setDefaultButton(QMessageBox::Yes);
     box.setEscapeButton(QMessageBox::No);
     QAbstractButton* const yes = box.button(QMessageBox::Yes);
@@ -108,29 +113,40 @@ void NotifyOutcome(QWidget& window, TBatchOutcome outcome, const TProgressForm& 
     const QStringList folders = form.SuccessfulOutputFolders();
     const TNotificationTexts texts{
         OutcomeText(outcome),
-        TConvertCommandTexts::tr("Converted: %1. Failed: %2.")
-            .arg(form.ConvertedCount())
-            .arg(form.FailedFiles().size()),
+        form.SkippedCount() == 0 ? TConvertCommandTexts::tr("Converted: %1. Failed: %2.")
+                                       .arg(form.ConvertedCount())
+                                       .arg(form.FailedFiles().size())
+                                 : TConvertCommandTexts::tr("Converted: %L1. Skipped: %L2. Failed: %L3.")
+                                       .arg(form.ConvertedCount())
+                                       .arg(form.SkippedCount())
+                                       .arg(form.FailedFiles().size()),
         folders.isEmpty() ? QString() : TConvertCommandTexts::tr("Show Files")};
     NotifyBatchEnd(window, QDBusConnection::sessionBus(), texts,
                    folders.isEmpty() ? std::function<void()>()
                                      : [folders, outputFolder] { ShowFiles(folders, outputFolder); });
 }
 
-// The summary of the outcome, or nothing (a cancel).
+// The summary of the outcome, or nothing (a cancel). Skipped sources add
+// the counts; with nothing converted there are no files to show.
 void Summarize(QWidget& window, TBatchOutcome outcome, const TProgressForm& form, const QString& outputFolder)
 {
+    const QString counts =
+        form.SkippedCount() == 0
+            ? QString()
+            : BatchCountsText(form.ConvertedCount(), form.SkippedCount(), int(form.FailedFiles().size()));
     switch (outcome) {
     case boError:
         ShowMessage(window, QMessageBox::Critical, form.ErrorMessage());
         break;
     case boAllConverted:
-        if (AskToShowFiles(window))
+        if (form.SuccessfulOutputFolders().isEmpty() && form.SkippedCount() > 0)
+            ShowMessage(window, QMessageBox::Information, OutcomeText(outcome), QString(), counts);
+        else if (AskToShowFiles(window, counts))
             ShowFiles(form.SuccessfulOutputFolders(), outputFolder);
         break;
     case boSomeNotConverted:
     case boNoneConverted:
-        ShowWarning(window, OutcomeText(outcome), FailureDetails(form.FailedFiles()));
+        ShowWarning(window, OutcomeText(outcome), FailureDetails(form.FailedFiles()), counts);
         break;
     default:
         break;
@@ -175,6 +191,13 @@ QString NearestCommonFolder(const QStringList& folders)
     return QDir::toNativeSeparators(common.join(u'/') + u'/');
 }
 
+QString BatchCountsText(int converted, int skipped, int failed)
+{
+    if (failed == 0)
+        return TConvertCommandTexts::tr("%L1 converted, %L2 skipped.").arg(converted).arg(skipped);
+    return TConvertCommandTexts::tr("%L1 converted, %L2 skipped, %L3 failed.").arg(converted).arg(skipped).arg(failed);
+}
+
 QString FailureDetails(const QList<TFailedFile>& failed)
 {
     QStringList lines;
@@ -208,7 +231,7 @@ void SetButtonCaptions(const QFontMetrics& metrics, QAbstractButton* First, QAbs
 TBatchOutcome ConvertFileList(QWidget& window, TBatchList& list, const TBatchConverter& convertFile,
                               bool sameFolder, const QString& outputFolder,
                               const std::function<void(const QString& folder)>& folderInUse, int jobs,
-                              std::chrono::milliseconds notifyAfter)
+                              std::chrono::milliseconds notifyAfter, const TNamingRules& naming)
 {
     const QString folder = sameFolder ? QString() : OutputFolderFromText(outputFolder, QDir::homePath());
     if (!sameFolder) {
@@ -220,6 +243,8 @@ TBatchOutcome ConvertFileList(QWidget& window, TBatchList& list, const TBatchCon
             folderInUse(folder);
     }
     TProgressForm form(list, convertFile, sameFolder, folder, &window, jobs);
+    form.Run().SetNamingRules(naming);
+    form.Run().SetNameFieldsProbe(&InspectNameFields);
     // Whether the user was with the program is seen as the batch ends, before
     // its window closes.
     bool activeAtEnd = true;

@@ -36,13 +36,20 @@ enum TBatchOutcome : int {
 // into the folder that the text `outputFolder` names (OutputFolderFromText,
 // from the home folder), which is made with all its parents when missing.
 // `folderInUse`, when given, learns that folder as the batch starts with it.
-// Up to `jobs` files are converted at once. A batch that took longer than
-// `notifyAfter` and ended while `window` was not the active window is also
-// told by a desktop notification (EndNotification), before its summary.
+// Up to `jobs` files are converted at once, their MP3 files named by
+// `naming`; a source skipped because its MP3 file exists leaves the list as
+// a converted one does, and the summary counts it apart. A batch that took
+// longer than `notifyAfter` and ended while `window` was not the active
+// window is also told by a desktop notification (EndNotification), before
+// its summary.
 TBatchOutcome ConvertFileList(QWidget& window, TBatchList& list, const TBatchConverter& convertFile,
                               bool sameFolder, const QString& outputFolder,
                               const std::function<void(const QString& folder)>& folderInUse = {}, int jobs = 1,
-                              std::chrono::milliseconds notifyAfter = KNotifyAfter);
+                              std::chrono::milliseconds notifyAfter = KNotifyAfter, const TNamingRules& naming = {});
+
+// "12 converted, 1,830 skipped." and, with failed files, "…, 2 failed.":
+// the counts that a summary adds when the batch skipped sources.
+QString BatchCountsText(int converted, int skipped, int failed);
 
 // "Show Files" opens no more file-manager windows than this.
 constexpr int KMostFoldersShown = 3;

@@ -49,6 +49,7 @@
 #include <QSettings>
 #include <QStyle>
 #include <QToolButton>
+#include <QTimer>
 #include <QTreeView>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -302,6 +303,7 @@ void TMainForm::LoadSettings()
     FEngine.SetEncodingSettings(values.Encoding);
     FEngine.SetSplitLongFiles(values.SplitLongFiles);
     FJobs = values.Jobs;
+    FNaming = values.Naming;
     chkIncludeSubFolders->setChecked(values.IncludeSubFolders);
     FStoredGeometry = values.Geometry;
     FAddFilesFolder = values.LastFolder;
@@ -315,6 +317,7 @@ void TMainForm::SaveSettings()
     values.Encoding = FEngine.EncodingSettings();
     values.Jobs = FJobs;
     values.SplitLongFiles = FEngine.SplitLongFiles();
+    values.Naming = FNaming;
     values.IncludeSubFolders = chkIncludeSubFolders->isChecked();
     // The place of a window that was shown; one never shown keeps the last.
     values.Geometry = FShownBefore ? saveGeometry() : FStoredGeometry;
@@ -465,8 +468,34 @@ void TMainForm::UpdateSummary()
     // A long folder loses its middle; the rest of the line stays whole.
     const bool sameFolder = rbSameFolder->isChecked();
     lblSummary->SetFullText(ConversionSummaryText(FFileList->Count(), FEngine.EncodingSettings(), sameFolder,
-                                                  edOutputFolder->text()),
+                                                  edOutputFolder->text(), ExampleName()),
                             sameFolder ? QString() : edOutputFolder->text());
+}
+
+// The name the pattern gives the list's first file; empty with the default
+// pattern or an empty list. Its tags are read once while it stays first,
+// and only once the event loop turns again: a batch that lets many files
+// go from the list at once reads no tags for those in between.
+QString TMainForm::ExampleName()
+{
+    if (!NamesNeedTags(FNaming) || FFileList->Count() == 0)
+        return QString();
+    if (FFileList->FileName(0) == FExampleSource)
+        return RelativeDestinationName(FNaming.Pattern, FExampleFields);
+    if (!FExampleTimer) {
+        FExampleTimer = new QTimer(this);
+        FExampleTimer->setSingleShot(true);
+        FExampleTimer->setInterval(0);
+        connect(FExampleTimer, &QTimer::timeout, this, [this] {
+            if (FFileList->Count() == 0)
+                return;
+            FExampleSource = FFileList->FileName(0);
+            FExampleFields = InspectNameFields(FExampleSource);
+            UpdateSummary();
+        });
+    }
+    FExampleTimer->start();
+    return QString();
 }
 
 void TMainForm::UpdateControlsOnListChange()
@@ -750,11 +779,16 @@ void TMainForm::btnAdvancedClick()
     TEncodingSettings settings = FEngine.EncodingSettings();
     std::int32_t jobs = FJobs;
     bool split = FEngine.SplitLongFiles();
+    TNamingRules naming = FNaming;
+    std::optional<TNameFields> example;
+    if (FFileList->Count() > 0)
+        example = InspectNameFields(FFileList->FileName(0));
     if (ShowEncodingSettings(settings.Mode, settings.Bitrate, settings.Quality, settings.BestAlgorithms, jobs, split,
-                             this)) {
+                             naming, example ? &*example : nullptr, this)) {
         FEngine.SetEncodingSettings(settings);
         FEngine.SetSplitLongFiles(split);
         FJobs = jobs;
+        FNaming = naming;
         SaveSettings();  // corvantis-cli, started meanwhile, converts with them
         UpdateSummary();
     }

@@ -11,6 +11,7 @@
 // Asked to end (CloseForTermination), it cancels a running batch and closes
 // once the batch has ended.
 
+#include "batch/DestinationNames.h"
 #include "engine/ConversionEngine.h"
 #include "engine/EngineSession.h"
 #include "ui/ArtWork.h"
@@ -39,6 +40,7 @@ class QMoveEvent;
 class QPushButton;
 class QRadioButton;
 class QResizeEvent;
+class QTimer;
 class QToolButton;
 class QTreeView;
 class TElidedLabel;
@@ -77,6 +79,9 @@ public:
     // The number of files converted at once as the settings keep it: 1 to
     // 32, or 0 (or anything else) for one per processor core (JobsFor).
     std::int32_t Jobs() const { return FJobs; }
+
+    // How a batch names its MP3 files, as the settings dialog left it.
+    const TNamingRules& Naming() const { return FNaming; }
 
     // The files to convert, which is also the list a batch works through,
     // and the view that shows them.
@@ -138,6 +143,7 @@ private:
     void AddShortcut(QAbstractButton* button, const QList<QKeySequence>& keys);
     static void SetShortcutToolTip(QAbstractButton* button, const QKeySequence& key);
 
+    QString ExampleName();
     void LoadSettings();
     void SaveSettings();
 
@@ -175,6 +181,11 @@ private:
     std::optional<TEngineSession> FEngineSession;
     TConversionEngine FEngine;
     std::int32_t FJobs = 0;
+    TNamingRules FNaming;
+    // The tags of the list's first file, read once for the name it gets.
+    QString FExampleSource;
+    TNameFields FExampleFields;
+    QTimer* FExampleTimer = nullptr;  // reads the first file's tags; a child, made when first needed
     std::unique_ptr<TFolderAdder> FFolderAdder;
     const TImageList FImages;
     bool FShownBefore = false;

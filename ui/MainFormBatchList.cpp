@@ -8,5 +8,5 @@ TBatchOutcome ConvertListedFiles(TMainForm& window)
 {
     return ConvertFileList(window, window.Files(), EngineConverter(window.Engine()), window.SameFolder(),
                            window.OutputFolder(), [&window](const QString& folder) { window.SetOutputFolder(folder); },
-                           JobsFor(window.Jobs()));
+                           JobsFor(window.Jobs()), KNotifyAfter, window.Naming());
 }

@@ -1,6 +1,7 @@
 #include "ui/MainSettings.h"
 
 #include "common/PathNames.h"
+#include "common/SettingsFile.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -19,18 +20,6 @@ void WriteSettingsInteger(QSettings& settings, const QString& name, std::int32_t
         settings.setValue(name, QString::number(value));
     else
         settings.setValue(name, value);
-}
-
-// A text value. A settings file may hold a hand-written list ("a, b"), which
-// comes back as a list; it is joined again.
-QString ReadSettingsText(const QSettings& settings, const QString& name, const QString& defaultValue)
-{
-    const QVariant value = settings.value(name);
-    if (!value.isValid())
-        return defaultValue;
-    if (value.typeId() == QMetaType::QStringList)
-        return value.toStringList().join(QStringLiteral(", "));
-    return value.toString();
 }
 
 }  // namespace
@@ -55,6 +44,7 @@ TWindowSettings ReadWindowSettings(const QSettings& settings, const QString& def
     values.Jobs = ReadSettingsInteger(settings, QStringLiteral("Jobs"), 0);
     values.SplitLongFiles = ReadSettingsBoolean(settings, QStringLiteral("SplitLongFiles"), true);
     values.IncludeSubFolders = ReadSettingsBoolean(settings, QStringLiteral("IncludeSubFolders"), false);
+    values.Naming = ReadNamingRules(settings);
     values.Geometry = settings.value(QStringLiteral("WindowGeometry")).toByteArray();
     values.LastFolder = ReadSettingsText(settings, QStringLiteral("LastFolder"), QString());
     return values;
@@ -71,6 +61,8 @@ void WriteWindowSettings(QSettings& settings, const TWindowSettings& values)
     WriteSettingsInteger(settings, QStringLiteral("Jobs"), values.Jobs);
     WriteSettingsBoolean(settings, QStringLiteral("SplitLongFiles"), values.SplitLongFiles);
     WriteSettingsBoolean(settings, QStringLiteral("IncludeSubFolders"), values.IncludeSubFolders);
+    WriteSettingsInteger(settings, QLatin1String(kExistingFilesSetting), values.Naming.Existing);
+    settings.setValue(QLatin1String(kNamePatternSetting), values.Naming.Pattern);
     if (!values.Geometry.isEmpty())
         settings.setValue(QStringLiteral("WindowGeometry"), values.Geometry);
     if (!values.LastFolder.isEmpty())

@@ -1,8 +1,10 @@
 #pragma once
 // The main window's settings as QSettings("Veltrane", "Corvantis") holds them:
 // "SameFolder", "OutputFolder", the four encoding values, "Jobs" and
-// "SplitLongFiles", "IncludeSubFolders", "WindowGeometry" and "LastFolder".
+// "SplitLongFiles", "ExistingFiles", "NamePattern", "IncludeSubFolders",
+// "WindowGeometry" and "LastFolder".
 
+#include "batch/DestinationNames.h"
 #include "engine/EncodingSettings.h"
 
 #include <QStandardPaths>
@@ -20,6 +22,9 @@ struct TWindowSettings {
     std::int32_t Jobs = 0;
     // "Use every core for long files"; corvantis-cli reads it too.
     bool SplitLongFiles = true;
+    // "When an MP3 file of that name exists" and "File names"; corvantis-cli
+    // reads them too.
+    TNamingRules Naming;
     // "Include sub-folders": Add Folder and dropped folders bring their trees.
     bool IncludeSubFolders = false;
     // The window's place, size and state (QWidget::saveGeometry), empty

@@ -320,6 +320,9 @@ void TProgressForm::ShowFileStarted(int lane, const TWorkItem& item)
         slot = static_cast<int>(FRowLanes.size()) - 1;
     }
     ShowLaneInRow(static_cast<std::size_t>(slot));
+    // Lanes left without a file by skipped sources show no empty bar.
+    for (std::size_t row = std::max(FRowLanes.size(), static_cast<std::size_t>(FRun->Total())); row < FRows.size(); ++row)
+        ShowLaneInRow(row);
 }
 
 void TProgressForm::ShowFileProgress(int lane, std::int64_t Position, std::int64_t Size)

@@ -60,6 +60,7 @@ public:
     const QStringList& SuccessfulOutputFolders() const { return FRun->SuccessfulOutputFolders(); }
     const QList<TFailedFile>& FailedFiles() const { return FRun->FailedFiles(); }
     int ConvertedCount() const { return FRun->ConvertedCount(); }
+    int SkippedCount() const { return FRun->SkippedCount(); }
     std::chrono::nanoseconds Duration() const { return FRun->Duration(); }
 
 signals:

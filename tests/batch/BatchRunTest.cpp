@@ -578,3 +578,107 @@ TEST_F(BatchRunTest, SharesByPlayTime)
         EXPECT_EQ(run->ConvertedCount(), 3);
     }
 }
+
+// Skipped sources: planned before the first conversion, told by FileSkipped
+// after the list has let them go, never handed to the converter, counted
+// apart; the others are numbered anew. With a pattern the tags come from
+// the probe, on the run's own thread, before anything starts.
+TEST_F(BatchRunTest, SkippedSourcesLeaveTheListBeforeAnyStarts)
+{
+    const struct {
+        const char* name;
+        QString pattern;
+        QStringList existing;  // MP3 files in out/ before the batch
+        QStringList skipped;   // sources skipped, in order
+        QStringList calls;     // what the converter was asked
+    } cases[] = {
+        {"own names", QStringLiteral("{name}"), {"one.mp3", "three.mp3"}, {"one.wav", "three.wav"},
+         {"two.wav -> %1out/two.mp3"}},
+        {"names from tags", QStringLiteral("{artist}/{title}"), {"Band/Song one.mp3"}, {"one.wav"},
+         {"two.wav -> %1out/Band/Song two.mp3", "three.wav -> %1out/Band/Song three.mp3"}},
+        {"nothing left to convert", QStringLiteral("{name}"), {"one.mp3", "two.mp3", "three.mp3"},
+         {"one.wav", "two.wav", "three.wav"}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TTestFolder folder;
+        ASSERT_TRUE(QDir().mkpath(folder.Root() + "out/Band"));
+        for (const QString& existing : c.existing) {
+            QFile file(folder.Root() + "out/" + existing);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        }
+        const QStringList files = folder.InRoot({"one.wav", "two.wav", "three.wav"});
+        TTestBatchList list(files);
+        TStandInConverter converter;
+        TRunLog log;
+        const auto run = MakeRun(list, converter, log, 2, false, folder.Root() + "out");
+        TNamingRules rules;
+        rules.Pattern = c.pattern;
+        rules.Existing = emSkip;
+        run->SetNamingRules(rules);
+        run->SetNameFieldsProbe([](const QString& source) {
+            TNameFields fields;
+            fields.Tags.Artist = QStringLiteral("Band");
+            fields.Tags.Title = QStringLiteral("Song ") + SourceBaseName(source);
+            fields.Name = SourceBaseName(source);
+            return fields;
+        });
+        QStringList skipped;
+        QStringList startedBeforeSkip;
+        QObject::connect(run.get(), &TBatchRun::FileSkipped, run.get(),
+                         [&](const TWorkItem& item, const QString& existing) {
+                             skipped += item.Caption;
+                             EXPECT_TRUE(QFile::exists(existing)) << existing.toStdString();
+                             EXPECT_FALSE(list.State().contains(item.Caption));  // gone from the list already
+                             EXPECT_TRUE(log.Started.empty());
+                         });
+        Start(*run, log);
+        ASSERT_TRUE(WaitUntil([&] { return log.Ended; }));
+        EXPECT_EQ(skipped, c.skipped);
+        QStringList calls = converter.Calls();
+        calls.sort();
+        QStringList expected;
+        for (const QString& call : c.calls)
+            expected += call.arg(folder.Root());
+        expected.sort();
+        EXPECT_EQ(calls, expected);
+        EXPECT_EQ(run->SkippedCount(), c.skipped.size());
+        EXPECT_EQ(run->ConvertedCount(), c.calls.size());
+        EXPECT_TRUE(run->FailedFiles().isEmpty());
+        EXPECT_EQ(run->Total(), c.calls.size());
+        EXPECT_EQ(list.State(), QString());
+        for (std::size_t i = 0; i < log.Started.size(); ++i)
+            EXPECT_GE(log.Started[i].Number, 1);
+        EXPECT_TRUE(run->Done());
+    }
+}
+
+// A cancel while the tags are read stops the reading: nothing is converted,
+// nothing skipped, and the batch ends.
+TEST_F(BatchRunTest, CancelWhileTheTagsAreRead)
+{
+    TTestBatchList list(InRoot({"one.wav", "two.wav", "three.wav"}));
+    TStandInConverter converter;
+    TRunLog log;
+    const auto run = MakeRun(list, converter, log, 1, true);
+    TNamingRules rules;
+    rules.Pattern = QStringLiteral("{title}");
+    run->SetNamingRules(rules);
+    QSemaphore reading;
+    QSemaphore go;
+    run->SetNameFieldsProbe([&](const QString& source) {
+        reading.release();
+        go.tryAcquire(1, 30000);
+        return TNameFields{TTags(), SourceBaseName(source)};
+    });
+    Start(*run, log);
+    ASSERT_TRUE(reading.tryAcquire(1, 30000));
+    EXPECT_FALSE(log.Ended);
+    run->Cancel();
+    go.release(3);
+    ASSERT_TRUE(WaitUntil([&] { return log.Ended; }));
+    EXPECT_TRUE(converter.Calls().isEmpty());
+    EXPECT_EQ(run->SkippedCount(), 0);
+    EXPECT_EQ(list.Count(), 3);
+    EXPECT_TRUE(run->Done());
+}

@@ -69,9 +69,9 @@ TEST(DestinationNamesTest, NamesArePlannedInListOrderWithoutNumbersOnNumbers)
     Touch(a + QStringLiteral("debian.mp3"));
     Touch(out + QStringLiteral("/debian (2).mp3"));  // someone else's
     const std::vector<TNamedSource> sources = {
-        {a + QStringLiteral("debian.mp3"), QString()}, {a + QStringLiteral("debian.ogg"), QString()},
-        {a + QStringLiteral("debian.wav"), QString()}, {a + QStringLiteral("other.wav"), QString()},
-        {a + QStringLiteral("x.wav"), QStringLiteral("one")}, {a + QStringLiteral("x.ogg"), QStringLiteral("two")},
+        {a + QStringLiteral("debian.mp3"), QString(), {}}, {a + QStringLiteral("debian.ogg"), QString(), {}},
+        {a + QStringLiteral("debian.wav"), QString(), {}}, {a + QStringLiteral("other.wav"), QString(), {}},
+        {a + QStringLiteral("x.wav"), QStringLiteral("one"), {}}, {a + QStringLiteral("x.ogg"), QStringLiteral("two"), {}},
     };
     const auto names = [](const std::vector<TOutputName>& planned) {
         QStringList shown;
@@ -142,5 +142,148 @@ TEST(DestinationNamesTest, NamesAreCutToWhatTheFileSystemHolds)
         EXPECT_EQ(got, c.expected) << c.number;
         EXPECT_LE(got.mid(folder.size()).toUtf8().size(), 255);
         EXPECT_EQ(QString::fromUtf8(got.toUtf8()), got) << "still valid text";
+    }
+}
+
+namespace {
+
+TNameFields Fields(const char* artist, const char* album, int track, const char* title, const char* name)
+{
+    TNameFields fields;
+    fields.Tags.Artist = QString::fromUtf8(artist);
+    fields.Tags.Album = QString::fromUtf8(album);
+    fields.Tags.TrackNumber = track;
+    fields.Tags.Title = QString::fromUtf8(title);
+    fields.Name = QString::fromUtf8(name);
+    return fields;
+}
+
+// The planned names below `base`, "[skip]" after a skipped one.
+QStringList Shown(const std::vector<TPlannedName>& planned, const QString& base)
+{
+    QStringList shown;
+    for (const TPlannedName& name : planned)
+        shown += name.Name.Name().mid(base.size()) + (name.Skipped ? QStringLiteral(" [skip]") : QString());
+    return shown;
+}
+
+}  // namespace
+
+// The rules of a batch's names, each case in a folder of its own: the
+// default pattern gives today's names, a pattern gives names from the tags
+// (its folders in place of a kept sub-folder when it has a "/"), skipping
+// takes a source's own name only when a file stands there, and two sources
+// of one batch with one name are numbered as without skipping.
+TEST(DestinationNamesTest, PlannedByPatternAndExistingFiles)
+{
+    const TNameFields a = Fields("AC/DC", "Live: 1991", 1, "Thunder?", "01");
+    const TNameFields b = Fields("AC/DC", "Live: 1991", 2, "Jailbreak", "02");
+    const TNameFields bare = Fields("", "", 0, "", "bare");
+    const QString tree = QStringLiteral("{artist}/{album}/{track} {title}");
+    const struct {
+        const char* name;
+        std::vector<const char*> existing;  // below the case's folder
+        std::vector<std::pair<const char*, const char*>> sources;  // below src/, and its sub-folder
+        std::vector<TNameFields> fields;
+        QString pattern;
+        TExistingMp3 existingRule;
+        bool sameFolder;
+        QStringList expected;  // below the case's folder
+    } cases[] = {
+        {"default pattern, numbered as today", {"out/sub/01.mp3"}, {{"sub/01.flac", "sub"}, {"02.flac", ""}}, {a, b},
+         QStringLiteral("{name}"), emNumber, false, {"out/sub/01 (2).mp3", "out/02.mp3"}},
+        {"default pattern, an existing file skipped", {"out/sub/01.mp3"}, {{"sub/01.flac", "sub"}, {"02.flac", ""}},
+         {a, b}, QStringLiteral("{name}"), emSkip, false, {"out/sub/01.mp3 [skip]", "out/02.mp3"}},
+        {"empty pattern is the default", {}, {{"sub/01.flac", "sub"}}, {a}, QString(), emNumber, false,
+         {"out/sub/01.mp3"}},
+        {"pattern with folders replaces the sub-folder", {}, {{"sub/01.flac", "sub"}, {"sub/02.flac", "sub"}}, {a, b},
+         tree, emNumber, false, {"out/AC_DC/Live_ 1991/01 Thunder_.mp3", "out/AC_DC/Live_ 1991/02 Jailbreak.mp3"}},
+        {"pattern without folders keeps the sub-folder", {}, {{"sub/01.flac", "sub"}}, {a},
+         QStringLiteral("{track} - {title}"), emNumber, false, {"out/sub/01 - Thunder_.mp3"}},
+        {"pattern next to the source", {}, {{"sub/01.flac", "sub"}}, {a}, tree, emNumber, true,
+         {"src/sub/AC_DC/Live_ 1991/01 Thunder_.mp3"}},
+        {"no tags: the name alone", {}, {{"bare.wav", ""}}, {bare}, tree, emNumber, false, {"out/bare.mp3"}},
+        {"pattern name taken, skipped", {"out/AC_DC/Live_ 1991/01 Thunder_.mp3"}, {{"01.flac", ""}}, {a}, tree, emSkip,
+         false, {"out/AC_DC/Live_ 1991/01 Thunder_.mp3 [skip]"}},
+        {"pattern name taken, numbered", {"out/AC_DC/Live_ 1991/01 Thunder_.mp3"}, {{"01.flac", ""}}, {a}, tree,
+         emNumber, false, {"out/AC_DC/Live_ 1991/01 Thunder_ (2).mp3"}},
+        {"two sources to one name, none on the disk", {}, {{"x/01.flac", "x"}, {"y/01.wav", "x"}}, {a, a},
+         QStringLiteral("{name}"), emSkip, false, {"out/x/01.mp3", "out/x/01 (2).mp3"}},
+        {"two sources to one name, both converted before", {"out/x/01.mp3", "out/x/01 (2).mp3"},
+         {{"x/01.flac", "x"}, {"y/01.wav", "x"}}, {a, a}, QStringLiteral("{name}"), emSkip, false,
+         {"out/x/01.mp3 [skip]", "out/x/01 (2).mp3 [skip]"}},
+        {"two sources to one name, the first converted before", {"out/x/01.mp3"},
+         {{"x/01.flac", "x"}, {"y/01.wav", "x"}}, {a, a}, QStringLiteral("{name}"), emSkip, false,
+         {"out/x/01.mp3 [skip]", "out/x/01 (2).mp3"}},
+        {"a folder at the name is no MP3 file", {"out/01.mp3/"}, {{"01.flac", ""}}, {a}, QStringLiteral("{name}"),
+         emSkip, false, {"out/01 (2).mp3"}},
+        {"an MP3 source is not its own MP3 file", {}, {{"01.mp3", ""}}, {a}, QStringLiteral("{name}"), emSkip, true,
+         {"src/01 (2).mp3"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const QString base = dir.path() + u'/';
+        ASSERT_TRUE(QDir().mkpath(base + QStringLiteral("out")));
+        for (const char* existing : c.existing) {
+            const QString path = base + QString::fromUtf8(existing);
+            if (path.endsWith(u'/')) {
+                ASSERT_TRUE(QDir().mkpath(path));
+                continue;
+            }
+            ASSERT_TRUE(QDir().mkpath(path.left(path.lastIndexOf(u'/'))));
+            Touch(path);
+        }
+        std::vector<TNamedSource> sources;
+        for (std::size_t i = 0; i < c.sources.size(); ++i) {
+            const QString source = base + QStringLiteral("src/") + QString::fromUtf8(c.sources[i].first);
+            ASSERT_TRUE(QDir().mkpath(source.left(source.lastIndexOf(u'/'))));
+            Touch(source);
+            sources.push_back({source, QString::fromUtf8(c.sources[i].second), c.fields[i]});
+        }
+        TNamingRules rules;
+        rules.Pattern = c.pattern;
+        rules.Existing = c.existingRule;
+        EXPECT_EQ(Shown(PlanDestinationNames(sources, c.sameFolder, base + QStringLiteral("out"), rules), base),
+                  c.expected);
+    }
+}
+
+// The default rules plan exactly what the plain planning does.
+TEST(DestinationNamesTest, DefaultRulesPlanTheOwnNames)
+{
+    QTemporaryDir dir;
+    const QString a = dir.path() + QStringLiteral("/a/");
+    ASSERT_TRUE(QDir().mkpath(a));
+    Touch(a + QStringLiteral("song.mp3"));
+    const std::vector<TNamedSource> sources = {{a + QStringLiteral("song.mp3"), QString(), {}},
+                                               {a + QStringLiteral("song.ogg"), QString(), {}},
+                                               {a + QStringLiteral("odd:name?.wav"), QString(), {}}};
+    const std::vector<TOutputName> plain = PlanDestinationNames(sources, true, QString());
+    const std::vector<TPlannedName> ruled = PlanDestinationNames(sources, true, QString(), TNamingRules());
+    ASSERT_EQ(plain.size(), ruled.size());
+    for (std::size_t i = 0; i < plain.size(); ++i) {
+        EXPECT_EQ(ruled[i].Name.Name(), plain[i].Name());
+        EXPECT_FALSE(ruled[i].Skipped);
+    }
+    EXPECT_EQ(ruled[2].Name.Name(), a + QStringLiteral("odd:name?.mp3"));  // no tag read, nothing made safe
+}
+
+TEST(DestinationNamesTest, PatternProblemsAreNamed)
+{
+    const struct {
+        QString pattern;
+        bool valid;
+    } cases[] = {{QStringLiteral("{name}"), true},
+                 {QStringLiteral("{albumartist}/{album}/{track} {title}"), true},
+                 {QString(), false},
+                 {QStringLiteral("   "), false},
+                 {QStringLiteral("/{title}"), false},
+                 {QStringLiteral("{album}/"), false},
+                 {QStringLiteral("{album}//{title}"), false},
+                 {QStringLiteral("../{title}"), false}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(NamePatternProblem(c.pattern).isEmpty(), c.valid) << c.pattern.toStdString();
+        EXPECT_EQ(IsValidNamePattern(c.pattern), c.valid) << c.pattern.toStdString();
     }
 }

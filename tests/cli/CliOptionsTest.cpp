@@ -16,7 +16,9 @@ TEST(CliOptionsTest, BadUsageIsReported)
 {
     for (const char* line : {"", "--cbr", "--cbr 100 a.wav", "--cbr abc a.wav", "--vbr 10 a.wav", "--vbr -1 a.wav",
                              "--cbr 128 --vbr 2 a.wav", "--auto --cbr 128 a.wav", "--bogus a.wav", "-o", "--fast",
-                             "-j 0 a.wav", "-j 33 a.wav", "--jobs x a.wav", "-j"})
+                             "-j 0 a.wav", "-j 33 a.wav", "--jobs x a.wav", "-j", "--existing", "--existing keep a.wav",
+                             "--existing= a.wav", "--name", "--name= a.wav", "--name /{title} a.wav",
+                             "--name {album}/ a.wav", "--name {album}//{title} a.wav", "--name ../{title} a.wav"})
         EXPECT_FALSE(Parse(line).Error.isEmpty()) << line;
 }
 
@@ -76,4 +78,28 @@ TEST(CliOptionsTest, SplitAndNoSplitChooseEveryCoreForLongFiles)
     EXPECT_EQ(Parse("--split a").Options.Split, std::optional<bool>(true));
     EXPECT_EQ(Parse("--no-split a").Options.Split, std::optional<bool>(false));
     EXPECT_EQ(Parse("--split --no-split a").Options.Split, std::optional<bool>(false)) << "the last one counts";
+}
+
+TEST(CliOptionsTest, ExistingAndNameOverrideTheSavedNaming)
+{
+    TNamingRules saved;
+    saved.Existing = emSkip;
+    saved.Pattern = QStringLiteral("{artist}/{title}");
+    const struct {
+        const char* line;
+        TExistingMp3 existing;
+        const char* pattern;
+    } cases[] = {
+        {"a.wav", emSkip, "{artist}/{title}"},
+        {"--existing number a.wav", emNumber, "{artist}/{title}"},
+        {"--existing=skip --name {name} a.wav", emSkip, "{name}"},
+        {"--name={albumartist}/{album}/{track:3}_{title} a.wav", emSkip, "{albumartist}/{album}/{track:3}_{title}"},
+    };
+    for (const auto& c : cases) {
+        const TCliParseResult parsed = Parse(c.line);
+        ASSERT_TRUE(parsed.Error.isEmpty()) << c.line << ": " << parsed.Error.toStdString();
+        const TNamingRules rules = ApplyCliNaming(saved, parsed.Options);
+        EXPECT_EQ(rules.Existing, c.existing) << c.line;
+        EXPECT_EQ(rules.Pattern, QString::fromUtf8(c.pattern)) << c.line;
+    }
 }

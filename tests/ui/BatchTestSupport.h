@@ -18,6 +18,7 @@ struct TShownMessage {
     QString Title;
     QString Text;
     QString Details;  // the detailed text, behind its button
+    QString Informative;  // the text under the main text
     QMessageBox::Icon Icon = QMessageBox::NoIcon;
     QStringList Buttons;  // captions, in the order of the box's buttons
     QString DefaultButton;
@@ -66,7 +67,7 @@ private:
 
     static TShownMessage Describe(const QMessageBox& box)
     {
-        TShownMessage shown{box.windowTitle(), box.text(), box.detailedText(), box.icon(), {}, {}, {}};
+        TShownMessage shown{box.windowTitle(), box.text(), box.detailedText(), box.informativeText(), box.icon(), {}, {}, {}};
         for (QAbstractButton* const button : box.buttons()) {
             shown.Buttons += button->text();
             shown.ButtonIcons += button->icon().isNull() ? 0 : 1;

@@ -20,7 +20,9 @@
 #include <QDesktopServices>
 #include <QProxyStyle>
 #include <QBoxLayout>
+#include <QFileInfo>
 #include <QFontMetrics>
+#include <QLocale>
 #include <QPushButton>
 #include <QUrl>
 
@@ -43,6 +45,8 @@ private slots:
 
     void summaries_data();
     void summaries();
+    void skippedSourcesLeaveTheListAndAreCounted_data();
+    void skippedSourcesLeaveTheListAndAreCounted();
     void showFilesOpensEachFolderOnceInOrder();
     void showFilesOpensAtMostThreeWindows_data();
     void showFilesOpensAtMostThreeWindows();
@@ -160,6 +164,72 @@ void ConvertCommandTest::summaries()
     QCOMPARE(shown.ButtonIcons, 0);
     QCOMPARE(shown.Details, details.join(u'\n').replace("%root%", Root()));
     QVERIFY(opened.Urls.isEmpty());
+}
+
+// With "Skip the source", a source whose MP3 file exists is not converted,
+// leaves the list as a converted one does, and the summary counts it; with
+// the default a taken name is numbered and the summary is as it always was.
+void ConvertCommandTest::skippedSourcesLeaveTheListAndAreCounted_data()
+{
+    QTest::addColumn<int>("existing");  // one.mp3, two.mp3… exist beside their sources
+    QTest::addColumn<bool>("skip");
+    QTest::addColumn<bool>("twoFails");
+    QTest::addColumn<int>("outcome");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("counts");
+    QTest::addColumn<QStringList>("buttons");
+    QTest::addColumn<QString>("remaining");
+    QTest::addColumn<int>("calls");
+
+    QTest::newRow("one skipped") << 1 << true << false << int(boAllConverted)
+                                 << "The conversion completed successfully." << "2 converted, 1 skipped."
+                                 << QStringList{"Close", "Show Files"} << "" << 2;
+    QTest::newRow("all skipped") << 3 << true << false << int(boAllConverted)
+                                 << "The conversion completed successfully." << "0 converted, 3 skipped."
+                                 << QStringList{"OK"} << "" << 0;
+    QTest::newRow("one skipped, one failed")
+        << 1 << true << true << int(boSomeNotConverted) << "Some files were not converted."
+        << "1 converted, 1 skipped, 1 failed." << QStringList{"OK", "Show Details..."} << "two.wav [failed]" << 2;
+    QTest::newRow("numbered as always") << 1 << false << false << int(boAllConverted)
+                                        << "The conversion completed successfully." << ""
+                                        << QStringList{"Close", "Show Files"} << "" << 3;
+}
+
+void ConvertCommandTest::skippedSourcesLeaveTheListAndAreCounted()
+{
+    QFETCH(int, existing);
+    QFETCH(bool, skip);
+    QFETCH(bool, twoFails);
+    QFETCH(int, outcome);
+    QFETCH(QString, text);
+    QFETCH(QString, counts);
+    QFETCH(QStringList, buttons);
+    QFETCH(QString, remaining);
+    QFETCH(int, calls);
+
+    const QStringList names{"one.wav", "two.wav", "three.wav"};
+    for (int i = 0; i < existing; ++i)
+        QVERIFY(WriteFile(Root() + QFileInfo(names[i]).completeBaseName() + ".mp3", "ID3"));
+    TTestBatchList list(InRoot(names));
+    TStandInConverter converter;
+    if (twoFails)
+        converter.Plan("two.wav", {TStandInConverter::ceFail, {}});
+    TModalDriver driver;
+    TNamingRules naming;
+    naming.Existing = skip ? emSkip : emNumber;
+
+    QCOMPARE(int(ConvertFileList(FWindow, list, converter.Func(), true, QString(), {}, 1, KNotifyAfter, naming)),
+             outcome);
+    QCOMPARE(list.State(), remaining);
+    QCOMPARE(converter.Calls().size(), calls);
+    QCOMPARE(driver.Messages.size(), std::size_t(1));
+    const TShownMessage& shown = driver.Messages.front();
+    QCOMPARE(shown.Text, text);
+    QCOMPARE(shown.Informative, counts);
+    QStringList shownButtons = shown.Buttons;
+    shownButtons.sort();
+    QCOMPARE(shownButtons, buttons);
+    QCOMPARE(BatchCountsText(12, 1830, 0), QLocale().toString(12) + " converted, " + QLocale().toString(1830) + " skipped.");
 }
 
 void ConvertCommandTest::showFilesOpensEachFolderOnceInOrder()

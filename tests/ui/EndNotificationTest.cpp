@@ -14,6 +14,8 @@
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDesktopServices>
+#include <QDir>
+#include <QFile>
 #include <QUrl>
 #include <QWidget>
 
@@ -84,6 +86,7 @@ private slots:
     void whenItIsDue();
     void batchEndsWithANotification_data();
     void batchEndsWithANotification();
+    void skippedSourcesAreCounted();
     void actionShowsTheFiles();
     void laterNotificationTakesThePlaceOfTheEarlier();
     void nothingWithoutAService();
@@ -93,7 +96,8 @@ private:
     QStringList InRoot(const QStringList& names) const { return FFiles->InRoot(names); }
     // Runs a batch of one.wav, two.wav (fails) and three.wav, in the folders
     // A/ and B/, the first paused until `whilePaused` has run.
-    TBatchOutcome RunBatch(std::chrono::milliseconds notifyAfter, const std::function<void()>& whilePaused = {});
+    TBatchOutcome RunBatch(std::chrono::milliseconds notifyAfter, const std::function<void()>& whilePaused = {},
+                           const TNamingRules& naming = {});
 
     std::unique_ptr<TStandInNotifications> FService;
     std::unique_ptr<TTestFolder> FFiles;
@@ -124,9 +128,9 @@ void EndNotificationTest::cleanup()
 }
 
 TBatchOutcome EndNotificationTest::RunBatch(std::chrono::milliseconds notifyAfter,
-                                            const std::function<void()>& whilePaused)
+                                            const std::function<void()>& whilePaused, const TNamingRules& naming)
 {
-    TTestBatchList list(InRoot({"A/one.wav", "A/two.wav", "B/three.wav"}));
+    TTestBatchList list(InRoot({"A/one.wav", "A/two.wav", "B/three.wav", "B/four.wav"}));
     TStandInConverter converter;
     converter.Plan("one.wav", {TStandInConverter::ceSucceed, {TStandInConverter::Pause()}});
     converter.Plan("two.wav", {TStandInConverter::ceFail, {}});
@@ -139,7 +143,12 @@ TBatchOutcome EndNotificationTest::RunBatch(std::chrono::milliseconds notifyAfte
             whilePaused();
         converter.Resume();
     });
-    return ConvertFileList(*FWindow, list, converter.Func(), true, QString(), {}, 1, notifyAfter);
+    // four.mp3 exists: with the default naming it is numbered, with skip its source is skipped.
+    QDir().mkpath(Root() + "B");
+    QFile existing(Root() + "B/four.mp3");
+    if (!existing.exists() && existing.open(QIODevice::WriteOnly))
+        existing.close();
+    return ConvertFileList(*FWindow, list, converter.Func(), true, QString(), {}, 1, notifyAfter, naming);
 }
 
 // The user goes to another program: none of ours is the active window.
@@ -210,10 +219,20 @@ void EndNotificationTest::batchEndsWithANotification()
     QCOMPARE(call.AppName, "Corvantis");
     QCOMPARE(call.Replaces, 0u);
     QCOMPARE(call.Summary, "Some files were not converted.");
-    QCOMPARE(call.Body, "Converted: 2. Failed: 1.");
+    QCOMPARE(call.Body, "Converted: 3. Failed: 1.");
     QCOMPARE(call.Actions, (QStringList{ShowFilesActionKey, "Show Files"}));
     QCOMPARE(call.Hints.value("desktop-entry").toString(), "corvantis");
     QTRY_COMPARE(notifications.value(0)->Id(), FService->LastId);
+}
+
+// Skipped sources are counted apart in the notification.
+void EndNotificationTest::skippedSourcesAreCounted()
+{
+    TNamingRules naming;
+    naming.Existing = emSkip;
+    QCOMPARE(RunBatch(0ms, LeaveTheProgram, naming), boSomeNotConverted);
+    QTRY_COMPARE(FService->Calls.size(), 1);
+    QCOMPARE(FService->Calls.front().Body, "Converted: 2. Skipped: 1. Failed: 1.");
 }
 
 // The action opens the folders of the new MP3 files, as "Show Files" does;

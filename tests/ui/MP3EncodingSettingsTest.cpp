@@ -544,19 +544,21 @@ void MP3EncodingSettingsTest::keyboardOrder_data()
     // Tab stops once in the mode group, on its checked button, and passes
     // over a disabled list; the arrow keys move within the group. The number
     // of files at once comes after the check box, every core for long files
-    // after it.
+    // after it, then what to do with an existing file and the name pattern.
     QTest::newRow("auto") << int(memAuto)
                           << QStringList{"btnCancel", "rbAuto", "chkBestAlgorithms", "cmbJobs", "chkSplitLongFiles",
-                                         "btnOK", "btnCancel"};
+                                         "cmbExistingFiles", "edNamePattern", "btnOK", "btnCancel"};
     QTest::newRow("cbr") << int(memCBR)
                          << QStringList{"btnCancel", "rbCBR", "cmbBitrate", "chkBestAlgorithms", "cmbJobs",
-                                        "chkSplitLongFiles", "btnOK", "btnCancel"};
+                                        "chkSplitLongFiles", "cmbExistingFiles", "edNamePattern", "btnOK",
+                                        "btnCancel"};
     QTest::newRow("vbr") << int(memVBR)
                          << QStringList{"btnCancel", "rbVBR", "cmbQuality", "chkBestAlgorithms", "cmbJobs",
-                                        "chkSplitLongFiles", "btnOK", "btnCancel"};
+                                        "chkSplitLongFiles", "cmbExistingFiles", "edNamePattern", "btnOK",
+                                        "btnCancel"};
     QTest::newRow("no mode, both lists usable")
         << 7 << QStringList{"btnCancel", "rbAuto", "cmbBitrate", "cmbQuality", "chkBestAlgorithms", "cmbJobs",
-                            "chkSplitLongFiles", "btnOK", "btnCancel"};
+                            "chkSplitLongFiles", "cmbExistingFiles", "edNamePattern", "btnOK", "btnCancel"};
 }
 
 void MP3EncodingSettingsTest::keyboardOrder()
@@ -644,7 +646,9 @@ void MP3EncodingSettingsTest::layoutHoldsItsTexts()
         QVERIFY2(control->width() >= control->sizeHint().width(), qPrintable(control->objectName()));
         QVERIFY2(control->height() >= control->minimumSizeHint().height(), qPrintable(control->objectName()));
     }
-    QCOMPARE(checked, 13);  // 3 radio buttons, 3 labels, 3 lists, the two check boxes, 2 buttons
+    // 3 radio buttons, 6 labels (the name example among them), 4 lists, the
+    // two check boxes, 2 buttons
+    QCOMPARE(checked, 17);
 }
 
 // The captions stay as they are; the tooltips tell what "Auto-select" and

@@ -71,11 +71,16 @@ QString Shown(const TMainForm& form, const QString& name)
         return form.Engine().SplitLongFiles() ? "1" : "0";
     if (name == "IncludeSubFolders")
         return Control<QCheckBox>(form, "chkIncludeSubFolders")->isChecked() ? "1" : "0";
+    if (name == "ExistingFiles")
+        return QString::number(form.Naming().Existing);
+    if (name == "NamePattern")
+        return form.Naming().Pattern;
     return QStringLiteral("no such setting");
 }
 
-const QStringList kSettingNames = {"SameFolder", "OutputFolder",   "Mode", "Bitrate",
-                                   "Quality",    "BestAlgorithms", "Jobs", "SplitLongFiles", "IncludeSubFolders"};
+const QStringList kSettingNames = {"SameFolder",     "OutputFolder",      "Mode",          "Bitrate",
+                                   "Quality",        "BestAlgorithms",    "Jobs",          "SplitLongFiles",
+                                   "IncludeSubFolders", "ExistingFiles", "NamePattern"};
 
 // The output-folder controls: which radio button, and whether the folder can be edited.
 QString OutputFolderState(const TMainForm& form)
@@ -130,6 +135,7 @@ private slots:
     void browseOpensAtAnExistingFolderOnly();
     void settingsButtonEditsTheEngine();
     void settingsButtonChoosesFilesAtOnce();
+    void settingsButtonChoosesTheNaming();
     void settingsAreWrittenAsTheyAreChosen_data();
     void settingsAreWrittenAsTheyAreChosen();
     void geometryIsRestoredAndFitted_data();
@@ -195,7 +201,8 @@ void MainFormTest::firstStartWithoutSettings()
     for (const QString& name : kSettingNames)
         stored += name + u'=' + saved.value(name, QStringLiteral("(missing)")).toString();
     QCOMPARE(stored, (QStringList{"SameFolder=1", "OutputFolder=" + music, "Mode=0", "Bitrate=320", "Quality=0",
-                                  "BestAlgorithms=1", "Jobs=0", "SplitLongFiles=1", "IncludeSubFolders=0"}));
+                                  "BestAlgorithms=1", "Jobs=0", "SplitLongFiles=1", "IncludeSubFolders=0",
+                                  "ExistingFiles=0", "NamePattern={name}"}));
 }
 
 void MainFormTest::readingRules_data()
@@ -227,6 +234,11 @@ void MainFormTest::readingRules_data()
     QTest::newRow("every core for long files not a number") << "SplitLongFiles" << "no" << "1" << "1";
     QTest::newRow("include sub-folders") << "IncludeSubFolders" << "1" << "1" << "1";
     QTest::newRow("include sub-folders not a number") << "IncludeSubFolders" << "yes" << "0" << "0";
+    QTest::newRow("existing files skipped") << "ExistingFiles" << "1" << "1" << "1";
+    QTest::newRow("existing files, an unknown choice numbers") << "ExistingFiles" << "2" << "0" << "0";
+    QTest::newRow("name pattern") << "NamePattern" << "{albumartist}/{album}/{track} {title}"
+                                  << "{albumartist}/{album}/{track} {title}" << "{albumartist}/{album}/{track} {title}";
+    QTest::newRow("name pattern that cannot be used") << "NamePattern" << "{album}/" << "{name}" << "{name}";
 }
 
 void MainFormTest::readingRules()
@@ -241,7 +253,7 @@ void MainFormTest::readingRules()
         QCOMPARE(Shown(form, name), shown);
         // Everything else keeps its default.
         const QString music = QStandardPaths::writableLocation(QStandardPaths::MusicLocation) + u'/';
-        const QStringList defaults = {"1", music, "0", "320", "0", "1", "0", "1", "0"};
+        const QStringList defaults = {"1", music, "0", "320", "0", "1", "0", "1", "0", "0", "{name}"};
         for (qsizetype i = 0; i < kSettingNames.size(); ++i)
             if (kSettingNames[i] != name)
                 QCOMPARE(Shown(form, kSettingNames[i]), defaults[i]);
@@ -463,6 +475,50 @@ void MainFormTest::settingsButtonChoosesFilesAtOnce()
         QCOMPARE(form.Engine().EncodingSettings().Mode, memAuto);
     }
     QCOMPARE(ProgramSettings().value("Jobs").toString(), QStringLiteral("6"));
+}
+
+// "When an MP3 file of that name exists" and "File names": shown as stored,
+// the example name follows the pattern as it is typed (made-up tags with an
+// empty list), a pattern that cannot be used disables OK and says why, and
+// what OK takes is saved and shown in the line under the list.
+void MainFormTest::settingsButtonChoosesTheNaming()
+{
+    WriteSettingsFile(QStringLiteral("ExistingFiles=1"));
+    {
+        TMainForm form;
+        QStringList seen;
+        const TDialogWatcher watcher([&seen](QDialog& dialog) {
+            QComboBox* const existing = Control<QComboBox>(dialog, "cmbExistingFiles");
+            QLineEdit* const pattern = Control<QLineEdit>(dialog, "edNamePattern");
+            const QLabel* const example = Control<QLabel>(dialog, "lblNamePreview");
+            const QPushButton* const ok = Control<QPushButton>(dialog, "btnOK");
+            seen << existing->currentText() << pattern->text() << example->text();
+            pattern->setText(QStringLiteral("{artist}/{album}/{track} {title}"));
+            seen << example->text();
+            pattern->setText(QStringLiteral("{album}/"));
+            seen << example->text() << (ok->isEnabled() ? "OK on" : "OK off");
+            pattern->setText(QStringLiteral("{artist}/{track} {title}"));
+            seen << (ok->isEnabled() ? "OK on" : "OK off");
+            existing->setCurrentIndex(existing->findText(QStringLiteral("Number the new file")));
+            QMetaObject::invokeMethod(&dialog, &QDialog::accept, Qt::QueuedConnection);
+        });
+        Control<QPushButton>(form, "btnAdvanced")->click();
+        QCOMPARE(seen, (QStringList{"Skip the source", "{name}", "Example: 01 morning song.mp3",
+                                    "Example: The Examples/First Light/01 Morning Song.mp3",
+                                    "This pattern cannot be used: the pattern must end in a file name, not in \"/\".",
+                                    "OK off", "OK on"}));
+        QCOMPARE(form.Naming().Existing, emNumber);
+        QCOMPARE(form.Naming().Pattern, QStringLiteral("{artist}/{track} {title}"));
+
+        // The line under the list names what the first file becomes (a file
+        // without tags keeps its name), once its tags are read.
+        form.AddPath(QStringLiteral("/music/a.flac"));
+        const TElidedLabel* const line = Control<TElidedLabel>(form, "lblSummary");
+        QTRY_COMPARE(line->FullText(),
+                     QStringLiteral("1 file · 320 kbit/s constant · thorough · next to each file · named like a.mp3"));
+    }
+    QCOMPARE(ProgramSettings().value("ExistingFiles").toString(), QStringLiteral("0"));
+    QCOMPARE(ProgramSettings().value("NamePattern").toString(), QStringLiteral("{artist}/{track} {title}"));
 }
 
 // While the window is open, the settings file follows what the user chooses:
