@@ -29,7 +29,16 @@
 #      99.9th percentile elsewhere, the signal-to-error of both and the
 #      decoded length (build/tools/corvantis-bench-joins), for -b 320 -q 0
 #      and -V 2 on the music and on a click track.
+#  (i) what a short file costs beyond lame: a batch of BENCH_SMALL (default
+#      2000) half-second stereo FLAC files through one corvantis-cli run with
+#      the default number of jobs, against lame run N at a time by hand
+#      (xargs -P N, N = processor cores) on the same audio as WAV files; then
+#      the same on two cores (taskset -c 0,1, N = 2). Besides the ratios it
+#      prints what each file costs beyond lame, in wall and CPU milliseconds:
+#      the difference of the medians spread over the files (the batch's wall
+#      time, not one file's latency).
 # BENCH_RUNS (default 5) pairs each; BENCH_LONG_MINUTES (default 60);
+# BENCH_SMALL: the files of (i) (default 2000);
 # BENCH_ONLY: the letters of the sections to run (default: all, e.g. "h").
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -38,6 +47,7 @@ cli=${CLI:-build/corvantis-cli}
 runs=${BENCH_RUNS:-5}
 long=${BENCH_LONG_MINUTES:-60}
 many=${BENCH_MANY:-10000}
+small=${BENCH_SMALL:-2000}
 mixed=${BENCH_MIXED_SECONDS:-240}
 progress=${PROGRESS:-$(dirname "$cli")/tools/corvantis-bench-progress}
 joins=${JOINS:-$(dirname "$cli")/tools/corvantis-bench-joins}
@@ -247,4 +257,45 @@ for source in music clicks; do
     done
 done
 rm -f "$work"/*.f32
+fi
+
+if want i; then
+echo
+echo "(i) $small files of 0.5 s: one corvantis-cli run against lame on the same audio as WAV"
+mkdir -p "$work/small" "$work/smallwav"
+make_source 0.5 2 "$work/small/0.flac"
+ffmpeg -nostdin -loglevel error -y -i "$work/small/0.flac" -c:a pcm_s16le "$work/smallwav/0.wav"
+for i in $(seq 1 $((small - 1))); do
+    ln "$work/small/0.flac" "$work/small/$i.flac"
+    ln "$work/smallwav/0.wav" "$work/smallwav/$i.wav"
+done
+# Per file beyond lame: the difference of the medians of the last compare.
+beyond() {
+    awk -v aw="$(median <"$work/aw")" -v bw="$(median <"$work/bw")" -v ac="$(median <"$work/ac")" \
+        -v bc="$(median <"$work/bc")" -v n="$small" \
+        'BEGIN { printf "%-34s %.2f ms wall, %.2f ms CPU per file beyond lame\n", "", (aw - bw) * 1000 / n, (ac - bc) * 1000 / n }'
+}
+# What the last run of corvantis-cli made: a batch that failed is quick, not fast.
+made() {
+    local count
+    count=$(find "$work/out" -name '*.mp3' | wc -l)
+    [ "$count" = "$small" ] || echo "  (corvantis-cli made $count MP3 files of $small)"
+}
+for cpus in all 2; do
+    if [ "$cpus" = all ]; then
+        pin=(); jobs=$cores; label="$cores cores, lame -P $cores"
+    else
+        pin=(taskset -c 0,1); jobs=2; label="taskset -c 0,1, lame -P 2"
+    fi
+    run_a() { rm -rf "$work/out"; mkdir -p "$work/out"; measure "${pin[@]}" "$cli" --cbr 320 -o "$work/out" "$work/small"; }
+    # One lame per file straight from xargs: no shell in between.
+    run_b() {
+        rm -rf "$work/outb"; mkdir -p "$work/outb"
+        measure "${pin[@]}" sh -c "cd '$work/smallwav' && ls | xargs -P $jobs -I{} lame --quiet -b 320 -q 0 {} '$work/outb/{}.mp3'"
+    }
+    compare "$label"
+    beyond
+    made
+done
+rm -rf "$work/small" "$work/smallwav" "$work/out" "$work/outb"
 fi

@@ -8,6 +8,8 @@
 #include <fcntl.h>
 #include <mutex>
 #include <poll.h>
+#include <pthread.h>
+#include <sched.h>
 #include <sys/ioctl.h>
 #include <sys/mman.h>
 #include <sys/syscall.h>
@@ -72,13 +74,28 @@ int ChildEndOf(TStdio kind, bool childReads, Pipe& pipe)
     return -1;
 }
 
-// In the child, between fork and exec: only calls that are safe there. The
-// child gets its streams, a process group of its own (so that a Ctrl+C at the
+// What the child is made with, all of it made before it starts: it shares
+// our memory until its exec, and may not allocate.
+struct TChildStart {
+    const int* Streams;  // 0 to 3
+    pid_t Parent;
+    int Status;
+    const char* Path;
+    char* const* Argv;
+    char* const* Envp;
+};
+
+// In the child, between its start and exec: only system calls. The child
+// gets its streams, a process group of its own (so that a Ctrl+C at the
 // terminal reaches only us and we decide what happens to it), default signal
 // handling, and SIGKILL when we die, however we die. An exec that fails
-// writes its errno to `status`.
-[[noreturn]] void BecomeChild(const int (&streams)[4], pid_t parent, int status, const char* path,
-                              char* const* argv, char* const* envp)
+// writes its errno to `status`. It runs in our memory (see StartChild), so
+// every signal handler of ours is undone before signals may come again.
+// The sanitizers' checks would run on the child's own small stack: none there.
+#define CORVANTIS_NO_SANITIZE __attribute__((no_sanitize("address", "undefined")))
+
+CORVANTIS_NO_SANITIZE [[noreturn]] void BecomeChild(const int* streams, pid_t parent, int status, const char* path,
+                                                    char* const* argv, char* const* envp)
 {
     // Out of the way of 0 to 3 first: one of them may be free in our
     // process and hold a stream meant for another.
@@ -96,6 +113,12 @@ int ChildEndOf(TStdio kind, bool childReads, Pipe& pipe)
         ::_exit(127);  // we died before the signal was asked for
     struct sigaction standard {};
     standard.sa_handler = SIG_DFL;
+    for (int signal = 1; signal < NSIG; ++signal) {
+        struct sigaction current {};
+        if (::sigaction(signal, nullptr, &current) == 0 && current.sa_handler != SIG_DFL &&
+            current.sa_handler != SIG_IGN)
+            ::sigaction(signal, &standard, nullptr);
+    }
     for (const int signal : {SIGPIPE, SIGINT, SIGTERM, SIGHUP, SIGXFSZ})
         ::sigaction(signal, &standard, nullptr);
     sigset_t none;
@@ -105,6 +128,37 @@ int ChildEndOf(TStdio kind, bool childReads, Pipe& pipe)
     const int error = errno;
     [[maybe_unused]] const ssize_t written = ::write(status, &error, sizeof error);
     ::_exit(127);
+}
+
+CORVANTIS_NO_SANITIZE int RunChild(void* start)
+{
+    const auto& child = *static_cast<const TChildStart*>(start);
+    BecomeChild(child.Streams, child.Parent, child.Status, child.Path, child.Argv, child.Envp);
+}
+
+// Starts the child as posix_spawn does: in our memory, with us waiting until
+// its exec (clone with CLONE_VM and CLONE_VFORK), so that nothing of a large
+// program with many threads is copied for a child that at once becomes
+// another program (a fork copies the page tables of every mapping, and its
+// copy-on-write faults stall the other threads). Every signal stays blocked
+// until the child has undone our handlers. The child's process id, or -1.
+pid_t StartChild(const TChildStart& start)
+{
+    constexpr std::size_t KStackBytes = 64 * 1024;
+    void* const stack = ::mmap(nullptr, KStackBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_STACK,
+                               -1, 0);
+    if (stack == MAP_FAILED)
+        return -1;
+    sigset_t all, before;
+    sigfillset(&all);
+    ::pthread_sigmask(SIG_SETMASK, &all, &before);
+    const pid_t pid = ::clone(&RunChild, static_cast<char*>(stack) + KStackBytes, CLONE_VM | CLONE_VFORK | SIGCHLD,
+                              const_cast<TChildStart*>(&start));
+    const int error = errno;
+    ::pthread_sigmask(SIG_SETMASK, &before, nullptr);
+    ::munmap(stack, KStackBytes);
+    errno = error;
+    return pid;
 }
 
 // Waits for the child's exec: true when it happened (the status pipe closed
@@ -165,8 +219,7 @@ std::unique_ptr<TChildProcess> TChildProcess::Start(const QString& program, cons
     const std::vector<char*> argv = PointersTo(encoded);
     std::vector<QByteArray> environmentEntries = ChildEnvironment(environment);
     const std::vector<char*> envp = PointersTo(environmentEntries);
-    // Everything the child needs is made before the fork: after it, the
-    // child may not allocate.
+    // Everything the child needs is made before it starts: it may not allocate.
 
     Pipe in, out, err;
     const int streams[4] = {ChildEndOf(stdio.In, true, in), ChildEndOf(stdio.Out, false, out),
@@ -177,12 +230,10 @@ std::unique_ptr<TChildProcess> TChildProcess::Start(const QString& program, cons
     if (!MakePipe(status))
         return nullptr;
 
-    const pid_t parent = ::getpid();
-    const pid_t pid = ::fork();
+    const TChildStart start{streams, ::getpid(), status.write.Get(), path.constData(), argv.data(), envp.data()};
+    const pid_t pid = StartChild(start);
     if (pid < 0)
         return nullptr;
-    if (pid == 0)
-        BecomeChild(streams, parent, status.write.Get(), path.constData(), argv.data(), envp.data());
     ::setpgid(pid, pid);  // as the child does, so that Kill reaches its group at once
     status.write.Reset();
     if (!ExecSucceeded(status.read)) {

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <dirent.h>
+#include <strings.h>
 #include <fcntl.h>
 #include <memory>
 #include <unistd.h>
@@ -130,6 +131,22 @@ bool IsDotOrDotDot(const char* name)
 }
 
 }  // namespace
+
+std::vector<TFolderEntry> FindFolderEntries(const QString& folder, const std::vector<const char*>& names)
+{
+    std::vector<TFolderEntry> found;
+    const std::unique_ptr<DIR, TFolderCloser> open(::opendir(FileNameBytes(folder).constData()));
+    if (!open)
+        return found;
+    const int fd = ::dirfd(open.get());
+    while (const dirent* const entry = ::readdir(open.get()))
+        for (const char* name : names)
+            if (::strcasecmp(entry->d_name, name) == 0) {
+                found.push_back({FileNameFromBytes(entry->d_name), KindOf(fd, *entry)});
+                break;
+            }
+    return found;
+}
 
 int ReadFolder(const QString& folder, std::vector<TFolderEntry>& entries)
 {

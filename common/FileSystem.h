@@ -53,3 +53,9 @@ struct TFolderEntry {
 // too long for a path of its own is still told. 0, or the errno that
 // stopped the reading (what was read before stays in `entries`).
 int ReadFolder(const QString& folder, std::vector<TFolderEntry>& entries);
+
+// The entries of `folder` whose names are one of `names` (ASCII, letter case
+// ignored), in the folder's order, each with its name as it stands there. A
+// quick look for a few names in a folder of thousands: names are compared as
+// the bytes they are, and only those that match are made texts.
+std::vector<TFolderEntry> FindFolderEntries(const QString& folder, const std::vector<const char*>& names);

@@ -124,10 +124,9 @@ std::optional<TPicture> ReadCoverFile(const QString& path)
 
 std::optional<TPicture> FindCoverFile(const QString& source)
 {
-    static const std::array<const char*, 4> names{"cover.jpg", "cover.png", "folder.jpg", "front.jpg"};
+    static const std::vector<const char*> names{"cover.jpg", "cover.png", "folder.jpg", "front.jpg"};
     const QString folder = ExtractFilePath(AbsoluteFileName(source));
-    std::vector<TFolderEntry> entries;
-    ReadFolder(folder, entries);
+    const std::vector<TFolderEntry> entries = FindFolderEntries(folder, names);
     for (const char* name : names) {
         for (const TFolderEntry& entry : entries) {
             if (entry.Kind != TEntryKind::File || entry.Name.compare(QLatin1String(name), Qt::CaseInsensitive) != 0)

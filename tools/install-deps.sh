@@ -1,28 +1,35 @@
 #!/bin/sh
-# Installs the Debian packages that building, running and testing Corvantis need.
+# Installs the Debian packages that Corvantis needs, for one of:
+#   run    building and running the programs (make run, make build)
+#   test   that, and running every test (make test, make sanitize, make package): the default
+#   fuzz   that, and clang for the fuzz targets (make fuzz)
+#   bench  that, and the material of the benchmarks (game music, about 64 MB; make bench)
 # Quick when everything is already there: apt is only asked when a package is missing.
-# With --bench also the material of the benchmarks (game music, about 64 MB).
 set -eu
 
-PACKAGES="
+RUN_PACKAGES="
 build-essential cmake pkg-config
-qt6-base-dev qt6-base-dev-tools libgl-dev qt6-wayland
+qt6-base-dev qt6-base-dev-tools libgl-dev qt6-wayland qt6-svg-dev
 qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
 libavformat-dev libavcodec-dev libswresample-dev libavutil-dev
 libfluidsynth-dev timgm6mb-soundfont
-libtag1-dev
-libvorbis-dev
-libgtest-dev libgmock-dev
+libtag1-dev libvorbis-dev libebur128-dev libcue-dev
 lame ffmpeg
+"
+TEST_PACKAGES="
+libgtest-dev libgmock-dev
 xvfb xauth dbus time
 fusefat dosfstools ntfs-3g strace
-libebur128-dev libcue-dev
 dpkg-dev desktop-file-utils appstream man-db bash-completion
-clang libclang-rt-14-dev
 "
-if [ "${1:-}" = "--bench" ]; then
-    PACKAGES="$PACKAGES hyperrogue-music"
-fi
+
+case "${1:-test}" in
+    run) PACKAGES=$RUN_PACKAGES ;;
+    test) PACKAGES="$RUN_PACKAGES $TEST_PACKAGES" ;;
+    fuzz) PACKAGES="$RUN_PACKAGES $TEST_PACKAGES clang libclang-rt-14-dev" ;;
+    bench|--bench) PACKAGES="$RUN_PACKAGES $TEST_PACKAGES hyperrogue-music" ;;
+    *) echo "usage: install-deps.sh [run|test|fuzz|bench]" >&2; exit 2 ;;
+esac
 
 missing=""
 for p in $PACKAGES; do

@@ -200,6 +200,9 @@ QStringList ThemeNamesOf(TListImage image)
     return {};
 }
 
+
+}  // namespace
+
 void PaintApplicationIcon(QPainter& p)
 {
     // Drawn on a 256 × 256 grid.
@@ -222,8 +225,6 @@ void PaintApplicationIcon(QPainter& p)
     p.drawPath(BeamedNotes());
     p.restore();
 }
-
-}  // namespace
 
 QIcon DrawnListImage(TListImage image)
 {

@@ -39,6 +39,9 @@ private:
     std::array<QIcon, 7> FIcons;
 };
 
+// Paints the program's icon on a grid of 256 × 256.
+void PaintApplicationIcon(QPainter& painter);
+
 // The program's icon as a square of the given edge in pixels.
 QImage DrawApplicationIcon(int size);
 

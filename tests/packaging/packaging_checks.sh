@@ -181,6 +181,15 @@ check_package()
     local deb
     deb=$scratch/corvantis_${version}_$(dpkg --print-architecture).deb
     [[ -f $deb ]] || { fail "no package $deb"; ls "$scratch" >&2; return; }
+    # Made again a moment later from the same build, the package is the same
+    # to the byte: its files bear SOURCE_DATE_EPOCH's time, not the build's.
+    mkdir -p "$scratch/again"
+    sleep 1
+    if "${CPACK:-cpack}" --config "$build_dir/CPackConfig.cmake" -B "$scratch/again" >"$scratch/again.log" 2>&1; then
+        cmp -s "$deb" "$scratch/again/$(basename "$deb")" || fail "two packages of one build differ"
+    else
+        fail "cpack, again"
+    fi
 
     local field value
     for field in "Package=corvantis" "Version=$version" "Section=sound"; do
@@ -214,6 +223,8 @@ check_package()
         path=/usr/share/icons/hicolor/${size}x${size}/apps/corvantis.png
         grep -qxF "$path" <<<"$contents" || fail "the package lacks $path"
     done
+    path=/usr/share/icons/hicolor/scalable/apps/corvantis.svg
+    grep -qxF "$path" <<<"$contents" || fail "the package lacks $path"
     # Only the two programs, and nothing outside /usr (no build tools or tests).
     local programs
     programs=$(grep '^/usr/bin/.' <<<"$contents" | sort | tr '\n' ' ')

@@ -781,7 +781,7 @@ void MainFormTest::aboutBoxShowsTheCompiledVersion()
     QCOMPARE(watcher.Titles, QStringList{"Information"});
     QCOMPARE(icon, QMessageBox::Information);
     QCOMPARE(buttons.size(), 1);
-    QCOMPARE(text, QStringLiteral("Corvantis 1.5\n") + QString::fromUtf8(CORVANTIS_COPYRIGHT));
+    QCOMPARE(text, QStringLiteral("Corvantis " CORVANTIS_VERSION "\n") + QString::fromUtf8(CORVANTIS_COPYRIGHT));
     QVERIFY(QString::fromUtf8(CORVANTIS_COPYRIGHT).startsWith(QStringLiteral("Copyright ")));
 }
 
