@@ -1,6 +1,6 @@
 #include "audio/AudioLibrary.h"
 
-#include "audio/AudioLibEncoder.h"
+#include "common/EncoderProcess.h"
 
 #include <array>
 #include <atomic>
@@ -31,7 +31,7 @@ struct TChannel {
     bool Float = false;
     DWORD CType = BASS_CTYPE_STREAM_USER;
     QWORD LengthFrames = 0;
-    std::vector<std::shared_ptr<TEncoder>> Encoders;  // under ReadLock
+    std::vector<std::shared_ptr<TEncoderProcess>> Encoders;  // under ReadLock
 
     std::atomic<QWORD> DeliveredBytes{0};  // in the stream's own sample format
     std::atomic<bool> Ended{false};
@@ -78,7 +78,7 @@ public:
         return channel->Handle;
     }
 
-    DWORD AddEncoder(const std::shared_ptr<TEncoder>& encoder, DWORD channel)
+    DWORD AddEncoder(const std::shared_ptr<TEncoderProcess>& encoder, DWORD channel)
     {
         std::lock_guard<std::mutex> lock(FLock);
         if (FChannels.find(channel) == FChannels.end())
@@ -95,7 +95,7 @@ public:
         return found == FChannels.end() ? nullptr : found->second;
     }
 
-    std::shared_ptr<TEncoder> FindEncoder(DWORD handle)
+    std::shared_ptr<TEncoderProcess> FindEncoder(DWORD handle)
     {
         std::lock_guard<std::mutex> lock(FLock);
         const auto found = FEncoders.find(handle);
@@ -130,7 +130,7 @@ public:
 
 private:
     struct TEncoderEntry {
-        std::shared_ptr<TEncoder> Encoder;
+        std::shared_ptr<TEncoderProcess> Encoder;
         DWORD Channel;
     };
 
@@ -202,7 +202,7 @@ int ErrorCode(TOpenFailure failure)
 // releases the decoder.
 void Release(const std::shared_ptr<TChannel>& channel)
 {
-    std::vector<std::shared_ptr<TEncoder>> encoders;
+    std::vector<std::shared_ptr<TEncoderProcess>> encoders;
     std::unique_ptr<TAudioSource> source;
     {
         std::lock_guard<std::mutex> lock(channel->ReadLock);
@@ -487,8 +487,8 @@ HENCODE BASS_Encode_Start(DWORD handle, const QStringList& commandLine, DWORD, v
     const std::shared_ptr<TChannel> channel = Library().Find(handle);
     if (!channel || commandLine.isEmpty())
         return 0;
-    std::shared_ptr<TEncoder> encoder =
-        TEncoder::Start(commandLine, MakeWaveHeader(channel->Rate, channel->Channels, channel->Float), environment,
+    std::shared_ptr<TEncoderProcess> encoder =
+        TEncoderProcess::Start(commandLine, MakeWaveHeader(channel->Rate, channel->Channels, channel->Float), environment,
                         outputFd);
     if (!encoder)
         return 0;
@@ -509,11 +509,11 @@ HENCODE BASS_Encode_Start(DWORD handle, const QStringList& commandLine, DWORD, v
 
 DWORD BASS_Encode_IsActive(DWORD handle)
 {
-    const std::shared_ptr<TEncoder> encoder = Library().FindEncoder(handle);
+    const std::shared_ptr<TEncoderProcess> encoder = Library().FindEncoder(handle);
     return encoder && encoder->IsActive() ? BASS_ACTIVE_PLAYING : BASS_ACTIVE_STOPPED;
 }
 
-std::shared_ptr<TEncoder> EncoderOf(HENCODE handle)
+std::shared_ptr<TEncoderProcess> EncoderOf(HENCODE handle)
 {
     return Library().FindEncoder(handle);
 }

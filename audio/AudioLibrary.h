@@ -2,8 +2,8 @@
 // The emulated audio library: decoding streams, user streams, tag blocks and
 // the encoder feed under the library's own names, for the decode-and-encode
 // pipeline, its downmix stream and the tag readers. A thin layer over the
-// typed sources of audio/AudioSource.h and the encoder feed of
-// audio/AudioLibEncoder.h, which everything else uses.
+// typed sources of audio/AudioSource.h and the encoder child of
+// common/EncoderProcess.h, which the pipeline uses directly.
 //
 // Handles are 32-bit values, 0 meaning none. The library is safe to use from
 // several threads at once, each on its own streams.
@@ -169,10 +169,8 @@ HENCODE BASS_Encode_Start(DWORD handle, const QStringList& commandLine, DWORD fl
 // 0 once the child has ended or stopped reading.
 DWORD BASS_Encode_IsActive(DWORD handle);
 
-namespace AudioLib {
-class TEncoder;
-}
-// The encoder feed behind an encoder handle (see audio/AudioLibEncoder.h):
+class TEncoderProcess;
+// The encoder child behind an encoder handle (see common/EncoderProcess.h):
 // to wait for its child to finish, stop it, or read its last error line.
 // Null for a handle that is none.
-std::shared_ptr<AudioLib::TEncoder> EncoderOf(HENCODE handle);
+std::shared_ptr<TEncoderProcess> EncoderOf(HENCODE handle);

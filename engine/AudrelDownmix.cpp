@@ -11,29 +11,28 @@ constexpr DWORD MaxDownmixChannels = 8;
 constexpr DWORD SampleBytes = sizeof(float);
 constexpr DWORD StereoFrameBytes = 2 * SampleBytes;
 
-// Mixes Frames interleaved source frames from the scratch buffer into Output,
-// left then right per frame. Channels weighted 0 are not read for that side.
-void MixFrames(const TDownmixInfo& Info, DWORD Frames, unsigned char* Output)
+}  // namespace
+
+void MixFrames(const TDownmixInfo& Info, const float* Input, std::size_t Frames, void* Output)
 {
-    const DWORD channels = Info.ChannelCount;
+    const std::size_t channels = Info.ChannelCount;
     const float* const leftFactors = Info.LeftChannelMixingFactors.data();
     const float* const rightFactors = Info.RightChannelMixingFactors.data();
-    const float* frame = Info.Scratch.data();
-    for (DWORD f = 0; f < Frames; ++f) {
-        float mixed[2] = {0.0f, 0.0f};
-        for (DWORD i = 0; i < channels; ++i) {
+    const float* frame = Input;
+    for (std::size_t f = 0; f < Frames; ++f) {
+        float left = 0.0f;
+        float right = 0.0f;
+        for (std::size_t i = 0; i < channels; ++i) {
             if (leftFactors[i] != 0.0f)
-                mixed[0] = mixed[0] + leftFactors[i] * frame[i];
+                left = left + leftFactors[i] * frame[i];
             if (rightFactors[i] != 0.0f)
-                mixed[1] = mixed[1] + rightFactors[i] * frame[i];
+                right = right + rightFactors[i] * frame[i];
         }
-        std::memcpy(Output, mixed, StereoFrameBytes);
-        Output += StereoFrameBytes;
+        const float mixed[2] = {left, right};
+        std::memcpy(static_cast<unsigned char*>(Output) + f * sizeof mixed, mixed, sizeof mixed);
         frame += channels;
     }
 }
-
-}  // namespace
 
 void NormalizeMixingFactors(TMixingFactors& Factors)
 {
@@ -137,7 +136,8 @@ DWORD DownmixStreamProc(HSTREAM /*Handle*/, void* Buffer, DWORD Length, void* Us
         if (bytes == BASS_DATA_END)
             return done == 0 ? BASS_STREAMPROC_END : done * StereoFrameBytes;
         const DWORD fetched = std::min(bytes / sourceFrameBytes, frames);  // a trailing part frame is dropped
-        MixFrames(info, fetched, output + std::size_t{done} * StereoFrameBytes);
+        MixFrames(info, info.Scratch.data(), fetched,
+                  output + std::size_t{done} * StereoFrameBytes);
         done += fetched;
         if (fetched < frames)
             break;  // the source has no more for now

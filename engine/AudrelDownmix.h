@@ -1,7 +1,8 @@
 #pragma once
-// Mixes a decoding stream of 3 to 8 channels down to stereo: a user stream of
-// 32-bit float samples that pulls floats from the source and weighs each
-// source channel into the left and the right output channel.
+// Mixes 3 to 8 channels down to stereo: each source channel weighed into the
+// left and the right output channel. MixFrames does it for a block of
+// frames (the encoding pipeline's use); the downmix stream is the same mix
+// as a user stream of 32-bit floats that pulls floats from a decoding stream.
 
 #include "audio/AudioLibrary.h"
 
@@ -36,6 +37,13 @@ struct TDownmixInfo {
 // (other channel counts, the source cannot be described, the stream cannot be
 // made) EncodingChannel is left as it is and the result is false.
 bool CreateDownmixStream(HSTREAM Source, HSTREAM& EncodingChannel, TDownmixInfo& Info);
+
+// Mixes `Frames` interleaved frames of Info.ChannelCount floats at `Input`
+// into `Frames` stereo frames of floats at `Output` (left, then right; any
+// alignment) with
+// the weights of `Info` (FillMixingFactors). Channels weighted 0 are not
+// read for that side. Allocates nothing.
+void MixFrames(const TDownmixInfo& Info, const float* Input, std::size_t Frames, void* Output);
 
 // The streams of one encoding, freed on every path: the downmix stream (if
 // any) before the source it draws from. The downmix state outlives both.

@@ -2,10 +2,12 @@
 // The conversion engine: turns one source file into one MP3 file with the
 // encoding settings it holds. Video containers go to ffmpeg, everything else
 // through the decoder and the LAME encoder. It keeps nothing between calls,
-// so one engine may serve several conversions at once.
+// so one engine may serve several conversions at once. As a TConverter it
+// gives a batch the work of a source as units (see engine/EngineJob.h).
 
 #include "common/FileNames.h"
 #include "engine/AudrelTypes.h"
+#include "engine/ConversionJob.h"
 #include "engine/EncodingSettings.h"
 
 #include <QString>
@@ -16,7 +18,7 @@ inline const QString VideoFileMasks = QStringLiteral("*.avi;*.mpg;*.flv;*.mkv;*.
 // True when the source goes to ffmpeg rather than through the decoder.
 bool IsVideoFile(const QString& fileName);
 
-class TConversionEngine {
+class TConversionEngine : public TConverter {
 public:
     // appPath: the program's own folder, searched first for lame and ffmpeg.
     explicit TConversionEngine(QString appPath = QString());
@@ -34,9 +36,17 @@ public:
     // takes its final name only when whole; after a failure or a cancel
     // nothing of it is left.
     // With Pieces above 1 a long source (see SplitPieceCount) is encoded on
-    // up to that many cores at once and joined into one stream.
+    // up to that many cores at once and joined into one stream. The progress
+    // is in milliseconds of play time (ffmpeg's route: as ffmpeg reports it),
+    // always on the calling thread.
     bool ConvertFile(const QString& Source, const TOutputName& Destination, const TProgressProc& ProgressProc,
                      TConversionReport* Report = nullptr, int Pieces = 1) const;
+
+    // TConverter: a long source may be split when SplitLongFiles(), into
+    // pieces of MinPieceSeconds() at least.
+    TConverterTraits Traits() const override;
+    std::unique_ptr<TConversionJob> Prepare(const QString& source, const TOutputName& destination,
+                                            int units) const override;
 
     // The shortest piece a source is split into, in seconds of play time.
     void SetMinPieceSeconds(double seconds) { FMinPieceSeconds = seconds; }
@@ -47,11 +57,6 @@ public:
     bool SplitLongFiles() const { return FSplitLongFiles; }
 
 private:
-    bool ConvertWithBass(const QString& Source, const TOutputName& Destination, const TProgressProc& ProgressProc,
-                         TConversionReport& Report, int Pieces) const;
-    bool ConvertWithFFmpeg(const QString& Source, const TOutputName& Destination, const TProgressProc& ProgressProc,
-                           TConversionReport& Report) const;
-
     TMP3EncodingMode FMode = memAuto;
     std::int32_t FBitrate = 320;
     std::int32_t FQuality = 0;

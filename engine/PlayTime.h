@@ -7,9 +7,8 @@
 struct TPlayTime {
     double Seconds = 0;  // 0: not known
     // How many units of the route's progress measure (TProgressProc's
-    // Position and Size) make a second of play time: bytes of 16-bit samples
-    // of all channels through the decoder, milliseconds through ffmpeg. 0
-    // when not known.
+    // Position and Size) make a second of play time: milliseconds on both
+    // routes. 0 when not known.
     double UnitsPerSecond = 0;
 };
 

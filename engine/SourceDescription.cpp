@@ -39,18 +39,25 @@ QString SourceTypeName(TSourceKind kind)
 
 TSourceDescription InspectSource(const QString& file)
 {
-    TSourceDescription description;
     TSourceOpenError error;
     const std::unique_ptr<TAudioSource> source = TAudioSource::Open(file, {}, error);
     if (!source) {
+        TSourceDescription description;
         description.Extras.Cover = FindCoverFile(file);
         return description;
     }
+    return DescribeSource(*source, file);
+}
+
+TSourceDescription DescribeSource(TAudioSource& source, const QString& file)
+{
+    TSourceDescription description;
     description.Opened = true;
-    description.TypeName = SourceTypeName(source->Kind());
-    description.Rate = source->Rate();
-    description.Channels = source->Channels();
-    description.HasTags = ReadSourceTags(*source, description.Tags);
-    description.Extras = CollectTagExtras(*source, description.Tags, file);
+    description.TypeName = SourceTypeName(source.Kind());
+    description.Rate = source.Rate();
+    description.Channels = source.Channels();
+    description.LengthFrames = source.LengthFrames();
+    description.HasTags = ReadSourceTags(source, description.Tags);
+    description.Extras = CollectTagExtras(source, description.Tags, file);
     return description;
 }

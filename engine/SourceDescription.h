@@ -9,17 +9,25 @@
 
 #include <cstdint>
 
+class TAudioSource;
+
 struct TSourceDescription {
     bool Opened = false;     // it opens as audio
     QString TypeName;        // "FLAC", "MP3", "Ogg"…, or "other"; when Opened
     std::uint32_t Rate = 0;  // when Opened
     std::uint32_t Channels = 0;
+    std::uint64_t LengthFrames = 0;  // from the header; 0 when it does not tell
     bool HasTags = false;    // a tag that suits its kind was read into Tags
     TTags Tags;
     // What completes the MP3's tag; for a source that does not open, the
     // cover file beside it alone.
     TTagExtras Extras;
 };
+
+// The description of `source`, opened from `file`: what the conversion
+// uses (tags for lame's command line and for the completion of the MP3's
+// tag) and what --show-tags shows, read once.
+TSourceDescription DescribeSource(TAudioSource& source, const QString& file);
 
 // Opens the source for its description alone (MIDI files with the SoundFont
 // the program was started with); nothing is decoded beyond the first samples.

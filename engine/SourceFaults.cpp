@@ -2,13 +2,6 @@
 
 #include "engine/FailureReasons.h"
 
-TSourceFault SourceFault(HSTREAM source)
-{
-    TSourceFault fault;
-    WithStreamSource(source, [&fault](TAudioSource& opened) { fault = opened.Fault(); });
-    return fault;
-}
-
 TFailure FaultReason(const TSourceFault& fault, double rate)
 {
     const double seconds = rate > 0 ? double(fault.Frame) / rate : 0;
@@ -21,14 +14,4 @@ TFailure FaultReason(const TSourceFault& fault, double rate)
     if (seconds < 1.0)
         return FailureReason::NotAudio();
     return FailureReason::Damaged(seconds);
-}
-
-std::optional<TFailure> SourceEndProblem(HSTREAM source, double rate)
-{
-    const TSourceFault fault = SourceFault(source);
-    if (fault.Kind != TFaultKind::None)
-        return FaultReason(fault, rate);
-    if (BASS_ChannelIsActive(source) == BASS_ACTIVE_STOPPED && BASS_ChannelGetPosition(source, BASS_POS_BYTE) == 0)
-        return FailureReason::NoSound();
-    return std::nullopt;
 }

@@ -1,21 +1,14 @@
 #pragma once
-// One long source encoded on several cores: its samples are cut into pieces
-// on multiples of 1152 samples (a frame), each piece is decoded from the
-// source and encoded by a lame of its own into an unnamed file, starting a
-// warm-up of frames before its cut and running a few frames past the next,
-// and the pieces' frames are joined into one stream (frames/Mp3Join) with
-// one header frame made again for the whole. A join is only taken where our
-// own checks say that it holds; where no frame of the warm-up does, the
-// piece is encoded again from further back, and where that fails too the
-// caller encodes the source whole.
-
-#include "engine/AudrelTypes.h"
-
-#include <QString>
-#include <QStringList>
+// How one long source is cut for several cores: its samples are cut into
+// pieces on multiples of 1152 samples (a frame), each piece is encoded by a
+// lame of its own (engine/EngineJob), starting a warm-up of frames before its
+// cut and running a few frames past the next, and the pieces' frames are
+// joined into one stream (frames/Mp3JoinStream) with one header frame made
+// again for the whole. A join is only taken where our own checks say that it
+// holds; where no frame of the warm-up does, the piece is encoded again from
+// further back, and where that fails too the source is encoded whole.
 
 #include <cstdint>
-#include <optional>
 #include <vector>
 
 // The shortest piece worth a lame of its own: below half a minute a piece
@@ -42,35 +35,3 @@ int SplitPieceCount(std::int64_t samples, std::int64_t rate, int maxPieces,
 // `pieces`: the first sample of each piece's own share, the first 0, each a
 // multiple of 1152 (round(k * frames / pieces) frames).
 std::vector<std::int64_t> SplitCuts(std::int64_t samples, int pieces);
-
-// What the pieces are encoded with.
-struct TSplitJob {
-    QString Source;
-    QString Destination;       // the MP3 file asked for: the pieces are made in its folder
-    QStringList Encoder;       // lame's full name and its options, writing to ChildOutputPath(), without tags
-    QStringList Environment;   // for lame
-    bool VariableBitrate = false;
-    int Pieces = 2;
-    std::int64_t Samples = 0;  // sample frames of the source, as its length says
-    std::int64_t BytesPerSample = 0;  // of the source's 16-bit samples of all channels: the progress measure
-    double Rate = 0;
-};
-
-enum class TSplitResult {
-    Joined,     // the joined stream is in the output file
-    NoJoin,     // no join could be trusted, or the joined stream could not be written: encode the source whole
-    Failed,     // a piece failed; the reason says why
-    Cancelled,
-};
-
-struct TSplitOutcome {
-    TSplitResult Result = TSplitResult::Failed;
-    TFailure Failure;
-};
-
-// Encodes the source in pieces and writes the joined stream (header frame,
-// audio frames; no tags) into `output`, an empty file open for reading and
-// writing. `progress` is called on this thread with the pieces' shares done
-// summed, in bytes of the source's 16-bit samples. A failing piece stops its
-// siblings (their lame ends at once); nothing of the pieces outlives the call.
-TSplitOutcome EncodeInPieces(const TSplitJob& job, int output, const TProgressProc& progress);

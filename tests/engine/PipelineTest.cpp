@@ -269,11 +269,10 @@ TEST_F(PipelineTest, EachFormatGivesOneMp3StreamOfItsLengthWithRisingReports)
         EXPECT_EQ(probe.SampleRate, KRate);
         EXPECT_EQ(Distinct(Mp3FrameBitrates(destination)), std::set<int>{128});
 
-        // The reports: the source's own bytes of 16-bit samples, rising to
+        // The reports: milliseconds of the source's play time, rising to
         // its length, against a length that does not change.
         const std::vector<TReport>& reports = recorder.Reports;
         ASSERT_FALSE(reports.empty());
-        const std::int64_t frameBytes = 2 * source.Channels;
         const std::int64_t size = reports.front().Size;
         EXPECT_GT(reports.front().Position, 0);
         for (std::size_t i = 0; i < reports.size(); ++i) {
@@ -282,22 +281,22 @@ TEST_F(PipelineTest, EachFormatGivesOneMp3StreamOfItsLengthWithRisingReports)
                 EXPECT_GE(reports[i].Position, reports[i - 1].Position) << i;
             }
         }
-        const std::int64_t decodedFrames = reports.back().Position / frameBytes;
-        EXPECT_EQ(reports.back().Position % frameBytes, 0);
-        EXPECT_LE(std::llabs(size / frameBytes - decodedFrames), source.Slack) << size;
+        const std::int64_t decodedMs = reports.back().Position;
+        const std::int64_t slackMs = source.Slack * 1000 / KRate + 1;
+        EXPECT_LE(std::llabs(size - decodedMs), slackMs) << size;
         if (source.Recipe.isEmpty()) {
             // The tune lasts a second; the synthesizer's notes may ring on a little.
-            EXPECT_GE(decodedFrames, KRate);
-            EXPECT_LE(decodedFrames, 3 * KRate);
+            EXPECT_GE(decodedMs, 1000);
+            EXPECT_LE(decodedMs, 3000);
         } else {
-            EXPECT_LE(std::llabs(decodedFrames - static_cast<std::int64_t>(KSeconds * KRate)), source.Slack);
+            EXPECT_LE(std::llabs(decodedMs - static_cast<std::int64_t>(KSeconds * 1000)), slackMs);
         }
 
         // lame adds its delay and pads the last frame: the MP3 is longer by
         // less than two frames, and never shorter.
-        const double decodedSeconds = static_cast<double>(decodedFrames) / KRate;
+        const double decodedSeconds = static_cast<double>(decodedMs) / 1000;
         EXPECT_GE(probe.Duration, decodedSeconds);
-        EXPECT_LE(probe.Duration, decodedSeconds + 2.0 * KMp3FrameSamples / KRate);
+        EXPECT_LE(probe.Duration, decodedSeconds + 0.001 + 2.0 * KMp3FrameSamples / KRate);
     }
 }
 
@@ -341,7 +340,7 @@ TEST_F(PipelineTest, TheSettingsChooseTheBitrate)
     }
 }
 
-TEST_F(PipelineTest, TheProgressCountsTheSourceBytesAlsoThroughTheDownmix)
+TEST_F(PipelineTest, TheProgressCountsThePlayTimeAlsoThroughTheDownmix)
 {
     const std::int64_t frames = static_cast<std::int64_t>(KSeconds * KRate);
     const struct {
@@ -353,7 +352,7 @@ TEST_F(PipelineTest, TheProgressCountsTheSourceBytesAlsoThroughTheDownmix)
         TRecorder recorder;
         const QString destination = Output(QString::fromLatin1(c.name) + QStringLiteral(".mp3"));
         ASSERT_TRUE(Engine(memAuto).ConvertFile(Source(c.name), destination, recorder.Proc()));
-        const std::int64_t length = frames * c.channels * 2;
+        const std::int64_t length = static_cast<std::int64_t>(KSeconds * 1000);
         ASSERT_FALSE(recorder.Reports.empty());
         EXPECT_EQ(recorder.Reports.back().Position, length);
         for (const TReport& report : recorder.Reports)
@@ -365,7 +364,7 @@ TEST_F(PipelineTest, TheProgressCountsTheSourceBytesAlsoThroughTheDownmix)
         std::set<std::int64_t> positions;
         for (const TReport& report : recorder.Reports)
             positions.insert(report.Position);
-        const std::int64_t pulledBytes = c.channels > 2 ? frames * 2 * 4 : length;
+        const std::int64_t pulledBytes = c.channels > 2 ? frames * 2 * 4 : frames * c.channels * 2;
         EXPECT_GE(static_cast<std::int64_t>(positions.size()), (pulledBytes + 19999) / 20000);
         EXPECT_LE(static_cast<std::int64_t>(positions.size()), (pulledBytes + 19999) / 20000 + 1);
     }

@@ -37,12 +37,12 @@ struct TPlayTimeSource {
 };
 
 const TPlayTimeSource KSources[] = {
-    {"tone.flac", 3.0, 44100 * 2 * 2, 0.001},
-    {"tone.ogg", 2.5, 44100 * 2 * 2, 0.05},
-    {"six.ac3", 2.0, 48000 * 6 * 2, 0.05},
-    {"tone.opus", 2.0, 48000 * 2 * 2, 0.05},
-    {"clip.mkv", 2.0, 1000, 0.1},            // the sound of a video: ffmpeg's milliseconds
-    {"tune.mid", 2.0, 44100 * 2 * 2, 0.01},  // one second of notes and a second of fading
+    {"tone.flac", 3.0, 1000, 0.001},
+    {"tone.ogg", 2.5, 1000, 0.05},
+    {"six.ac3", 2.0, 1000, 0.05},
+    {"tone.opus", 2.0, 1000, 0.05},
+    {"clip.mkv", 2.0, 1000, 0.1},            // the sound of a video: ffmpeg's own milliseconds
+    {"tune.mid", 2.0, 1000, 0.01},  // one second of notes and a second of fading
     {"notes.wav", 0, 0, 0},                  // text named like sound
 };
 

@@ -201,24 +201,23 @@ TEST_F(SourceTypesTest, EachTypeGivesOneMp3StreamOfItsLengthWithRisingReports)
         EXPECT_EQ(probe.Channels, std::min(source.Channels, 2));
         EXPECT_EQ(probe.SampleRate, source.Rate);
 
-        // The reports count the source's own 16-bit samples, all channels,
-        // rising to its length against a length that does not change.
+        // The reports count milliseconds of the source's play time, rising
+        // to its length against a length that does not change.
         ASSERT_FALSE(reports.empty());
-        const std::int64_t frameBytes = 2 * source.Channels;
         const std::int64_t size = reports.front().Size;
         for (std::size_t i = 1; i < reports.size(); ++i) {
             EXPECT_EQ(reports[i].Size, size) << i;
             EXPECT_GE(reports[i].Position, reports[i - 1].Position) << i;
         }
-        const std::int64_t decodedFrames = reports.back().Position / frameBytes;
-        EXPECT_EQ(reports.back().Position % frameBytes, 0);
-        EXPECT_LE(std::llabs(decodedFrames - static_cast<std::int64_t>(KSeconds * source.Rate)), source.Slack);
-        EXPECT_LE(std::llabs(size / frameBytes - decodedFrames), source.Slack) << size;
+        const std::int64_t decodedMs = reports.back().Position;
+        const std::int64_t slackMs = source.Slack * 1000 / source.Rate + 1;
+        EXPECT_LE(std::llabs(decodedMs - static_cast<std::int64_t>(KSeconds * 1000)), slackMs);
+        EXPECT_LE(std::llabs(size - decodedMs), slackMs) << size;
 
         // lame adds its delay and pads the last frame.
-        const double decodedSeconds = static_cast<double>(decodedFrames) / source.Rate;
+        const double decodedSeconds = static_cast<double>(decodedMs) / 1000;
         EXPECT_GE(probe.Duration, decodedSeconds);
-        EXPECT_LE(probe.Duration, decodedSeconds + static_cast<double>(KLameAddsAtMost) / source.Rate);
+        EXPECT_LE(probe.Duration, decodedSeconds + 0.001 + static_cast<double>(KLameAddsAtMost) / source.Rate);
     }
 }
 

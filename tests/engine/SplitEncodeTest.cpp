@@ -165,11 +165,11 @@ TEST_F(SplitEncodeTest, PiecesJoinToTheSourcesLengthWithTheErrorOfLameAlone)
         ASSERT_TRUE(check.Info && check.Info->Lame);
         EXPECT_EQ(check.Info->Lame->EncoderDelay, 576);
 
-        // The progress rises to the source's bytes.
+        // The progress rises to the source's play time in milliseconds.
         ASSERT_FALSE(reports.empty());
         EXPECT_TRUE(std::is_sorted(reports.begin(), reports.end()));
-        EXPECT_EQ(reports.back().first, samples * 4);
-        EXPECT_EQ(reports.back().second, samples * 4);
+        EXPECT_EQ(reports.back().first, samples * 1000 / KRate);
+        EXPECT_EQ(reports.back().second, samples * 1000 / KRate);
 
         // The tags are written once, after the join.
         const TProbeResult probe = ProbeMedia(split.WrittenFile);

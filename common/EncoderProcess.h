@@ -1,7 +1,7 @@
 #pragma once
-// The encoder feed: a child process started from an argument list reads a
-// wave header and then every byte pulled through its channel on its
-// standard input.
+// The encoder child: a program (lame) started from an argument list that
+// reads a wave header and then the samples on its standard input, and writes
+// its file into a descriptor it inherits.
 
 #include <QStringList>
 
@@ -15,8 +15,6 @@
 
 class TChildProcess;
 
-namespace AudioLib {
-
 // A RIFF/WAVE header with WAVE_FORMAT_EXTENSIBLE (16-bit PCM or 32-bit IEEE
 // float) whose RIFF and data sizes are 0xFFFFFFFF: a stream of unknown size.
 std::string MakeWaveHeader(std::uint32_t rate, std::uint32_t channels, bool floatSamples);
@@ -24,18 +22,19 @@ std::string MakeWaveHeader(std::uint32_t rate, std::uint32_t channels, bool floa
 // The WAVE_FORMAT_EXTENSIBLE speaker mask for a channel count (0 beyond 8).
 std::uint32_t ChannelMask(std::uint32_t channels);
 
-class TEncoder {
+class TEncoderProcess {
 public:
     // Starts commandLine[0] (a full program name) with the rest as its
     // arguments and the "NAME=value" entries of `environment` set, and writes
     // `header` to it. `outputFd` (if not -1) is handed to the child as the
     // file it writes (see ChildOutputPath). Null when it cannot be started.
-    static std::unique_ptr<TEncoder> Start(const QStringList& commandLine, const std::string& header,
+    static std::unique_ptr<TEncoderProcess> Start(const QStringList& commandLine, const std::string& header,
                                            const QStringList& environment, int outputFd = -1);
 
-    TEncoder(const TEncoder&) = delete;
-    TEncoder& operator=(const TEncoder&) = delete;
-    ~TEncoder();
+    TEncoderProcess(const TEncoderProcess&) = delete;
+    TEncoderProcess& operator=(const TEncoderProcess&) = delete;
+    // Ends a child that was not finished at once: its output is not wanted.
+    ~TEncoderProcess();
 
     // Hands the bytes to the child. They are gathered and written in large
     // pieces (blocking while its pipe is full). Once a write has failed (the
@@ -66,7 +65,7 @@ private:
     };
 
 public:
-    TEncoder(TKey, std::unique_ptr<TChildProcess> child);
+    TEncoderProcess(TKey, std::unique_ptr<TChildProcess> child);
 
 private:
     void WritePending();  // under FLock
@@ -82,4 +81,3 @@ private:
     QString FErrorLine;       // set by Finish
 };
 
-}  // namespace AudioLib

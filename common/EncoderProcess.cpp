@@ -1,4 +1,4 @@
-#include "audio/AudioLibEncoder.h"
+#include "common/EncoderProcess.h"
 
 #include "common/ChildProcess.h"
 
@@ -6,8 +6,6 @@
 #include <chrono>
 #include <fcntl.h>
 #include <unistd.h>
-
-namespace AudioLib {
 
 namespace {
 
@@ -94,14 +92,14 @@ std::string MakeWaveHeader(std::uint32_t rate, std::uint32_t channels, bool floa
     return header;
 }
 
-TEncoder::TEncoder(TKey, std::unique_ptr<TChildProcess> child) : FChild(std::move(child)) {}
+TEncoderProcess::TEncoderProcess(TKey, std::unique_ptr<TChildProcess> child) : FChild(std::move(child)) {}
 
-TEncoder::~TEncoder()
+TEncoderProcess::~TEncoderProcess()
 {
-    Finish();
+    Stop();
 }
 
-std::unique_ptr<TEncoder> TEncoder::Start(const QStringList& commandLine, const std::string& header,
+std::unique_ptr<TEncoderProcess> TEncoderProcess::Start(const QStringList& commandLine, const std::string& header,
                                          const QStringList& environment, int outputFd)
 {
     if (commandLine.isEmpty() || commandLine.first().isEmpty())
@@ -116,12 +114,12 @@ std::unique_ptr<TEncoder> TEncoder::Start(const QStringList& commandLine, const 
         return nullptr;
     // A larger pipe where the system allows it; the default works too.
     ::fcntl(child->StdinFd(), F_SETPIPE_SZ, KPipeSize);
-    auto encoder = std::make_unique<TEncoder>(TKey{}, std::move(child));
+    auto encoder = std::make_unique<TEncoderProcess>(TKey{}, std::move(child));
     encoder->Feed(header.data(), header.size());
     return encoder;
 }
 
-void TEncoder::WritePending()
+void TEncoderProcess::WritePending()
 {
     if (!FFailed && !FPending.empty() && !WriteAll(*FChild, FPending.data(), FPending.size(), FKeepWaiting)) {
         FFailed = true;  // the child is gone, or stopped reading and was given up
@@ -132,7 +130,7 @@ void TEncoder::WritePending()
     FPending.clear();
 }
 
-void TEncoder::Feed(const void* data, std::size_t size)
+void TEncoderProcess::Feed(const void* data, std::size_t size)
 {
     std::lock_guard<std::mutex> lock(FLock);
     if (FFailed || size == 0 || !FChild || FChild->StdinFd() < 0)
@@ -143,7 +141,7 @@ void TEncoder::Feed(const void* data, std::size_t size)
         WritePending();
 }
 
-void TEncoder::Stop()
+void TEncoderProcess::Stop()
 {
     std::lock_guard<std::mutex> lock(FLock);
     if (!FChild)
@@ -156,13 +154,13 @@ void TEncoder::Stop()
     FSucceeded = false;
 }
 
-void TEncoder::SetWaitProc(std::function<bool()> keepWaiting)
+void TEncoderProcess::SetWaitProc(std::function<bool()> keepWaiting)
 {
     std::lock_guard<std::mutex> lock(FLock);
     FKeepWaiting = std::move(keepWaiting);
 }
 
-bool TEncoder::IsActive()
+bool TEncoderProcess::IsActive()
 {
     std::lock_guard<std::mutex> lock(FLock);
     if (FFailed || !FChild)
@@ -175,7 +173,7 @@ bool TEncoder::IsActive()
     return !FEnded;
 }
 
-bool TEncoder::Finish()
+bool TEncoderProcess::Finish()
 {
     std::lock_guard<std::mutex> lock(FLock);
     if (!FChild)
@@ -200,10 +198,8 @@ bool TEncoder::Finish()
     return FSucceeded;
 }
 
-QString TEncoder::ErrorLine()
+QString TEncoderProcess::ErrorLine()
 {
     std::lock_guard<std::mutex> lock(FLock);
     return FErrorLine;
 }
-
-}  // namespace AudioLib
