@@ -160,19 +160,14 @@ TLibrary& Library()
     return library;
 }
 
-// The outcome of the calling thread's last call, as BASS_ErrorGetCode and
-// LastOpenError give it.
-struct TLastError {
-    int Code = BASS_OK;
-    TSourceOpenError Open;
-};
-thread_local TLastError tLastError;
+// The error of the calling thread's last call, as BASS_ErrorGetCode gives it.
+thread_local int tLastError = BASS_OK;
 
 // Records the outcome of a call and hands back its result.
 template <typename T>
-T Outcome(T result, int code, TSourceOpenError open = {})
+T Outcome(T result, int code)
 {
-    tLastError = {code, std::move(open)};
+    tLastError = code;
     return result;
 }
 
@@ -288,12 +283,7 @@ bool BASS_SetConfigPtr(DWORD option, const void* value)
 
 int BASS_ErrorGetCode()
 {
-    return tLastError.Code;
-}
-
-TSourceOpenError LastOpenError()
-{
-    return tLastError.Open;
+    return tLastError;
 }
 
 bool BASS_Init(int, DWORD, DWORD, void*, const void*)
@@ -329,7 +319,7 @@ HSTREAM BASS_StreamCreateFile(bool mem, const QString& file, QWORD offset, QWORD
     if (!Library().IsReady())
         return Outcome<HSTREAM>(0, BASS_ERROR_INIT);
     if (mem)
-        return Outcome<HSTREAM>(0, BASS_ERROR_FILEOPEN, {TOpenFailure::Unreadable, QString()});
+        return Outcome<HSTREAM>(0, BASS_ERROR_FILEOPEN);
     TSourceOptions options;
     options.Format = (flags & BASS_SAMPLE_FLOAT) != 0 ? TSampleFormat::Float32 : TSampleFormat::Int16;
     options.Offset = offset;
@@ -337,7 +327,7 @@ HSTREAM BASS_StreamCreateFile(bool mem, const QString& file, QWORD offset, QWORD
     TSourceOpenError error;
     std::unique_ptr<TAudioSource> source = TAudioSource::Open(file, options, error);
     if (!source)
-        return Outcome<HSTREAM>(0, ErrorCode(error.Kind), std::move(error));
+        return Outcome<HSTREAM>(0, ErrorCode(error.Kind));
     auto channel = std::make_shared<TChannel>();
     channel->Rate = source->Rate();
     channel->Channels = source->Channels();
@@ -391,11 +381,6 @@ TTagBlock StreamTagBlock(DWORD handle, DWORD tags)
     if (kind)
         WithStreamSource(handle, [&](TAudioSource& source) { block = source.TagBlock(*kind); });
     return block;
-}
-
-const char* BASS_ChannelGetTags(DWORD handle, DWORD tags)
-{
-    return StreamTagBlock(handle, tags).Data;
 }
 
 DWORD BASS_ChannelGetData(DWORD handle, void* buffer, DWORD length)
@@ -513,7 +498,3 @@ DWORD BASS_Encode_IsActive(DWORD handle)
     return encoder && encoder->IsActive() ? BASS_ACTIVE_PLAYING : BASS_ACTIVE_STOPPED;
 }
 
-std::shared_ptr<TEncoderProcess> EncoderOf(HENCODE handle)
-{
-    return Library().FindEncoder(handle);
-}

@@ -106,10 +106,6 @@ inline constexpr int BASS_ERROR_UNKNOWN = -1;
 // The error of the calling thread's last call that failed, BASS_OK when its
 // last call succeeded. Each thread has its own.
 int BASS_ErrorGetCode();
-// Why the calling thread's last BASS_StreamCreateFile failed, typed, with the
-// system's words for a file that cannot be opened ("Permission denied") or
-// the decoder's for a file that does not decode. Kind None after success.
-TSourceOpenError LastOpenError();
 
 bool BASS_SetConfig(DWORD option, DWORD value);
 // BASS_CONFIG_MIDI_DEFFONT: `value` is the SoundFont's file name as a
@@ -133,9 +129,8 @@ HSTREAM BASS_StreamCreate(DWORD freq, DWORD chans, DWORD flags, STREAMPROC* proc
 bool BASS_StreamFree(HSTREAM handle);
 
 bool BASS_ChannelGetInfo(DWORD handle, BASS_CHANNELINFO* info);
-// The block of that kind, or null when the stream's file has none.
-const char* BASS_ChannelGetTags(DWORD handle, DWORD tags);
-// The same block with its size (an ID3v2 block holds zero bytes).
+// The block of that kind with its size (an ID3v2 block holds zero bytes);
+// Data null when the stream's file has none.
 TTagBlock StreamTagBlock(DWORD handle, DWORD tags);
 
 // Decodes up to `length` bytes (BASS_DATA_FLOAT or-ed in: as floats) into
@@ -168,9 +163,3 @@ HENCODE BASS_Encode_Start(DWORD handle, const QStringList& commandLine, DWORD fl
                           const QStringList& environment = {}, int outputFd = -1);
 // 0 once the child has ended or stopped reading.
 DWORD BASS_Encode_IsActive(DWORD handle);
-
-class TEncoderProcess;
-// The encoder child behind an encoder handle (see common/EncoderProcess.h):
-// to wait for its child to finish, stop it, or read its last error line.
-// Null for a handle that is none.
-std::shared_ptr<TEncoderProcess> EncoderOf(HENCODE handle);

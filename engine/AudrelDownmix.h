@@ -45,24 +45,6 @@ bool CreateDownmixStream(HSTREAM Source, HSTREAM& EncodingChannel, TDownmixInfo&
 // read for that side. Allocates nothing.
 void MixFrames(const TDownmixInfo& Info, const float* Input, std::size_t Frames, void* Output);
 
-// The streams of one encoding, freed on every path: the downmix stream (if
-// any) before the source it draws from. The downmix state outlives both.
-struct TPipelineStreams {
-    HSTREAM Source = 0;
-    HSTREAM EncodingChannel = 0;  // the source, or the downmix stream over it
-    TDownmixInfo Downmix;
-
-    TPipelineStreams() = default;
-    TPipelineStreams(const TPipelineStreams&) = delete;
-    TPipelineStreams& operator=(const TPipelineStreams&) = delete;
-    ~TPipelineStreams()
-    {
-        if (EncodingChannel != Source)
-            BASS_StreamFree(EncodingChannel);
-        BASS_StreamFree(Source);
-    }
-};
-
 // The stream procedure of a downmix stream; User is its TDownmixInfo. Fills
 // Buffer with up to Length / 8 stereo frames mixed from the source, in pieces
 // that fit the scratch buffer. Returns the bytes written, or

@@ -428,7 +428,7 @@ TEST_F(AudioLibraryTest, Id3BlocksComeWhole)
         ASSERT_EQ(v1.Size, 128u);
         EXPECT_EQ(QByteArray(v1.Data, 128), file.right(128));
         EXPECT_EQ(QByteArray(v1.Data + 3, 4), "Song");
-        EXPECT_EQ(BASS_ChannelGetTags(stream, BASS_TAG_ID3), v1.Data);
+        EXPECT_EQ(StreamTagBlock(stream, BASS_TAG_ID3).Data, v1.Data);
 
         const TTagBlock v2 = StreamTagBlock(stream, BASS_TAG_ID3V2);
         ASSERT_NE(v2.Data, nullptr);
@@ -442,7 +442,7 @@ TEST_F(AudioLibraryTest, Id3BlocksComeWhole)
         EXPECT_TRUE(file.mid(10, static_cast<qsizetype>(v2.Size) - 10).contains("Song"));
 
         for (const DWORD list : {BASS_TAG_OGG, BASS_TAG_MP4, BASS_TAG_WMA})
-            EXPECT_EQ(BASS_ChannelGetTags(stream, list), nullptr) << list;
+            EXPECT_EQ(StreamTagBlock(stream, list).Data, nullptr) << list;
         BASS_StreamFree(stream);
 
         // A file cut inside its tag: only the bytes that are there.
@@ -450,8 +450,8 @@ TEST_F(AudioLibraryTest, Id3BlocksComeWhole)
         EXPECT_EQ(AudioLib::ReadId3v2Block(cut), file.left(30).toStdString());
     }
     const HSTREAM wav = BASS_StreamCreateFile(false, Media("sine.wav"), 0, 0, BASS_STREAM_DECODE);
-    EXPECT_EQ(BASS_ChannelGetTags(wav, BASS_TAG_ID3), nullptr);
-    EXPECT_EQ(BASS_ChannelGetTags(wav, BASS_TAG_ID3V2), nullptr);
+    EXPECT_EQ(StreamTagBlock(wav, BASS_TAG_ID3).Data, nullptr);
+    EXPECT_EQ(StreamTagBlock(wav, BASS_TAG_ID3V2).Data, nullptr);
     BASS_StreamFree(wav);
 
     const HSTREAM aiff = BASS_StreamCreateFile(false, Media("sine.aiff"), 0, 0, BASS_STREAM_DECODE);
@@ -497,7 +497,7 @@ TEST_F(AudioLibraryTest, NameValueListsCarryTheMetadata)
             EXPECT_TRUE(Contains(texts, entry)) << entry;
         for (const DWORD other : {BASS_TAG_OGG, BASS_TAG_MP4, BASS_TAG_WMA}) {
             if (other != c.kind) {
-                EXPECT_EQ(BASS_ChannelGetTags(stream, other), nullptr) << other;
+                EXPECT_EQ(StreamTagBlock(stream, other).Data, nullptr) << other;
             }
         }
         BASS_StreamFree(stream);
@@ -508,7 +508,7 @@ TEST_F(AudioLibraryTest, NameValueListsCarryTheMetadata)
     ASSERT_TRUE(QFile::copy(Media("sine.flac"), unicode));
     const HSTREAM named = BASS_StreamCreateFile(false, unicode, 0, 0, BASS_STREAM_DECODE);
     ASSERT_NE(named, 0u);
-    EXPECT_TRUE(Contains(NameValueTexts(BASS_ChannelGetTags(named, BASS_TAG_OGG)), "TITLE=Song"));
+    EXPECT_TRUE(Contains(NameValueTexts(StreamTagBlock(named, BASS_TAG_OGG).Data), "TITLE=Song"));
     BASS_StreamFree(named);
 
     // No tags at all: no blocks.
@@ -516,7 +516,7 @@ TEST_F(AudioLibraryTest, NameValueListsCarryTheMetadata)
         const HSTREAM stream = BASS_StreamCreateFile(false, Media(name), 0, 0, BASS_STREAM_DECODE);
         ASSERT_NE(stream, 0u) << name;
         for (const DWORD kind : {BASS_TAG_ID3, BASS_TAG_ID3V2, BASS_TAG_OGG, BASS_TAG_MP4, BASS_TAG_WMA})
-            EXPECT_EQ(BASS_ChannelGetTags(stream, kind), nullptr) << name << " " << kind;
+            EXPECT_EQ(StreamTagBlock(stream, kind).Data, nullptr) << name << " " << kind;
         BASS_StreamFree(stream);
     }
 }

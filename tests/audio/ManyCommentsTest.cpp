@@ -110,7 +110,7 @@ TEST_F(ManyCommentsTest, TwentyThousandCommentsAreReadWhole)
 
         const HSTREAM stream = BASS_StreamCreateFile(false, many, 0, 0, BASS_STREAM_DECODE);
         ASSERT_NE(stream, 0u) << row.Kind;
-        const char* block = BASS_ChannelGetTags(stream, BASS_TAG_OGG);
+        const char* block = StreamTagBlock(stream, BASS_TAG_OGG).Data;
         ASSERT_NE(block, nullptr) << row.Kind;
         std::size_t size = 0;
         while (block[size] != 0)
