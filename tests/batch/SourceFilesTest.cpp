@@ -141,8 +141,8 @@ TEST_F(SourceFilesTest, WalksLeaveOutTheOutputFolder)
     MakeLink("Music", "M");
     MakeLink("Music/mp3", "link to mp3");
 
-    const QStringList all = {"|top.wav", "Artist|Artist/a.flac", "Other/mp3|Other/mp3/x.mp3", "mp3|mp3/top.mp3",
-                             "mp3/Artist|mp3/Artist/a.mp3"};
+    const QStringList all = {"|top.wav", "Artist|Artist/a.flac", "mp3|mp3/top.mp3", "mp3/Artist|mp3/Artist/a.mp3",
+                             "Other/mp3|Other/mp3/x.mp3"};
     const QStringList withoutMp3 = {"|top.wav", "Artist|Artist/a.flac", "Other/mp3|Other/mp3/x.mp3"};
     struct TCase {
         const char* Name;
@@ -259,9 +259,9 @@ TEST(NaturalOrderTest, NamesSortAsFileManagersSortThem)
 
 TEST_F(SourceFilesTest, FoldersAndTheirFilesAreListedInNaturalOrder)
 {
-    for (const QByteArray& name : {"f10.wav", "f2.wav", "F1.wav", "f11.wav", "g.wav"})
+    for (const char* name : {"f10.wav", "f2.wav", "F1.wav", "f11.wav", "g.wav"})
         MakeFile(name);
-    for (const QByteArray& name : {"CD10", "cd2", "cd1"}) {
+    for (const QByteArray& name : QList<QByteArray>{"CD10", "cd2", "cd1"}) {
         MakeFolder(name);
         MakeFile(name + "/t10.wav");
         MakeFile(name + "/t9.wav");
