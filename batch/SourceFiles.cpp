@@ -65,7 +65,75 @@ bool IsSameOrBelowFolder(const QString& name, const QString& folder)
 
 namespace {
 
-// The entries of the folder that are not hidden, sorted by name; false when
+bool IsAsciiDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+// The end of the run of digits that begins at `at`.
+qsizetype DigitsEnd(const QString& text, qsizetype at)
+{
+    while (at < text.size() && IsAsciiDigit(text[at]))
+        ++at;
+    return at;
+}
+
+// Compares the numbers written in text[from, to) by their value: fewer
+// significant digits is smaller, then digit by digit.
+int CompareNumbers(const QString& a, qsizetype aFrom, qsizetype aTo, const QString& b, qsizetype bFrom, qsizetype bTo)
+{
+    while (aFrom < aTo && a[aFrom] == u'0')
+        ++aFrom;
+    while (bFrom < bTo && b[bFrom] == u'0')
+        ++bFrom;
+    if (aTo - aFrom != bTo - bFrom)
+        return aTo - aFrom < bTo - bFrom ? -1 : 1;
+    for (; aFrom < aTo; ++aFrom, ++bFrom)
+        if (a[aFrom] != b[bFrom])
+            return a[aFrom] < b[bFrom] ? -1 : 1;
+    return 0;
+}
+
+// Names compared as people read them: runs of digits by their value, other
+// characters with their case folded. Zero for names that differ only there
+// ("a01" and "a1", "A" and "a").
+int CompareNaturally(const QString& a, const QString& b)
+{
+    qsizetype i = 0;
+    qsizetype j = 0;
+    while (i < a.size() && j < b.size()) {
+        if (IsAsciiDigit(a[i]) && IsAsciiDigit(b[j])) {
+            const qsizetype aEnd = DigitsEnd(a, i);
+            const qsizetype bEnd = DigitsEnd(b, j);
+            if (const int order = CompareNumbers(a, i, aEnd, b, j, bEnd); order != 0)
+                return order;
+            i = aEnd;
+            j = bEnd;
+            continue;
+        }
+        const char16_t x = a[i].toCaseFolded().unicode();
+        const char16_t y = b[j].toCaseFolded().unicode();
+        if (x != y)
+            return x < y ? -1 : 1;
+        ++i;
+        ++j;
+    }
+    if (i < a.size() || j < b.size())
+        return i < a.size() ? 1 : -1;
+    return 0;
+}
+
+}  // namespace
+
+bool IsNaturallyBefore(const QString& a, const QString& b)
+{
+    const int order = CompareNaturally(a, b);
+    return order != 0 ? order < 0 : a < b;
+}
+
+namespace {
+
+// The entries of the folder that are not hidden, in natural order; false when
 // the folder could not be read (it is then named in `listing`).
 bool ReadVisibleEntries(const QString& folder, std::vector<TFolderEntry>& entries, TFolderListing& listing)
 {
@@ -74,7 +142,7 @@ bool ReadVisibleEntries(const QString& folder, std::vector<TFolderEntry>& entrie
                                  [](const TFolderEntry& entry) { return entry.Name.startsWith(u'.'); }),
                   entries.end());
     std::sort(entries.begin(), entries.end(),
-              [](const TFolderEntry& a, const TFolderEntry& b) { return a.Name < b.Name; });
+              [](const TFolderEntry& a, const TFolderEntry& b) { return IsNaturallyBefore(a.Name, b.Name); });
     if (error == 0)
         return true;
     listing.Unreadable.push_back(

@@ -42,6 +42,12 @@ struct TFolderListing {
     bool Stopped = false;  // `stop` ended the reading: what was found so far
 };
 
+// The order of names in a folder listing, as file managers sort them: runs
+// of digits by their value ("f2" before "f10"), letters with their case
+// folded ("b" before "C"). Names equal by that rule ("a1" and "a01", "a" and
+// "A") keep a fixed order by their characters, so that the order is total.
+bool IsNaturallyBefore(const QString& a, const QString& b);
+
 // Never set: for callers that do not stop a listing.
 inline const std::atomic<bool> KNeverStop{false};
 
@@ -63,16 +69,16 @@ bool IsSameOrBelowFolder(const QString& name, const QString& folder);
 // `outputFolder` leaves nothing out.
 
 // The files that lie directly in the folder (links followed), without
-// sub-folders and without hidden files, sorted by name. Each name is the
-// folder with its delimiter followed by the file name. A folder that cannot
-// be read is named in Unreadable.
+// sub-folders and without hidden files, in natural order (IsNaturallyBefore).
+// Each name is the folder with its delimiter followed by the file name. A
+// folder that cannot be read is named in Unreadable.
 TFolderListing ListFolderFiles(const QString& folder, const std::atomic<bool>& stop = KNeverStop,
                                const QString& outputFolder = QString());
 
 // The files of the folder and of every folder beneath it: hidden files and
 // folders are passed over, and links to folders are not followed (no loops);
-// links to files are taken. Each folder's files come first, sorted by name,
-// then its sub-folders in name order. Folders that cannot be read are named
-// in Unreadable. Once `stop` is set no further folder is read.
+// links to files are taken. Each folder's files come first, in natural
+// order, then its sub-folders in natural order. Folders that cannot be read
+// are named in Unreadable. Once `stop` is set no further folder is read.
 TFolderListing ListFolderTree(const QString& folder, const std::atomic<bool>& stop = KNeverStop,
                               const QString& outputFolder = QString());

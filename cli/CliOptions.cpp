@@ -4,6 +4,10 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+#include <iterator>
+#include <vector>
+
 namespace {
 
 // The texts of the command line, translated under one context.
@@ -13,31 +17,92 @@ struct TCliOptionsTexts {
 
 }  // namespace
 
+namespace {
+
+// The bitrates of MP3 frames (MPEG-1 and MPEG-2 layer III together), in kbit/s.
+constexpr std::int32_t KMp3Bitrates[] = {8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160, 192, 224, 256, 320};
+
+}  // namespace
+
 bool IsValidMp3Bitrate(std::int32_t kbps)
 {
-    static constexpr std::int32_t rates[] = {8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160, 192, 224, 256, 320};
-    for (const std::int32_t rate : rates)
-        if (rate == kbps)
-            return true;
-    return false;
+    return std::find(std::begin(KMp3Bitrates), std::end(KMp3Bitrates), kbps) != std::end(KMp3Bitrates);
+}
+
+QString Mp3BitrateList()
+{
+    QStringList rates;
+    for (const std::int32_t rate : KMp3Bitrates)
+        rates += QString::number(rate);
+    return rates.join(QStringLiteral(", "));
 }
 
 namespace {
 
-// Reads the value of an option that takes one ("--cbr 192" or "--cbr=192").
-bool TakeValue(const QStringList& arguments, qsizetype& i, const QString& inlineValue, bool hasInline,
-               QString& value, QString& error)
+// What each option stands for.
+enum class TOptionId {
+    Help, Version, Auto, ShowTags, Fast, Cbr, Vbr, Recursive, Jobs, Split, NoSplit, Existing, Name, Output, Porcelain
+};
+
+struct TOptionSpec {
+    TOptionId Id;
+    char16_t Short;  // 0: a long name only
+    const char* Long;
+    bool TakesValue;
+};
+
+// Every option, as getopt_long would be given them.
+constexpr TOptionSpec KOptions[] = {
+    {TOptionId::Help, u'h', "help", false},
+    {TOptionId::Version, 0, "version", false},
+    {TOptionId::Auto, 0, "auto", false},
+    {TOptionId::ShowTags, 0, "show-tags", false},
+    {TOptionId::Fast, 0, "fast", false},
+    {TOptionId::Cbr, 0, "cbr", true},
+    {TOptionId::Vbr, 0, "vbr", true},
+    {TOptionId::Recursive, u'r', "recursive", false},
+    {TOptionId::Jobs, u'j', "jobs", true},
+    {TOptionId::Split, 0, "split", false},
+    {TOptionId::NoSplit, 0, "no-split", false},
+    {TOptionId::Existing, 0, "existing", true},
+    {TOptionId::Name, 0, "name", true},
+    {TOptionId::Output, u'o', "output", true},
+    {TOptionId::Porcelain, 0, "porcelain", false},
+};
+
+const TOptionSpec* ShortOption(char16_t letter)
 {
-    if (hasInline) {
-        value = inlineValue;
-        return true;
+    for (const TOptionSpec& spec : KOptions)
+        if (spec.Short != 0 && spec.Short == letter)
+            return &spec;
+    return nullptr;
+}
+
+// The long option that `name` (without "--") names: the one of that name, else
+// the only one that it begins. Null with `error` set otherwise.
+const TOptionSpec* LongOption(const QString& name, QString& error)
+{
+    std::vector<const TOptionSpec*> begun;
+    for (const TOptionSpec& spec : KOptions) {
+        const QString full = QString::fromLatin1(spec.Long);
+        if (full == name)
+            return &spec;
+        if (!name.isEmpty() && full.startsWith(name))
+            begun.push_back(&spec);
     }
-    if (i + 1 >= arguments.size()) {
-        error = TCliOptionsTexts::tr("option %1 needs a value").arg(arguments[i]);
-        return false;
+    if (begun.size() == 1)
+        return begun.front();
+    if (begun.empty()) {
+        error = TCliOptionsTexts::tr("unknown option %1").arg(QStringLiteral("--") + name);
+        return nullptr;
     }
-    value = arguments[++i];
-    return true;
+    QStringList candidates;
+    for (const TOptionSpec* spec : begun)
+        candidates += QStringLiteral("--") + QString::fromLatin1(spec->Long);
+    //: The first argument is the option as given, the second the options it could stand for.
+    error = TCliOptionsTexts::tr("option %1 is ambiguous: it could be %2")
+                .arg(QStringLiteral("--") + name, candidates.join(QStringLiteral(", ")));
+    return nullptr;
 }
 
 bool SetMode(TCliOptions& options, TMP3EncodingMode mode, QString& error)
@@ -50,6 +115,138 @@ bool SetMode(TCliOptions& options, TMP3EncodingMode mode, QString& error)
     return true;
 }
 
+// Checks the value of an option that takes one and records both.
+void ApplyOption(TCliOptions& options, TOptionId id, const QString& value, QString& error)
+{
+    bool ok = false;
+    switch (id) {
+    case TOptionId::Help:
+        options.Help = true;
+        break;
+    case TOptionId::Version:
+        options.Version = true;
+        break;
+    case TOptionId::Auto:
+        SetMode(options, memAuto, error);
+        break;
+    case TOptionId::ShowTags:
+        options.ShowTags = true;
+        break;
+    case TOptionId::Fast:
+        options.Fast = true;
+        break;
+    case TOptionId::Porcelain:
+        options.Porcelain = true;
+        break;
+    case TOptionId::Recursive:
+        options.Recursive = true;
+        break;
+    case TOptionId::Split:
+        options.Split = true;
+        break;
+    case TOptionId::NoSplit:
+        options.Split = false;
+        break;
+    case TOptionId::Cbr:
+        if (SetMode(options, memCBR, error)) {
+            options.Bitrate = value.toInt(&ok);
+            if (!ok || !IsValidMp3Bitrate(options.Bitrate))
+                error = TCliOptionsTexts::tr("--cbr takes one of the MP3 bitrates %1 (kbit/s), not \"%2\"")
+                            .arg(Mp3BitrateList(), value);
+        }
+        break;
+    case TOptionId::Vbr:
+        if (SetMode(options, memVBR, error)) {
+            options.Quality = value.toInt(&ok);
+            if (!ok || options.Quality < 0 || options.Quality > 9)
+                error = TCliOptionsTexts::tr("--vbr takes a quality from 0 (best) to 9, not \"%1\"").arg(value);
+        }
+        break;
+    case TOptionId::Jobs:
+        options.Jobs = value.toInt(&ok);
+        if (!ok || options.Jobs < 1 || options.Jobs > KMaxJobs)
+            error = TCliOptionsTexts::tr("--jobs takes a number from 1 to %1, not \"%2\"").arg(KMaxJobs).arg(value);
+        break;
+    case TOptionId::Existing:
+        if (value == QStringLiteral("number"))
+            options.Existing = emNumber;
+        else if (value == QStringLiteral("skip"))
+            options.Existing = emSkip;
+        else
+            error = TCliOptionsTexts::tr("--existing takes \"number\" or \"skip\", not \"%1\"").arg(value);
+        break;
+    case TOptionId::Name: {
+        const QString problem = NamePatternProblem(value);
+        if (problem.isEmpty())
+            options.NamePattern = value;
+        else
+            //: The first argument is the pattern given, the second what is wrong with it.
+            error = TCliOptionsTexts::tr("--name takes a pattern such as \"{artist}/{album}/{track} "
+                                         "{title}\"; \"%1\" is not one: %2")
+                        .arg(value, problem);
+        break;
+    }
+    case TOptionId::Output:
+        if (value.isEmpty())
+            error = TCliOptionsTexts::tr("the output folder must not be empty");
+        options.OutputFolder = value;
+        break;
+    }
+}
+
+// One long option, "--name", "--name=value" or "--name value" (the value
+// then the next argument, whatever it begins with).
+void ParseLongOption(const QStringList& arguments, qsizetype& i, TCliOptions& options, QString& error)
+{
+    const QString body = arguments[i].mid(2);
+    const qsizetype equals = body.indexOf(u'=');
+    const TOptionSpec* spec = LongOption(equals < 0 ? body : body.left(equals), error);
+    if (spec == nullptr)
+        return;
+    const QString written = QStringLiteral("--") + QString::fromLatin1(spec->Long);
+    if (!spec->TakesValue) {
+        if (equals >= 0)
+            error = TCliOptionsTexts::tr("option %1 takes no value").arg(written);
+        else
+            ApplyOption(options, spec->Id, QString(), error);
+        return;
+    }
+    if (equals >= 0)
+        return ApplyOption(options, spec->Id, body.mid(equals + 1), error);
+    if (i + 1 >= arguments.size()) {
+        error = TCliOptionsTexts::tr("option %1 needs a value").arg(written);
+        return;
+    }
+    ApplyOption(options, spec->Id, arguments[++i], error);
+}
+
+// A bundle of short options, "-r", "-rj4", "-rj 4", "-odir": letters up to
+// the first that takes a value, which is the rest of the bundle or else the
+// next argument.
+void ParseShortOptions(const QStringList& arguments, qsizetype& i, TCliOptions& options, QString& error)
+{
+    const QString bundle = arguments[i];
+    for (qsizetype at = 1; at < bundle.size() && error.isEmpty(); ++at) {
+        const TOptionSpec* spec = ShortOption(bundle[at].unicode());
+        const QString written = QStringLiteral("-") + bundle[at];
+        if (spec == nullptr) {
+            error = TCliOptionsTexts::tr("unknown option %1").arg(written);
+            return;
+        }
+        if (!spec->TakesValue) {
+            ApplyOption(options, spec->Id, QString(), error);
+            continue;
+        }
+        if (at + 1 < bundle.size())
+            return ApplyOption(options, spec->Id, bundle.mid(at + 1), error);
+        if (i + 1 >= arguments.size()) {
+            error = TCliOptionsTexts::tr("option %1 needs a value").arg(written);
+            return;
+        }
+        return ApplyOption(options, spec->Id, arguments[++i], error);
+    }
+}
+
 }  // namespace
 
 TCliParseResult ParseCliArguments(const QStringList& arguments)
@@ -60,87 +257,14 @@ TCliParseResult ParseCliArguments(const QStringList& arguments)
     bool onlyPaths = false;
     for (qsizetype i = 0; i < arguments.size() && error.isEmpty(); ++i) {
         const QString& argument = arguments[i];
-        if (onlyPaths || !argument.startsWith(u'-') || argument == u'-') {
-            options.Paths += argument;
-            continue;
-        }
-        const qsizetype equals = argument.startsWith(QStringLiteral("--")) ? argument.indexOf(u'=') : -1;
-        const QString name = equals < 0 ? argument : argument.left(equals);
-        const QString inlineValue = equals < 0 ? QString() : argument.mid(equals + 1);
-        const bool hasInline = equals >= 0;
-        QString value;
-        if (name == QStringLiteral("--")) {
+        if (onlyPaths || !argument.startsWith(u'-') || argument == u'-')
+            options.Paths += argument;  // operands may come between options, as GNU getopt permutes them
+        else if (argument == QStringLiteral("--"))
             onlyPaths = true;
-        } else if (name == QStringLiteral("-h") || name == QStringLiteral("--help")) {
-            options.Help = true;
-        } else if (name == QStringLiteral("--version")) {
-            options.Version = true;
-        } else if (name == QStringLiteral("--auto")) {
-            SetMode(options, memAuto, error);
-        } else if (name == QStringLiteral("--show-tags")) {
-            options.ShowTags = true;
-        } else if (name == QStringLiteral("--fast")) {
-            options.Fast = true;
-        } else if (name == QStringLiteral("--cbr")) {
-            if (TakeValue(arguments, i, inlineValue, hasInline, value, error) && SetMode(options, memCBR, error)) {
-                bool ok = false;
-                options.Bitrate = value.toInt(&ok);
-                if (!ok || !IsValidMp3Bitrate(options.Bitrate))
-                    error = TCliOptionsTexts::tr("--cbr takes one of the MP3 bitrates 8, 16, 24, 32, 40, 48, 56, 64, "
-                                                 "80, 96, 112, 128, 144, 160, 192, 224, 256, 320 (kbit/s), not \"%1\"")
-                                .arg(value);
-            }
-        } else if (name == QStringLiteral("--vbr")) {
-            if (TakeValue(arguments, i, inlineValue, hasInline, value, error) && SetMode(options, memVBR, error)) {
-                bool ok = false;
-                options.Quality = value.toInt(&ok);
-                if (!ok || options.Quality < 0 || options.Quality > 9)
-                    error = TCliOptionsTexts::tr("--vbr takes a quality from 0 (best) to 9, not \"%1\"").arg(value);
-            }
-        } else if (name == QStringLiteral("-r") || name == QStringLiteral("--recursive")) {
-            options.Recursive = true;
-        } else if (name == QStringLiteral("-j") || name == QStringLiteral("--jobs")) {
-            if (TakeValue(arguments, i, inlineValue, hasInline, value, error)) {
-                bool ok = false;
-                options.Jobs = value.toInt(&ok);
-                if (!ok || options.Jobs < 1 || options.Jobs > KMaxJobs)
-                    error = TCliOptionsTexts::tr("--jobs takes a number from 1 to %1, not \"%2\"")
-                                .arg(KMaxJobs)
-                                .arg(value);
-            }
-        } else if (name == QStringLiteral("--split")) {
-            options.Split = true;
-        } else if (name == QStringLiteral("--no-split")) {
-            options.Split = false;
-        } else if (name == QStringLiteral("--existing")) {
-            if (TakeValue(arguments, i, inlineValue, hasInline, value, error)) {
-                if (value == QStringLiteral("number"))
-                    options.Existing = emNumber;
-                else if (value == QStringLiteral("skip"))
-                    options.Existing = emSkip;
-                else
-                    error = TCliOptionsTexts::tr("--existing takes \"number\" or \"skip\", not \"%1\"").arg(value);
-            }
-        } else if (name == QStringLiteral("--name")) {
-            if (TakeValue(arguments, i, inlineValue, hasInline, value, error)) {
-                const QString problem = NamePatternProblem(value);
-                if (problem.isEmpty())
-                    options.NamePattern = value;
-                else
-                    //: The first argument is the pattern given, the second what is wrong with it.
-                    error = TCliOptionsTexts::tr("--name takes a pattern such as \"{artist}/{album}/{track} "
-                                                 "{title}\"; \"%1\" is not one: %2")
-                                .arg(value, problem);
-            }
-        } else if (name == QStringLiteral("-o") || name == QStringLiteral("--output")) {
-            if (TakeValue(arguments, i, inlineValue, hasInline, value, error)) {
-                if (value.isEmpty())
-                    error = TCliOptionsTexts::tr("the output folder must not be empty");
-                options.OutputFolder = value;
-            }
-        } else {
-            error = TCliOptionsTexts::tr("unknown option %1").arg(argument);
-        }
+        else if (argument.startsWith(QStringLiteral("--")))
+            ParseLongOption(arguments, i, options, error);
+        else
+            ParseShortOptions(arguments, i, options, error);
     }
     if (error.isEmpty() && options.Paths.isEmpty() && !options.Help && !options.Version)
         error = TCliOptionsTexts::tr("no files or folders given");
@@ -216,18 +340,28 @@ QString CliHelpText()
         "                    the sub-folders that -r keeps. Default: the saved\n"
         "                    setting, else \"{name}\" (the source's own name)\n"
         "  --auto            constant 320 kbit/s\n"
-        "  --cbr KBPS        constant bitrate of KBPS kbit/s (8 to 320, e.g. 192)\n"
+        "  --cbr KBPS        constant bitrate of KBPS kbit/s, one of the MP3\n"
+        "                    bitrates 8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112,\n"
+        "                    128, 144, 160, 192, 224, 256 and 320\n"
         "  --vbr QUALITY     variable bitrate of QUALITY, 0 (best) to 9 (smallest)\n"
         "  --fast            skip the slow, most thorough encoder algorithms\n"
         "  --show-tags       convert nothing; print each file's type and the tags\n"
         "                    that a conversion would carry over into its MP3 file\n"
+        "  --porcelain       for scripts: one untranslated line per file, its\n"
+        "                    fields separated by tabs: \"converted SOURCE MP3\",\n"
+        "                    \"skipped SOURCE MP3\" or \"failed SOURCE KIND REASON\"\n"
+        "                    (KIND a word such as notaudio or cutshort, REASON\n"
+        "                    the English sentence); no progress, no summary\n"
         "  -h, --help        show this help and exit\n"
         "  --version         show the version and exit\n"
         "  --                every argument after it is a file or folder\n"
+        "Short options can be bundled (-rj4) and long ones shortened to any\n"
+        "prefix that only they begin (--jo 2).\n"
         "\n"
         "On a terminal a line for each file in hand and one for the whole batch\n"
-        "(with the time left) show the progress; otherwise one line is printed for\n"
-        "each finished file, in the order they finish.\n"
+        "(with the time left) show the progress; otherwise, and on a terminal\n"
+        "that cannot move its cursor (TERM unset or dumb), one line is printed\n"
+        "for each finished file, in the order they finish.\n"
         "Ctrl+C cancels the conversion cleanly.\n"
         "\n"
         "Exit status: 0 every file was converted or skipped, 1 some or all files\n"

@@ -23,6 +23,7 @@ struct TCliOptions {
     std::optional<bool> Split;             // --split, --no-split; none: the saved setting
     std::optional<TExistingMp3> Existing;  // --existing number|skip; none: the saved setting
     std::optional<QString> NamePattern;    // --name PATTERN, valid; none: the saved setting
+    bool Porcelain = false;                // --porcelain: untranslated tab-separated lines for scripts
     QStringList Paths;                     // files and folders, in order
 };
 
@@ -31,7 +32,11 @@ struct TCliParseResult {
     QString Error;  // not empty: bad usage
 };
 
-// Parses the arguments that follow the program name.
+// Parses the arguments that follow the program name as getopt_long parses
+// them: options and operands in any order, "--" ends the options, a lone "-"
+// is an operand; short options bundle ("-rj4", "-rj 4"), a long option may be
+// shortened to any prefix that only it begins ("--jo 2") and takes its value
+// as "--jobs=2" or "--jobs 2". The first problem ends the parsing.
 TCliParseResult ParseCliArguments(const QStringList& arguments);
 
 // The saved settings with this run's overrides applied.
@@ -48,3 +53,6 @@ QString CliTryHelpText();
 
 // Bitrates that an MP3 file can have at a constant rate, in kbit/s.
 bool IsValidMp3Bitrate(std::int32_t kbps);
+
+// Those bitrates as a list for people: "8, 16, 24, …, 320".
+QString Mp3BitrateList();

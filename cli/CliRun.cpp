@@ -90,13 +90,6 @@ QString FileCount(int count)
     return count == 1 ? TCliRunTexts::tr("1 file") : TCliRunTexts::tr("%n files", nullptr, count);
 }
 
-QString Elide(const QString& text, int width)
-{
-    if (width <= 3 || text.size() <= width)
-        return text;
-    return QStringLiteral("...") + text.right(width - 3);
-}
-
 void Print(std::FILE* stream, const QString& text)
 {
     std::fputs(text.toLocal8Bit().constData(), stream);
@@ -162,46 +155,65 @@ private:
         std::int64_t Size = 0;
     };
 
-    // Redraws at most every 50 ms unless `now`.
+    // The terminal's width now: a window resized meanwhile is followed.
+    int Columns() const
+    {
+        return FOutput.WidthFd >= 0 ? TerminalColumns(FOutput.WidthFd, FOutput.Width) : FOutput.Width;
+    }
+
+    // Redraws at most every 50 ms unless `now`. Every line stays shorter
+    // than the terminal is wide, so that none wraps and the block can be
+    // taken off again by moving up its own number of lines.
     void Redraw(bool now)
     {
         if (!FOutput.Terminal || (!now && FLastDraw.isValid() && FLastDraw.elapsed() < 50))
             return;
         FLastDraw.start();
+        const int columns = Columns();
+        const int room = std::max(columns - 1, 1);
         QStringList lines;
         for (const auto& [number, running] : FRunning) {
             const QString counter = QStringLiteral("[%1/%2] ").arg(number).arg(FTotal);
             const QString figure = running.Size != 0
                                        ? QStringLiteral("  %1%").arg(std::clamp(FilePercent(running.Position, running.Size), 0, 100), 3)
                                        : QStringLiteral("     …");
-            const int room = FOutput.Width - 1 - int(counter.size() + figure.size());
-            lines += counter + Elide(running.Name, room) + figure;
+            const int nameRoom = room - int(counter.size() + figure.size());
+            lines += (counter + ElideStart(running.Name, std::max(nameRoom, 4)) + figure).left(room);
         }
         const QString left = TimeLeftText(FSecondsLeft);
         QString overall = TCliRunTexts::tr("overall %1%").arg(FPercent, 3);
         if (!left.isEmpty())
             overall += QStringLiteral("  ") + left;
-        lines += overall;
-        const QString text = lines.join(u'\n');
-        if (text == FShown)
+        lines += overall.left(room);
+        if (lines == FShown && columns == FShownColumns)
             return;
         Clear();
-        Print(FOutput.Out, text);
-        FShown = text;
-        FShownLines = int(lines.size());
+        Print(FOutput.Out, lines.join(u'\n'));
+        FShown = lines;
+        FShownColumns = columns;
+    }
+
+    // The rows that the block takes now. A terminal narrowed since it was
+    // drawn (tmux, VTE and most others) wraps its longer lines anew.
+    int ShownRows() const
+    {
+        const int columns = Columns();
+        int rows = 0;
+        for (const QString& line : FShown)
+            rows += columns < FShownColumns && line.size() > columns ? int((line.size() + columns - 1) / columns) : 1;
+        return rows;
     }
 
     // Takes the block off the terminal; the cursor ends where it began.
     void Clear()
     {
-        if (!FOutput.Terminal || FShownLines == 0)
+        if (!FOutput.Terminal || FShown.isEmpty())
             return;
         QString erase = QStringLiteral("\r");
-        if (FShownLines > 1)
-            erase += QStringLiteral("\033[%1A").arg(FShownLines - 1);
+        if (const int up = ShownRows() - 1; up > 0)
+            erase += QStringLiteral("\033[%1A").arg(up);
         Print(FOutput.Out, erase + QStringLiteral("\033[J"));
         FShown.clear();
-        FShownLines = 0;
     }
 
     const TCliOutput& FOutput;
@@ -211,13 +223,50 @@ private:
     int FPercent = 0;
     double FSecondsLeft = -1;
     QElapsedTimer FLastDraw;
-    QString FShown;
-    int FShownLines = 0;
+    QStringList FShown;     // the block's lines on the terminal
+    int FShownColumns = 0;  // the width they were drawn for
 };
 
-// The line of a file that failed, or of a folder that could not be read.
-QString FailedLine(const QString& name, const QString& reason)
+// The word of --porcelain for a kind of failure: its name in lower case.
+QString FailureKindWord(TFailureKind kind)
 {
+    switch (kind) {
+    case TFailureKind::None: return QStringLiteral("none");
+    case TFailureKind::SourceMissing: return QStringLiteral("sourcemissing");
+    case TFailureKind::SourceUnreadable: return QStringLiteral("sourceunreadable");
+    case TFailureKind::NotAFile: return QStringLiteral("notafile");
+    case TFailureKind::NotAudio: return QStringLiteral("notaudio");
+    case TFailureKind::CannotDecode: return QStringLiteral("cannotdecode");
+    case TFailureKind::Damaged: return QStringLiteral("damaged");
+    case TFailureKind::CutShort: return QStringLiteral("cutshort");
+    case TFailureKind::ReadError: return QStringLiteral("readerror");
+    case TFailureKind::NoSound: return QStringLiteral("nosound");
+    case TFailureKind::NotAudibleRate: return QStringLiteral("notaudiblerate");
+    case TFailureKind::TooManyChannels: return QStringLiteral("toomanychannels");
+    case TFailureKind::ToolMissing: return QStringLiteral("toolmissing");
+    case TFailureKind::ToolStopped: return QStringLiteral("toolstopped");
+    case TFailureKind::OutputNotWritable: return QStringLiteral("outputnotwritable");
+    case TFailureKind::DiskFull: return QStringLiteral("diskfull");
+    case TFailureKind::OutputFolderGone: return QStringLiteral("outputfoldergone");
+    case TFailureKind::OutputIncomplete: return QStringLiteral("outputincomplete");
+    case TFailureKind::Tags: return QStringLiteral("tags");
+    case TFailureKind::Cancelled: return QStringLiteral("cancelled");
+    }
+    return QStringLiteral("unknown");
+}
+
+// A line of --porcelain: its fields, each terminal-safe (so without a tab or
+// a line break), joined by tabs.
+QString PorcelainLine(const QStringList& fields)
+{
+    return fields.join(u'\t') + u'\n';
+}
+
+// The line of a file that failed, or of a folder that could not be read.
+QString FailedLine(const TCliOutput& output, const QString& name, TFailureKind kind, const QString& reason)
+{
+    if (output.Porcelain)
+        return PorcelainLine({QStringLiteral("failed"), Shown(name), FailureKindWord(kind), TerminalSafeText(reason)});
     return TCliRunTexts::tr("failed: %1: %2").arg(Shown(name), TerminalSafeText(reason)) + u'\n';
 }
 
@@ -247,18 +296,22 @@ private:
 constexpr int KInterruptLookMilliseconds = 50;
 
 // The line that a finished conversion prints (none after a cancel).
-QString FinishedLine(const QString& source, bool converted, const TConversionReport& outcome)
+QString FinishedLine(const TCliOutput& output, const QString& source, bool converted, const TConversionReport& outcome)
 {
+    if (converted && output.Porcelain)
+        return PorcelainLine({QStringLiteral("converted"), Shown(source), Shown(outcome.WrittenFile)});
     if (converted)
         return TCliRunTexts::tr("converted: %1 -> %2").arg(Shown(source), Shown(outcome.WrittenFile)) + u'\n';
     if (outcome.Cancelled)
         return {};
-    return FailedLine(source, outcome.FailureReason);
+    return FailedLine(output, source, outcome.FailureKind, outcome.FailureReason);
 }
 
 // The line of a source skipped because its MP3 file exists.
-QString SkippedLine(const QString& source, const QString& existing)
+QString SkippedLine(const TCliOutput& output, const QString& source, const QString& existing)
 {
+    if (output.Porcelain)
+        return PorcelainLine({QStringLiteral("skipped"), Shown(source), Shown(existing)});
     return TCliRunTexts::tr("skipped: %1: %2 exists").arg(Shown(source), Shown(existing)) + u'\n';
 }
 
@@ -320,7 +373,7 @@ int RunCliBatch(const TConversionEngine& engine, const TCliOptions& options, con
 
     // What could not be read fails before anything is converted.
     for (const TUnreadableFolder& folder : sources.Unreadable)
-        Print(output.Out, FailedLine(folder.Folder, folder.Reason));
+        Print(output.Out, FailedLine(output, folder.Folder, TFailureKind::SourceUnreadable, folder.Reason));
 
     const int total = int(sources.Files.size());
     TCliBatchList list(sources);
@@ -329,7 +382,7 @@ int RunCliBatch(const TConversionEngine& engine, const TCliOptions& options, con
     run.SetNameFieldsProbe(&InspectNameFields);
     TBatchDisplay display(output);
     QObject::connect(&run, &TBatchRun::FileSkipped, &run, [&](const TWorkItem& item, const QString& existing) {
-        display.Line(SkippedLine(item.Source, existing));
+        display.Line(SkippedLine(output, item.Source, existing));
     });
     QObject::connect(&run, &TBatchRun::FileStarted, &run,
                      [&](int lane, const TWorkItem& item) { display.Started(lane, item, run.Total()); });
@@ -339,7 +392,7 @@ int RunCliBatch(const TConversionEngine& engine, const TCliOptions& options, con
                      [&](int percent, double secondsLeft) { display.Overall(percent, secondsLeft); });
     QObject::connect(&run, &TBatchRun::FileFinished, &run,
                      [&](int lane, const TWorkItem& item, bool converted, const TConversionReport& report) {
-                         display.Finished(lane, FinishedLine(item.Source, converted, report));
+                         display.Finished(lane, FinishedLine(output, item.Source, converted, report));
                      });
     QEventLoop loop;
     QObject::connect(&run, &TBatchRun::Finished, &loop, &QEventLoop::quit);
@@ -357,6 +410,10 @@ int RunCliBatch(const TConversionEngine& engine, const TCliOptions& options, con
     if (run.Failed())
         Print(output.Err, QStringLiteral("corvantis-cli: %1\n").arg(TerminalSafeText(run.ErrorMessage())));
     const int unreadable = int(sources.Unreadable.size());
+    if (output.Porcelain)  // the exit status stands for the summary
+        return interrupted ? cliCancelled
+               : run.FailedFiles().empty() && unreadable == 0 ? cliAllConverted
+                                                               : cliSomeFailed;
     if (run.SkippedCount() > 0)
         return SummarizeWithSkipped(output, run.ConvertedCount(), run.SkippedCount(),
                                     int(run.FailedFiles().size()) + unreadable, interrupted);

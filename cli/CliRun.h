@@ -39,8 +39,10 @@ enum TCliExitCode { cliAllConverted = 0, cliSomeFailed = 1, cliBadUsage = 2, cli
 struct TCliOutput {
     std::FILE* Out = stdout;
     std::FILE* Err = stderr;
-    bool Terminal = false;  // redraw one progress line instead of printing per file only
-    int Width = 80;
+    bool Terminal = false;   // redraw a block of progress lines instead of printing per file only
+    int Width = 80;          // the terminal's width when WidthFd tells none
+    int WidthFd = -1;        // a terminal whose width is read before each redraw; -1: Width holds
+    bool Porcelain = false;  // for scripts: untranslated tab-separated lines, no summary
 };
 
 // Converts every collected source with `engine`, up to `jobs` at once;

@@ -20,7 +20,6 @@
 #include <atomic>
 #include <csignal>
 #include <cstdio>
-#include <sys/ioctl.h>
 #include <unistd.h>
 
 namespace {
@@ -45,12 +44,24 @@ void InstallInterruptHandlers()
     sigaction(SIGHUP, &action, nullptr);
 }
 
-int TerminalWidth()
+// Redrawing progress in place needs a terminal that moves its cursor; a
+// dumb one (Emacs's shell, TERM unset under some service managers) gets the
+// lines of finished files as a pipe does.
+bool RedrawsProgress()
 {
-    winsize size{};
-    if (::ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 20)
-        return size.ws_col;
-    return 80;
+    return ::isatty(STDOUT_FILENO) != 0 && TerminalMovesCursor(QString::fromLocal8Bit(qgetenv("TERM")));
+}
+
+// The arguments parsed, their texts in the user's language; with --porcelain
+// nothing is translated, so that a script reads the same words and reasons
+// in every locale.
+TCliParseResult ParseInUsersLanguage(QCoreApplication& app, const QStringList& arguments)
+{
+    const TCliParseResult untranslated = ParseCliArguments(arguments);
+    if (untranslated.Error.isEmpty() && untranslated.Options.Porcelain)
+        return untranslated;
+    InstallTranslations(app);
+    return ParseCliArguments(arguments);
 }
 
 // The arguments after the program's name as the bytes they are: a file name
@@ -80,9 +91,7 @@ int main(int argc, char* argv[])
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("corvantis-cli"));
     QCoreApplication::setApplicationVersion(QStringLiteral(CORVANTIS_VERSION));
-    InstallTranslations(app);
-
-    const TCliParseResult parsed = ParseCliArguments(arguments);
+    const TCliParseResult parsed = ParseInUsersLanguage(app, arguments);
     if (!parsed.Error.isEmpty()) {
         PrintError(TerminalSafeText(parsed.Error));
         std::fprintf(stderr, "%s\n", CliTryHelpText().toLocal8Bit().constData());
@@ -128,8 +137,9 @@ int main(int argc, char* argv[])
     engine.SetSplitLongFiles(parsed.Options.Split.value_or(savedSplit));
 
     TCliOutput output;
-    output.Terminal = ::isatty(STDOUT_FILENO) != 0;
-    output.Width = TerminalWidth();
+    output.Porcelain = parsed.Options.Porcelain;
+    output.Terminal = !output.Porcelain && RedrawsProgress();
+    output.WidthFd = STDOUT_FILENO;
     const int savedJobs = settings ? ReadSettingsInteger(*settings, QStringLiteral("Jobs"), 0) : 0;
     const int jobs = JobsFor(parsed.Options.Jobs != 0 ? parsed.Options.Jobs : savedJobs);
     bool patternRefused = false;

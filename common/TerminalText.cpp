@@ -2,6 +2,12 @@
 
 #include "common/FileNameBytes.h"
 
+#include <algorithm>
+
+#ifndef _WIN32
+#include <sys/ioctl.h>
+#endif
+
 namespace {
 
 // Characters that would move the cursor, change colours or titles, break
@@ -60,4 +66,30 @@ QString TerminalSafeText(const QString& text)
         }
     }
     return safe;
+}
+
+bool TerminalMovesCursor(const QString& term)
+{
+    return !term.isEmpty() && term != QStringLiteral("dumb") && term != QStringLiteral("unknown");
+}
+
+int TerminalColumns(int fd, int fallback)
+{
+#ifndef _WIN32
+    winsize size{};
+    if (::ioctl(fd, TIOCGWINSZ, &size) == 0 && size.ws_col > 0)
+        return size.ws_col;
+#else
+    (void)fd;
+#endif
+    return fallback;
+}
+
+QString ElideStart(const QString& text, int columns)
+{
+    if (text.size() <= columns)
+        return text;
+    if (columns <= 3)
+        return text.right(std::max(columns, 0));
+    return QStringLiteral("...") + text.right(columns - 3);
 }

@@ -13,3 +13,17 @@
 // becomes "\\" so that an escape is never ambiguous. Other characters stay
 // as they are.
 QString TerminalSafeText(const QString& text);
+
+// True when a terminal of type `term` (the TERM variable) can take the
+// cursor movements that redraw a block of lines in place: false for an unset
+// or empty TERM and for "dumb" and "unknown", which print every byte as text.
+bool TerminalMovesCursor(const QString& term);
+
+// The width in columns of the terminal open on `fd` (TIOCGWINSZ), read anew
+// at each call so that a resized window is followed; `fallback` when `fd` is
+// no terminal or tells no width.
+int TerminalColumns(int fd, int fallback = 80);
+
+// The text cut to at most `columns` characters, its end kept and its start
+// replaced by "..." when it is cut (the end of a file name says the most).
+QString ElideStart(const QString& text, int columns);

@@ -56,8 +56,17 @@
         <translation>nur eine der Optionen --auto, --cbr und --vbr ist möglich</translation>
     </message>
     <message>
-        <source>--cbr takes one of the MP3 bitrates 8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160, 192, 224, 256, 320 (kbit/s), not &quot;%1&quot;</source>
-        <translation>--cbr erwartet eine der MP3-Bitraten 8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160, 192, 224, 256, 320 (kbit/s), nicht „%1“</translation>
+        <source>--cbr takes one of the MP3 bitrates %1 (kbit/s), not &quot;%2&quot;</source>
+        <translation>--cbr erwartet eine der MP3-Bitraten %1 (kbit/s), nicht „%2“</translation>
+    </message>
+    <message>
+        <extracomment>The first argument is the option as given, the second the options it could stand for.</extracomment>
+        <source>option %1 is ambiguous: it could be %2</source>
+        <translation>Option %1 ist mehrdeutig: Sie könnte %2 sein</translation>
+    </message>
+    <message>
+        <source>option %1 takes no value</source>
+        <translation>Option %1 nimmt keinen Wert an</translation>
     </message>
     <message>
         <source>--vbr takes a quality from 0 (best) to 9, not &quot;%1&quot;</source>
@@ -136,18 +145,28 @@ settings saved by the Corvantis window are used):
                     the sub-folders that -r keeps. Default: the saved
                     setting, else &quot;{name}&quot; (the source&apos;s own name)
   --auto            constant 320 kbit/s
-  --cbr KBPS        constant bitrate of KBPS kbit/s (8 to 320, e.g. 192)
+  --cbr KBPS        constant bitrate of KBPS kbit/s, one of the MP3
+                    bitrates 8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112,
+                    128, 144, 160, 192, 224, 256 and 320
   --vbr QUALITY     variable bitrate of QUALITY, 0 (best) to 9 (smallest)
   --fast            skip the slow, most thorough encoder algorithms
   --show-tags       convert nothing; print each file&apos;s type and the tags
                     that a conversion would carry over into its MP3 file
+  --porcelain       for scripts: one untranslated line per file, its
+                    fields separated by tabs: &quot;converted SOURCE MP3&quot;,
+                    &quot;skipped SOURCE MP3&quot; or &quot;failed SOURCE KIND REASON&quot;
+                    (KIND a word such as notaudio or cutshort, REASON
+                    the English sentence); no progress, no summary
   -h, --help        show this help and exit
   --version         show the version and exit
   --                every argument after it is a file or folder
+Short options can be bundled (-rj4) and long ones shortened to any
+prefix that only they begin (--jo 2).
 
 On a terminal a line for each file in hand and one for the whole batch
-(with the time left) show the progress; otherwise one line is printed for
-each finished file, in the order they finish.
+(with the time left) show the progress; otherwise, and on a terminal
+that cannot move its cursor (TERM unset or dumb), one line is printed
+for each finished file, in the order they finish.
 Ctrl+C cancels the conversion cleanly.
 
 Exit status: 0 every file was converted or skipped, 1 some or all files
@@ -202,21 +221,32 @@ die Einstellungen, die das Corvantis-Fenster gespeichert hat):
                        die -r beibehält. Vorgabe: die gespeicherte
                        Einstellung, sonst „{name}“ (der eigene Name der Quelle)
   --auto               konstant 320 kbit/s
-  --cbr KBPS           konstante Bitrate von KBPS kbit/s (8 bis 320, z. B. 192)
+  --cbr KBPS           konstante Bitrate von KBPS kbit/s, eine der
+                       MP3-Bitraten 8, 16, 24, 32, 40, 48, 56, 64, 80, 96,
+                       112, 128, 144, 160, 192, 224, 256 und 320
   --vbr QUALITÄT       variable Bitrate der QUALITÄT, 0 (beste) bis 9
                        (kleinste)
   --fast               die langsamen, gründlichsten Kodierverfahren auslassen
   --show-tags          nichts umwandeln; für jede Datei den Typ und die Tags
                        ausgeben, die eine Umwandlung in ihre MP3-Datei
                        übernehmen würde
+  --porcelain          für Skripte: eine unübersetzte Zeile je Datei, ihre
+                       Felder durch Tabulatoren getrennt: „converted QUELLE
+                       MP3“, „skipped QUELLE MP3“ oder „failed QUELLE ART
+                       GRUND“ (ART ein Wort wie notaudio oder cutshort,
+                       GRUND der englische Satz); kein Fortschritt, keine
+                       Zusammenfassung
   -h, --help           diese Hilfe anzeigen und beenden
   --version            die Version anzeigen und beenden
   --                   jedes weitere Argument ist eine Datei oder ein Ordner
+Kurze Optionen lassen sich zusammenfassen (-rj4), lange bis auf einen
+Anfang kürzen, den nur sie haben (--jo 2).
 
 Auf einem Terminal zeigen eine Zeile für jede Datei in Arbeit und eine für
-den ganzen Stapel (mit der verbleibenden Zeit) den Fortschritt; sonst wird
-für jede fertige Datei eine Zeile ausgegeben, in der Reihenfolge, in der sie
-fertig werden.
+den ganzen Stapel (mit der verbleibenden Zeit) den Fortschritt; sonst, und
+auf einem Terminal, das seinen Cursor nicht bewegen kann (TERM nicht gesetzt
+oder dumb), wird für jede fertige Datei eine Zeile ausgegeben, in der
+Reihenfolge, in der sie fertig werden.
 Strg+C bricht die Umwandlung sauber ab.
 
 Rückgabewert: 0 alle Dateien wurden umgewandelt oder übersprungen, 1 einige

@@ -141,8 +141,8 @@ TEST_F(SourceFilesTest, WalksLeaveOutTheOutputFolder)
     MakeLink("Music", "M");
     MakeLink("Music/mp3", "link to mp3");
 
-    const QStringList all = {"|top.wav", "Artist|Artist/a.flac", "Other/mp3|Other/mp3/x.mp3", "mp3|mp3/top.mp3",
-                             "mp3/Artist|mp3/Artist/a.mp3"};
+    const QStringList all = {"|top.wav", "Artist|Artist/a.flac", "mp3|mp3/top.mp3", "mp3/Artist|mp3/Artist/a.mp3",
+                             "Other/mp3|Other/mp3/x.mp3"};
     const QStringList withoutMp3 = {"|top.wav", "Artist|Artist/a.flac", "Other/mp3|Other/mp3/x.mp3"};
     struct TCase {
         const char* Name;
@@ -225,4 +225,56 @@ TEST_F(SourceFilesTest, SameOrBelowFolder)
     for (const TCase& c : cases)
         EXPECT_EQ(IsSameOrBelowFolder(QString::fromUtf8(c.Name), QString::fromUtf8(c.Folder)), c.Expected)
             << c.Name << " in " << c.Folder;
+}
+
+TEST(NaturalOrderTest, NamesSortAsFileManagersSortThem)
+{
+    const struct {
+        const char* before;
+        const char* after;
+    } cases[] = {
+        {"f2", "f10"},                  // numbers by their value
+        {"f9.wav", "f10.wav"},
+        {"track 2 b.flac", "track 10 a.flac"},
+        {"f1", "F2"},                   // case folded
+        {"b.wav", "C.wav"},
+        {"disc1 track9", "disc1 track10"},
+        {"disc1 track10", "disc2 track1"},
+        {"f", "f1"},                    // the shorter name first
+        {"f1", "f1a"},
+        {"f007", "f8"},                 // leading zeros do not count
+        {"f99999999999999999999", "f100000000000000000000"},  // beyond any integer type
+        {"1 b", "a"},                   // digits before letters, as in character order
+        {"A", "a"},                     // equal when folded: character order decides
+        {"f01", "f1"},
+    };
+    for (const auto& c : cases) {
+        const QString before = QString::fromUtf8(c.before);
+        const QString after = QString::fromUtf8(c.after);
+        EXPECT_TRUE(IsNaturallyBefore(before, after)) << c.before << " < " << c.after;
+        EXPECT_FALSE(IsNaturallyBefore(after, before)) << c.after << " < " << c.before;
+    }
+    EXPECT_FALSE(IsNaturallyBefore(QStringLiteral("f2"), QStringLiteral("f2")));
+}
+
+TEST_F(SourceFilesTest, FoldersAndTheirFilesAreListedInNaturalOrder)
+{
+    for (const char* name : {"f10.wav", "f2.wav", "F1.wav", "f11.wav", "g.wav"})
+        MakeFile(name);
+    for (const QByteArray& name : QList<QByteArray>{"CD10", "cd2", "cd1"}) {
+        MakeFolder(name);
+        MakeFile(name + "/t10.wav");
+        MakeFile(name + "/t9.wav");
+    }
+    const TFolderListing tree = ListFolderTree(Folder.path());
+    EXPECT_EQ(Shown(tree.Files, Folder.path()),
+              (QStringList{u'|' + Hex("F1.wav"), u'|' + Hex("f2.wav"), u'|' + Hex("f10.wav"), u'|' + Hex("f11.wav"),
+                           u'|' + Hex("g.wav"), QStringLiteral("cd1|") + Hex("cd1/t9.wav"),
+                           QStringLiteral("cd1|") + Hex("cd1/t10.wav"), QStringLiteral("cd2|") + Hex("cd2/t9.wav"),
+                           QStringLiteral("cd2|") + Hex("cd2/t10.wav"), QStringLiteral("CD10|") + Hex("CD10/t9.wav"),
+                           QStringLiteral("CD10|") + Hex("CD10/t10.wav")}));
+    const TFolderListing top = ListFolderFiles(Folder.path());
+    EXPECT_EQ(Shown(top.Files, Folder.path()),
+              (QStringList{u'|' + Hex("F1.wav"), u'|' + Hex("f2.wav"), u'|' + Hex("f10.wav"), u'|' + Hex("f11.wav"),
+                           u'|' + Hex("g.wav")}));
 }

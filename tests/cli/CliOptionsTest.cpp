@@ -1,6 +1,8 @@
 #include "support/QtPrinters.h"
 #include "cli/CliOptions.h"
 
+#include <QRegularExpression>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -101,5 +103,91 @@ TEST(CliOptionsTest, ExistingAndNameOverrideTheSavedNaming)
         const TNamingRules rules = ApplyCliNaming(saved, parsed.Options);
         EXPECT_EQ(rules.Existing, c.existing) << c.line;
         EXPECT_EQ(rules.Pattern, QString::fromUtf8(c.pattern)) << c.line;
+    }
+}
+
+TEST(CliOptionsTest, OptionFormsParseAsGetoptParsesThem)
+{
+    const struct {
+        const char* line;
+        int jobs;
+        bool recursive;
+        const char* output;
+        QStringList paths;
+    } cases[] = {
+        {"-j4 a", 4, false, "", {"a"}},
+        {"-j 4 a", 4, false, "", {"a"}},
+        {"-rj 2 a", 2, true, "", {"a"}},
+        {"-rj2 a", 2, true, "", {"a"}},
+        {"-jr a", 0, false, "", {}},  // "r" is the value of -j: refused below
+        {"--jobs=2 a", 2, false, "", {"a"}},
+        {"--jobs 2 a", 2, false, "", {"a"}},
+        {"--jo 2 a", 2, false, "", {"a"}},
+        {"--j=3 a", 3, false, "", {"a"}},
+        {"--rec a", 0, true, "", {"a"}},
+        {"-odir a", 0, false, "dir", {"a"}},
+        {"-ro dir a", 0, true, "dir", {"a"}},
+        {"-o -dir a", 0, false, "-dir", {"a"}},  // a value is the next argument, whatever it begins with
+        {"--out=x=y a", 0, false, "x=y", {"a"}},
+        {"a -r b", 0, true, "", {"a", "b"}},  // options among the operands
+        {"- -r", 0, true, "", {"-"}},         // a lone "-" is an operand
+        {"-r -- -j4 --jobs", 0, true, "", {"-j4", "--jobs"}},
+        {"-- --", 0, false, "", {"--"}},
+    };
+    for (const auto& c : cases) {
+        const TCliParseResult parsed = Parse(c.line);
+        if (c.paths.isEmpty()) {
+            EXPECT_FALSE(parsed.Error.isEmpty()) << c.line;
+            continue;
+        }
+        ASSERT_TRUE(parsed.Error.isEmpty()) << c.line << ": " << parsed.Error.toStdString();
+        EXPECT_EQ(parsed.Options.Jobs, c.jobs) << c.line;
+        EXPECT_EQ(parsed.Options.Recursive, c.recursive) << c.line;
+        EXPECT_EQ(parsed.Options.OutputFolder, QString::fromUtf8(c.output)) << c.line;
+        EXPECT_EQ(parsed.Options.Paths, c.paths) << c.line;
+    }
+    EXPECT_TRUE(Parse("-rh").Options.Help);
+    EXPECT_TRUE(Parse("--he").Options.Help);
+    EXPECT_TRUE(Parse("--porc a").Options.Porcelain);
+    EXPECT_EQ(Parse("--no a").Options.Split, std::optional<bool>(false));
+    EXPECT_EQ(Parse("--sp a").Options.Split, std::optional<bool>(true));
+    EXPECT_EQ(Parse("--sh a").Options.ShowTags, true);
+}
+
+TEST(CliOptionsTest, OptionFormsThatGetoptRefusesAreNamedInTheError)
+{
+    const struct {
+        const char* line;
+        const char* error;
+    } cases[] = {
+        {"--s a", "option --s is ambiguous: it could be --show-tags, --split"},
+        {"--n a", "option --n is ambiguous: it could be --no-split, --name"},
+        {"--version=1", "option --version takes no value"},
+        {"--rec=yes a", "option --recursive takes no value"},
+        {"-rx a", "unknown option -x"},
+        {"--jobsx 2 a", "unknown option --jobsx"},
+        {"--=2 a", "unknown option --"},
+        {"-r -j", "option -j needs a value"},
+        {"a --jo", "option --jobs needs a value"},
+        {"-j4x a", "--jobs takes a number from 1 to 32, not \"4x\""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Parse(c.line).Error, QString::fromUtf8(c.error)) << c.line;
+}
+
+TEST(CliOptionsTest, CbrTakesExactlyTheBitratesThatTheHelpLists)
+{
+    const QString help = CliHelpText();
+    const qsizetype from = help.indexOf(QStringLiteral("bitrates"), help.indexOf(QStringLiteral("--cbr KBPS")));
+    const qsizetype to = help.indexOf(QStringLiteral("--vbr QUALITY"));
+    ASSERT_GT(to, from);
+    QList<int> listed;
+    const QString entry = help.mid(from, to - from);
+    for (const QString& word : entry.split(QRegularExpression(QStringLiteral("[^0-9]+")), Qt::SkipEmptyParts))
+        listed += word.toInt();
+    ASSERT_FALSE(listed.isEmpty());
+    for (int kbps = 0; kbps <= 400; ++kbps) {
+        const bool accepted = Parse(QStringLiteral("--cbr %1 a").arg(kbps).toUtf8().constData()).Error.isEmpty();
+        EXPECT_EQ(accepted, listed.contains(kbps)) << kbps;
     }
 }

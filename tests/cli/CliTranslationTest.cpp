@@ -48,10 +48,22 @@ TEST(CliTranslationTest, TheLocaleChoosesTheLanguage)
         {{{"LANG", "en_GB.UTF-8"}}, false},
         {{{"LANG", "fr_FR.UTF-8"}}, false},  // no French translation: English
         {{{"LANGUAGE", "en:de"}, {"LANG", "de_DE.UTF-8"}}, false},  // English first among the user's languages
+        // LANGUAGE counts only where the locale is not the C locale, as in gettext.
+        {{{"LANGUAGE", "de:en"}, {"LC_ALL", "C"}}, false},
+        {{{"LC_ALL", "C.UTF-8"}, {"LANGUAGE", "de"}}, false},
+        {{{"LANG", "C"}, {"LANGUAGE", "de"}}, false},
+        {{{"LANG", "POSIX"}, {"LANGUAGE", "de"}}, false},
+        {{{"LANGUAGE", "de"}}, false},  // no locale at all is the C locale
+        {{{"LC_MESSAGES", "de_DE.UTF-8"}, {"LANG", "C"}}, true},
+        {{{"LANG", "fr_FR.UTF-8"}, {"LANGUAGE", "de:fr"}}, true},
+        {{{"LANG", "fr_FR.UTF-8"}, {"LANGUAGE", "fr:de"}}, true},  // no French: the next one
+        {{{"LANG", "de_DE.UTF-8"}, {"LANGUAGE", ""}}, true},      // empty is not set
+        {{{"LC_ALL", ""}, {"LC_MESSAGES", "de_DE.UTF-8"}}, true},
+        {{{"LC_ALL", "de_DE.UTF-8"}, {"LC_MESSAGES", "C"}}, true},
     };
     for (const auto& c : cases) {
         const CliRun run = RunCli({QStringLiteral("--help")}, Locale(c.variables));
-        EXPECT_EQ(run.exitCode, 0);
+        ASSERT_EQ(run.exitCode, 0);
         const QString first = run.out.section(u'\n', 0, 0);
         if (c.german)
             EXPECT_EQ(first, QStringLiteral("Aufruf: corvantis-cli [Optionen] DATEI|ORDNER..."));
