@@ -13,8 +13,8 @@
 
 namespace {
 
-// A converter whose units each wait until the test lets one more end, and
-// that records the order in which they start ("b.wav#2").
+// A converter whose units each wait until the test lets that unit end
+// ("b.wav#2"), and that records the order in which they start.
 class TGatedConverter : public TConverter, public std::enable_shared_from_this<TGatedConverter> {
 public:
     TConverterTraits Traits() const override { return {true, 1}; }
@@ -25,11 +25,11 @@ public:
         return std::make_unique<TJob>(const_cast<TGatedConverter&>(*this), source, destination, units);
     }
 
-    // Lets `count` more units end.
-    void Release(int count)
+    // Lets the unit named so end.
+    void Release(const QString& name)
     {
         const std::lock_guard<std::mutex> lock(FLock);
-        FReleased += count;
+        FReleased += name;
         FChanged.notify_all();
     }
 
@@ -89,7 +89,7 @@ private:
         FStarted += name;
         FMostRunning = std::max(FMostRunning, ++FRunning);
         bool cancel = false;
-        while (FReleased == 0) {
+        while (!FReleased.contains(name)) {
             lock.unlock();
             progress(0, 1000, cancel);
             lock.lock();
@@ -97,8 +97,6 @@ private:
                 break;
             FChanged.wait_for(lock, std::chrono::milliseconds(5));
         }
-        if (!cancel)
-            --FReleased;
         --FRunning;
         return cancel;
     }
@@ -106,7 +104,7 @@ private:
     mutable std::mutex FLock;
     std::condition_variable FChanged;
     QStringList FStarted;
-    int FReleased = 0;
+    QStringList FReleased;
     int FRunning = 0;
     int FMostRunning = 0;
 };
@@ -133,15 +131,17 @@ TEST(BatchUnitsTest, CoresTakeThePiecesOfTheFileInHandBeforeTheNextFile)
     ASSERT_TRUE(WaitUntil([&] { return converter->Running() == 4; }));
     // The long file, started with one file waiting, is cut into twice the cores.
     EXPECT_EQ(run.RunningCount(), 1);
-    for (int i = 0; i < 4; ++i) {
-        converter->Release(1);
-        ASSERT_TRUE(WaitUntil([&] { return converter->Started().size() == 5 + i; }));
+    const auto piece = [](int unit) { return QStringLiteral("long.wav#%1").arg(unit); };
+    for (int unit = 0; unit < 4; ++unit) {
+        converter->Release(piece(unit));
+        ASSERT_TRUE(WaitUntil([&] { return converter->Started().size() == 5 + unit; }));
     }
     EXPECT_EQ(run.RunningCount(), 1) << "every core took a piece of the long file before the short one started";
-    converter->Release(4);  // the long file's last four pieces end
+    for (int unit = 4; unit < 8; ++unit)
+        converter->Release(piece(unit));
     ASSERT_TRUE(WaitUntil([&] { return finished.size() == 1; }));
     EXPECT_EQ(finished, QStringList{QStringLiteral("long.wav")});
-    converter->Release(1);
+    converter->Release(QStringLiteral("short.wav#0"));
     ASSERT_TRUE(WaitUntil([&] { return ended; }));
     // The pieces that run at once start in any order; the short file after all of them.
     QStringList started = converter->Started();
