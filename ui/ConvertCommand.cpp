@@ -20,6 +20,7 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -105,6 +106,21 @@ bool AskToShowFiles(QWidget& window, const QString& counts)
     return box.Run() == QMessageBox::Yes;
 }
 
+// What the summary tells of a batch, kept when its window goes.
+struct TBatchEnd {
+    QStringList Folders;
+    QList<TFailedFile> Failed;
+    int Converted = 0;
+    int Skipped = 0;
+    QString Error;
+};
+
+TBatchEnd EndOf(const TProgressForm& form)
+{
+    return {form.SuccessfulOutputFolders(), form.FailedFiles(), form.ConvertedCount(), form.SkippedCount(),
+            form.ErrorMessage()};
+}
+
 TBatchOutcome OutcomeOf(const TBatchList& list, const TProgressForm& form)
 {
     if (form.Failed())
@@ -126,18 +142,18 @@ void ShowFiles(const QStringList& folders, const QString& outputFolder)
 
 // Tells the desktop that the batch has ended: the summary, how many files
 // were converted and failed, and "Show Files" when there are files to show.
-void NotifyOutcome(QWidget& window, TBatchOutcome outcome, const TProgressForm& form, const QString& outputFolder)
+void NotifyOutcome(QWidget& window, TBatchOutcome outcome, const TBatchEnd& batch, const QString& outputFolder)
 {
-    const QStringList folders = form.SuccessfulOutputFolders();
+    const QStringList folders = batch.Folders;
     const TNotificationTexts texts{
         OutcomeText(outcome),
-        form.SkippedCount() == 0 ? TConvertCommandTexts::tr("Converted: %1. Failed: %2.")
-                                       .arg(form.ConvertedCount())
-                                       .arg(form.FailedFiles().size())
+        batch.Skipped == 0 ? TConvertCommandTexts::tr("Converted: %1. Failed: %2.")
+                                       .arg(batch.Converted)
+                                       .arg(batch.Failed.size())
                                  : TConvertCommandTexts::tr("Converted: %L1. Skipped: %L2. Failed: %L3.")
-                                       .arg(form.ConvertedCount())
-                                       .arg(form.SkippedCount())
-                                       .arg(form.FailedFiles().size()),
+                                       .arg(batch.Converted)
+                                       .arg(batch.Skipped)
+                                       .arg(batch.Failed.size()),
         folders.isEmpty() ? QString() : TConvertCommandTexts::tr("Show Files")};
     NotifyBatchEnd(window, QDBusConnection::sessionBus(), texts,
                    folders.isEmpty() ? std::function<void()>()
@@ -146,34 +162,34 @@ void NotifyOutcome(QWidget& window, TBatchOutcome outcome, const TProgressForm& 
 
 // The counts under a summary, and where the files went when they went
 // into one folder.
-QString CountsLines(const TProgressForm& form)
+QString CountsLines(const TBatchEnd& batch)
 {
     const QString counts =
-        BatchCountsText(form.ConvertedCount(), form.SkippedCount(), int(form.FailedFiles().size()));
-    if (form.SuccessfulOutputFolders().size() != 1)
+        BatchCountsText(batch.Converted, batch.Skipped, int(batch.Failed.size()));
+    if (batch.Folders.size() != 1)
         return counts;
     return counts + u'\n'
-         + TConvertCommandTexts::tr("The MP3 files are in %1").arg(form.SuccessfulOutputFolders().first());
+         + TConvertCommandTexts::tr("The MP3 files are in %1").arg(batch.Folders.first());
 }
 
 // The summary of the outcome, or nothing (a cancel). With nothing
 // converted there are no files to show.
-void Summarize(QWidget& window, TBatchOutcome outcome, const TProgressForm& form, const QString& outputFolder)
+void Summarize(QWidget& window, TBatchOutcome outcome, const TBatchEnd& batch, const QString& outputFolder)
 {
-    const QStringList folders = form.SuccessfulOutputFolders();
+    const QStringList folders = batch.Folders;
     switch (outcome) {
     case boError:
-        ShowMessage(window, QMessageBox::Critical, form.ErrorMessage());
+        ShowMessage(window, QMessageBox::Critical, batch.Error);
         break;
     case boAllConverted:
         if (folders.isEmpty())
-            ShowMessage(window, QMessageBox::Information, OutcomeText(outcome), CountsLines(form));
-        else if (AskToShowFiles(window, CountsLines(form)))
+            ShowMessage(window, QMessageBox::Information, OutcomeText(outcome), CountsLines(batch));
+        else if (AskToShowFiles(window, CountsLines(batch)))
             ShowFiles(folders, outputFolder);
         break;
     case boSomeNotConverted:
     case boNoneConverted:
-        if (WarnOfFailures(window, outcome, CountsLines(form), form.FailedFiles(), !folders.isEmpty()))
+        if (WarnOfFailures(window, outcome, CountsLines(batch), batch.Failed, !folders.isEmpty()))
             ShowFiles(folders, outputFolder);
         break;
     default:
@@ -266,17 +282,22 @@ TBatchOutcome ConvertFileList(QWidget& window, TBatchList& list, const TConvertF
         if (folderInUse)
             folderInUse(folder);
     }
-    TProgressForm form(list, convertFile, sameFolder, folder, &window, jobs);
-    form.Run().SetNamingRules(naming);
-    form.Run().SetNameFieldsProbe(&InspectNameFields);
+    auto form = std::make_unique<TProgressForm>(list, convertFile, sameFolder, folder, &window, jobs);
+    form->Run().SetNamingRules(naming);
+    form->Run().SetNameFieldsProbe(&InspectNameFields);
     // Whether the user was with the program is seen as the batch ends, before
     // its window closes.
     bool activeAtEnd = true;
-    QObject::connect(&form, &TProgressForm::BatchEnded, &form, [&] { activeAtEnd = WindowActive(window); });
-    form.exec();
-    const TBatchOutcome outcome = OutcomeOf(list, form);
-    if (!OutcomeText(outcome).isEmpty() && ShouldNotifyBatchEnd(form.Duration(), activeAtEnd, notifyAfter))
-        NotifyOutcome(window, outcome, form, folder);
-    Summarize(window, outcome, form, folder);
+    QObject::connect(form.get(), &TProgressForm::BatchEnded, form.get(), [&] { activeAtEnd = WindowActive(window); });
+    form->exec();
+    const TBatchOutcome outcome = OutcomeOf(list, *form);
+    const TBatchEnd end = EndOf(*form);
+    const auto took = form->Duration();
+    // The progress window goes before the summary comes: a screen reader
+    // would find it still there, hidden, at its last figure.
+    form.reset();
+    if (!OutcomeText(outcome).isEmpty() && ShouldNotifyBatchEnd(took, activeAtEnd, notifyAfter))
+        NotifyOutcome(window, outcome, end, folder);
+    Summarize(window, outcome, end, folder);
     return outcome;
 }
