@@ -172,7 +172,9 @@ void TSummaryBox::SetFailedFiles(const QList<TFailedFile>& failed)
     FTable->setSelectionMode(QAbstractItemView::ExtendedSelection);
     FTable->setWordWrap(false);
     FTable->setTextElideMode(Qt::ElideMiddle);
-    FTable->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    // The reason takes the room the name leaves; a long name gives way first.
+    FTable->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Interactive);
+    FTable->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     FTable->setTabKeyNavigation(false);
     FTable->installEventFilter(this);
     for (int row = 0; row < failed.size(); ++row) {
@@ -184,7 +186,10 @@ void TSummaryBox::SetFailedFiles(const QList<TFailedFile>& failed)
         FTable->setItem(row, 0, name);
         FTable->setItem(row, 1, reason);
     }
-    FTable->setMinimumSize(fontMetrics().averageCharWidth() * 70, fontMetrics().height() * 8);
+    const int width = fontMetrics().averageCharWidth() * 90;
+    FTable->setMinimumSize(width, fontMetrics().height() * 8);
+    FTable->resizeColumnToContents(0);
+    FTable->setColumnWidth(0, std::min(FTable->columnWidth(0), width * 2 / 5));
     //: Copies the table of failed files; its mnemonic differs from the box's other buttons'.
     auto* const copy = InnerButton(tr("Co&py"), FDetails);
     copy->setObjectName(QStringLiteral("btnCopy"));
