@@ -35,15 +35,16 @@ bool IsAudioExtension(const QString& extension)
     QString lower = extension;
     for (QChar& c : lower)
         c = LowerAscii(c);
-    static const QStringList audio = {
-        QStringLiteral(".mp3"),  QStringLiteral(".wav"),  QStringLiteral(".wma"),  QStringLiteral(".m4a"),
-        QStringLiteral(".flac"), QStringLiteral(".mid"),  QStringLiteral(".opus"), QStringLiteral(".oga"),
-        QStringLiteral(".aif"),  QStringLiteral(".aifc"), QStringLiteral(".wv"),   QStringLiteral(".ape"),
-        QStringLiteral(".mka"),  QStringLiteral(".ac3"),  QStringLiteral(".eac3"), QStringLiteral(".dts"),
-        QStringLiteral(".tta"),  QStringLiteral(".caf"),  QStringLiteral(".au"),   QStringLiteral(".spx"),
-        QStringLiteral(".amr"),  QStringLiteral(".m4r"),  QStringLiteral(".voc"),  QStringLiteral(".ra"),
-        QStringLiteral(".mod"),  QStringLiteral(".xm"),   QStringLiteral(".it"),   QStringLiteral(".s3m")};
-    return audio.contains(lower);
+    // The types that carry pictures; every other type taken holds sound
+    // only, whatever its container (.ogg, .mka, .m4b are sound).
+    static const QStringList video = {
+        QStringLiteral(".mp4"),  QStringLiteral(".m4v"), QStringLiteral(".wmv"),  QStringLiteral(".asf"),
+        QStringLiteral(".avi"),  QStringLiteral(".flv"), QStringLiteral(".f4v"),  QStringLiteral(".mpg"),
+        QStringLiteral(".mpeg"), QStringLiteral(".mkv"), QStringLiteral(".webm"), QStringLiteral(".mov"),
+        QStringLiteral(".3gp"),  QStringLiteral(".rm"),  QStringLiteral(".rmvb"), QStringLiteral(".ts"),
+        QStringLiteral(".m2ts"), QStringLiteral(".mts"), QStringLiteral(".vob"),  QStringLiteral(".ogv"),
+        QStringLiteral(".divx")};
+    return lower.size() > 1 && !video.contains(lower) && IsSupportedFile(QStringLiteral("a") + lower);
 }
 
 TFileImage ImageForFile(const QString& fileName)
@@ -186,6 +187,9 @@ QVariant TFileListModel::data(const QModelIndex& index, int role) const
         return ToolTip(row);
     case Qt::DecorationRole:
         return nameColumn ? ImageValue(Image(row)) : QVariant();
+    case Qt::AccessibleDescriptionRole:
+        // What a screen reader says of a failed row besides its name: why.
+        return File(row).State == TFileState::Failed ? File(row).Reason : QVariant();
     case ImageRole:
         return int(Image(row));
     case SubFolderRole:

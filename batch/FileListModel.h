@@ -28,9 +28,10 @@ enum TFileListColumn : int { flcName = 0, flcLocation = 1 };
 // The picture of a row, by its index in the window's image list.
 enum TFileImage : int { fiAudio = 0, fiVideo = 1, fiFailed = 2 };
 
-// True for the extensions (dot included, any letter case) that get the image
-// of an audio document: .mp3 .wav .wma .m4a .flac .mid and the other
-// formats that hold sound only.
+// True for the extensions taken (dot included, any letter case) that get the
+// image of an audio document: every type that holds sound only, whatever its
+// container (.ogg .mka .m4b .aac .mp2 …); the film image is for the video
+// types alone (.mp4 .mkv .webm .ogv …).
 bool IsAudioExtension(const QString& extension);
 
 // The image that a newly listed file gets: fiAudio or fiVideo.

@@ -642,6 +642,35 @@ oder alle Dateien sind fehlgeschlagen (oder es gab nichts umzuwandeln),
         <source>no display to show the window on (neither DISPLAY nor WAYLAND_DISPLAY is set); use corvantis-cli to convert files from a terminal</source>
         <translation>keine Anzeige, auf der das Fenster erscheinen kann (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt); im Terminal wandelt corvantis-cli Dateien um</translation>
     </message>
+    <message>
+        <source>Usage: corvantis [FILE|FOLDER]...
+Converts audio and video files into MP3 files, in a window.
+
+Each FILE is added to the list of files to convert, and the supported files
+of each FOLDER. While the window is open, another start hands its files to
+it: they join its list, and the window comes to the front.
+
+  -h, --help     show this help and end
+      --version  show the version and end
+      --         what follows are names, also when they begin with &apos;-&apos;
+
+To convert from a terminal, without a window, use corvantis-cli.
+</source>
+        <extracomment>The text of &quot;corvantis --help&quot;. The option names stay as they are.</extracomment>
+        <translation>Aufruf: corvantis [DATEI|ORDNER]...
+Wandelt Audio- und Videodateien in MP3-Dateien um, in einem Fenster.
+
+Jede DATEI kommt in die Liste der umzuwandelnden Dateien, von jedem ORDNER
+die unterstützten Dateien. Ist das Fenster schon offen, gibt ein weiterer
+Start ihm seine Dateien: Sie kommen in seine Liste, und es tritt nach vorn.
+
+  -h, --help     diese Hilfe zeigen und enden
+      --version  die Version zeigen und enden
+      --         was folgt, sind Namen, auch wenn sie mit &apos;-&apos; beginnen
+
+Ohne Fenster, im Terminal, wandelt corvantis-cli um.
+</translation>
+    </message>
 </context>
 <context>
     <name>TConversionSummary</name>
@@ -707,10 +736,6 @@ oder alle Dateien sind fehlgeschlagen (oder es gab nichts umzuwandeln),
         <translation>Dateien anzeigen</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Schließen</translation>
-    </message>
-    <message>
         <source>Some files were not converted.</source>
         <translation>Einige Dateien wurden nicht umgewandelt.</translation>
     </message>
@@ -720,6 +745,7 @@ oder alle Dateien sind fehlgeschlagen (oder es gab nichts umzuwandeln),
     </message>
     <message>
         <source>%1 — %2</source>
+        <extracomment>A failed file and its reason, as the details of a summary are copied.</extracomment>
         <translation>%1 — %2</translation>
     </message>
     <message>
@@ -741,6 +767,31 @@ oder alle Dateien sind fehlgeschlagen (oder es gab nichts umzuwandeln),
     <message>
         <source>%L1 converted, %L2 skipped, %L3 failed.</source>
         <translation>%L1 umgewandelt, %L2 übersprungen, %L3 fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <extracomment>The button of a message that only tells; its mnemonic differs from &quot;Show &amp;Files&quot; and &quot;Show &amp;Details&quot; beside it.</extracomment>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Show &amp;Files</source>
+        <translation>Dateien &amp;anzeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>The MP3 files are in %1</source>
+        <translation>Die MP3-Dateien liegen in %1</translation>
+    </message>
+    <message>
+        <source>%L1 converted.</source>
+        <translation>%L1 umgewandelt.</translation>
+    </message>
+    <message>
+        <source>%L1 converted, %L2 failed.</source>
+        <translation>%L1 umgewandelt, %L2 fehlgeschlagen.</translation>
     </message>
 </context>
 <context>
@@ -765,10 +816,6 @@ oder alle Dateien sind fehlgeschlagen (oder es gab nichts umzuwandeln),
         <translation>MP3-Kodiereinstellungen</translation>
     </message>
     <message>
-        <source>%1 Kbps</source>
-        <translation>%1 kbit/s</translation>
-    </message>
-    <message>
         <source>%1 (Highest)</source>
         <translation>%1 (höchste)</translation>
     </message>
@@ -778,6 +825,7 @@ oder alle Dateien sind fehlgeschlagen (oder es gab nichts umzuwandeln),
     </message>
     <message>
         <source>Automatic</source>
+        <extracomment>The number of files converted at once when it is one per processor core.</extracomment>
         <translation>Automatisch</translation>
     </message>
     <message>
@@ -787,10 +835,6 @@ oder alle Dateien sind fehlgeschlagen (oder es gab nichts umzuwandeln),
     <message>
         <source>A long file is cut into pieces that are encoded at once and joined into one MP3 file.</source>
         <translation>Eine lange Datei wird in Stücke geteilt, die gleichzeitig kodiert und zu einer MP3-Datei zusammengefügt werden.</translation>
-    </message>
-    <message>
-        <source>&amp;Auto-select (recommended for novice users)</source>
-        <translation>&amp;Automatisch wählen (empfohlen für Einsteiger)</translation>
     </message>
     <message>
         <source>&amp;Constant bitrate (CBR)</source>
@@ -884,6 +928,18 @@ oder alle Dateien sind fehlgeschlagen (oder es gab nichts umzuwandeln),
     <message>
         <source>01 morning song</source>
         <translation>01 morgenlied</translation>
+    </message>
+    <message>
+        <source>&amp;Auto-select (recommended)</source>
+        <translation>&amp;Automatisch wählen (empfohlen)</translation>
+    </message>
+    <message>
+        <source>%1 kbit/s</source>
+        <translation>%1 kbit/s</translation>
+    </message>
+    <message>
+        <source>Files converted at once</source>
+        <translation>Gleichzeitig umgewandelte Dateien</translation>
     </message>
 </context>
 <context>
@@ -979,6 +1035,22 @@ oder alle Dateien sind fehlgeschlagen (oder es gab nichts umzuwandeln),
         <source>Fi&amp;les to convert:</source>
         <translation>Umzuwandelnde &amp;Dateien:</translation>
     </message>
+    <message>
+        <source>What Convert will do</source>
+        <translation>Was „Umwandeln“ tun wird</translation>
+    </message>
+    <message>
+        <source>Choose the output folder</source>
+        <translation>Zielordner wählen</translation>
+    </message>
+    <message>
+        <source>Output folder</source>
+        <translation>Zielordner</translation>
+    </message>
+    <message>
+        <source>Files to convert</source>
+        <translation>Umzuwandelnde Dateien</translation>
+    </message>
 </context>
 <context>
     <name>TProgressForm</name>
@@ -998,17 +1070,51 @@ oder alle Dateien sind fehlgeschlagen (oder es gab nichts umzuwandeln),
         <source>&amp;Cancel</source>
         <translation>&amp;Abbrechen</translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>What a screen reader says of the bar of a file in hand: its name and how far it has got.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Overall progress</source>
+        <translation>Gesamtfortschritt</translation>
+    </message>
+    <message>
+        <source>Stops the conversion</source>
+        <translation>Bricht die Umwandlung ab</translation>
+    </message>
+    <message>
+        <source>Overall progress, %1</source>
+        <translation>Gesamtfortschritt, %1</translation>
+    </message>
+</context>
+<context>
+    <name>TSummaryBox</name>
+    <message>
+        <source>Show &amp;Details</source>
+        <extracomment>Opens the table of failed files inside the message. Its mnemonic (Alt+D in English) must differ from the other buttons&apos; of the box.</extracomment>
+        <translation>&amp;Details anzeigen</translation>
+    </message>
+    <message>
+        <source>Files not converted</source>
+        <translation>Nicht umgewandelte Dateien</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Reason</source>
+        <translation>Grund</translation>
+    </message>
+    <message>
+        <source>Co&amp;py</source>
+        <extracomment>Copies the table of failed files; its mnemonic differs from the box&apos;s other buttons&apos;.</extracomment>
+        <translation>&amp;Kopieren</translation>
+    </message>
 </context>
 <context>
     <name>TimeLeft</name>
-    <message>
-        <source>Less than a minute left</source>
-        <translation>Weniger als eine Minute</translation>
-    </message>
-    <message>
-        <source>About a minute left</source>
-        <translation>Noch etwa eine Minute</translation>
-    </message>
     <message numerus="yes">
         <source>About %n minutes left</source>
         <translation>
@@ -1040,6 +1146,11 @@ oder alle Dateien sind fehlgeschlagen (oder es gab nichts umzuwandeln),
             <numerusform>Noch etwa %1 Stunden und %n Minute</numerusform>
             <numerusform>Noch etwa %1 Stunden und %n Minuten</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1:%2 left</source>
+        <extracomment>A countdown of the time left: minutes and seconds, &quot;0:45&quot;.</extracomment>
+        <translation>Noch %1:%2</translation>
     </message>
 </context>
 </TS>

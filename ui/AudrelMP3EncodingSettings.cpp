@@ -7,6 +7,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QSpinBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -53,7 +54,7 @@ bool IsOfferedQuality(std::int32_t quality)
 TMP3EncodingSettingsForm::TMP3EncodingSettingsForm(QWidget* parent)
     : QDialog(parent),
       GroupBox1(new QGroupBox(tr("Output &Bitrate"), this)),
-      rbAuto(new QRadioButton(tr("&Auto-select (recommended for novice users)"), this)),
+      rbAuto(new QRadioButton(tr("&Auto-select (recommended)"), this)),
       rbCBR(new QRadioButton(tr("&Constant bitrate (CBR)"), this)),
       lblBitrate(new QLabel(tr("B&itrate:"), this)),
       cmbBitrate(new QComboBox(this)),
@@ -62,7 +63,7 @@ TMP3EncodingSettingsForm::TMP3EncodingSettingsForm(QWidget* parent)
       cmbQuality(new QComboBox(this)),
       chkBestAlgorithms(new QCheckBox(tr("Use the advanced &psychoacoustic model (slower)"), this)),
       lblJobs(new QLabel(tr("&Files converted at once:"), this)),
-      cmbJobs(new QComboBox(this)),
+      cmbJobs(new QSpinBox(this)),
       chkSplitLongFiles(new QCheckBox(tr("&Use every core for long files"), this)),
       lblExistingFiles(new QLabel(tr("When an MP3 file of that name &exists:"), this)),
       cmbExistingFiles(new QComboBox(this)),
@@ -139,7 +140,7 @@ TMP3EncodingSettingsForm::TMP3EncodingSettingsForm(QWidget* parent)
 void TMP3EncodingSettingsForm::FillLists()
 {
     for (const std::int32_t bitrate : kBitrates)
-        cmbBitrate->addItem(tr("%1 Kbps").arg(bitrate), bitrate);
+        cmbBitrate->addItem(tr("%1 kbit/s").arg(bitrate), bitrate);
     for (std::int32_t quality = kHighestQuality; quality <= kLowestQuality; ++quality)
         cmbQuality->addItem(QString::number(quality));
     cmbQuality->setItemText(kHighestQuality, tr("%1 (Highest)").arg(kHighestQuality));
@@ -153,9 +154,11 @@ void TMP3EncodingSettingsForm::FillLists()
                                     .arg(rates.Highest),
                                 Qt::ToolTipRole);
     }
-    cmbJobs->addItem(tr("Automatic"), 0);
-    for (int jobs = 1; jobs <= KMaxJobs; ++jobs)
-        cmbJobs->addItem(QString::number(jobs), jobs);
+    // 0 is the stored value of one per processor core.
+    cmbJobs->setRange(0, KMaxJobs);
+    //: The number of files converted at once when it is one per processor core.
+    cmbJobs->setSpecialValueText(tr("Automatic"));
+    cmbJobs->setAccessibleName(tr("Files converted at once"));
     cmbExistingFiles->addItem(tr("Number the new file"), emNumber);
     cmbExistingFiles->addItem(tr("Skip the source"), emSkip);
 
@@ -309,13 +312,13 @@ TEncodingSettings TMP3EncodingSettingsForm::ReadValues(const TEncodingSettings& 
 
 void TMP3EncodingSettingsForm::LoadJobs(std::int32_t jobs)
 {
-    const int index = cmbJobs->findData(jobs);
-    cmbJobs->setCurrentIndex(index < 0 ? 0 : index);
+    // Anything but 1 to KMaxJobs is read as one per core.
+    cmbJobs->setValue(jobs >= 1 && jobs <= KMaxJobs ? jobs : 0);
 }
 
 std::int32_t TMP3EncodingSettingsForm::ReadJobs() const
 {
-    return cmbJobs->currentData().toInt();
+    return cmbJobs->value();
 }
 
 void TMP3EncodingSettingsForm::LoadSplitLongFiles(bool split)

@@ -17,6 +17,7 @@
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
+class QSpinBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -82,7 +83,7 @@ private:
     QComboBox* const cmbQuality;
     QCheckBox* const chkBestAlgorithms;
     QLabel* const lblJobs;
-    QComboBox* const cmbJobs;
+    QSpinBox* const cmbJobs;  // 0 shows "Automatic"
     QCheckBox* const chkSplitLongFiles;
     QLabel* const lblExistingFiles;
     QComboBox* const cmbExistingFiles;

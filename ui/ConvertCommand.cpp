@@ -3,6 +3,7 @@
 #include "ui/AboutBox.h"
 #include "ui/EndNotification.h"
 #include "ui/OutputFolderText.h"
+#include "ui/SummaryBox.h"
 #include "common/FileSystem.h"
 #include "common/PathNames.h"
 #include "common/VeltraneCommon.h"
@@ -16,8 +17,10 @@
 #include <QFontMetrics>
 #include <QIcon>
 #include <QMessageBox>
+#include <QPushButton>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -41,50 +44,81 @@ QString OutcomeText(TBatchOutcome outcome)
     }
 }
 
-// The buttons of a message show their captions alone: some styles give the
-// standard ones icons (a green tick beside "Show Files", a red sign beside
-// "Close") that say something else than the captions.
-void ShowPlainButtons(QMessageBox& box)
+// "&OK": the one button of a message that only tells.
+QString OkCaption()
 {
-    for (QAbstractButton* const button : box.buttons())
-        button->setIcon(QIcon());
+    //: The button of a message that only tells; its mnemonic differs from
+    //: "Show &Files" and "Show &Details" beside it.
+    return TConvertCommandTexts::tr("&OK");
 }
 
-// With `details`, the box offers them under a button of its own; with
-// `counts`, they stand under the text.
-void ShowMessage(QWidget& window, QMessageBox::Icon icon, const QString& text, const QString& details = QString(),
-                 const QString& counts = QString())
+// A message with OK alone; `counts` stand under the text, and `failed`
+// files are offered behind "Show Details".
+void ShowMessage(QWidget& window, QMessageBox::Icon icon, const QString& text, const QString& counts = QString(),
+                 const QList<TFailedFile>& failed = {})
 {
-    QMessageBox box(icon, ProgramTitle(), text, QMessageBox::Ok, &window);
-    box.setDetailedText(details);
-    box.setInformativeText(counts);
-    ShowPlainButtons(box);
-    box.exec();
+    TSummaryBox box(icon, ProgramTitle(), text, &window);
+    box.SetCounts(counts);
+    box.SetFailedFiles(failed);
+    QPushButton* const ok = box.AddButton(QMessageBox::Ok, OkCaption());
+    box.SetDefaultButton(ok);
+    box.SetEscapeButton(ok);
+    box.Run();
 }
 
-void ShowWarning(QWidget& window, const QString& text, const QString& details = QString(),
-                 const QString& counts = QString())
+void ShowWarning(QWidget& window, const QString& text)
 {
-    ShowMessage(window, QMessageBox::Warning, text, details, counts);
+    ShowMessage(window, QMessageBox::Warning, text);
+}
+
+// "Some files were not converted." or "Cannot convert the files.", with
+// the counts, the failed files behind "Show Details", and "Show Files"
+// when some were converted. True when the user chose to see the files.
+bool WarnOfFailures(QWidget& window, TBatchOutcome outcome, const QString& counts,
+                    const QList<TFailedFile>& failed, bool filesToShow)
+{
+    TSummaryBox box(QMessageBox::Warning, ProgramTitle(), OutcomeText(outcome), &window);
+    box.SetCounts(counts);
+    box.SetFailedFiles(failed);
+    if (filesToShow)
+        box.AddButton(QMessageBox::Yes, TConvertCommandTexts::tr("Show &Files"));
+    QPushButton* const ok = box.AddButton(QMessageBox::Ok, OkCaption());
+    box.SetDefaultButton(ok);
+    box.SetEscapeButton(ok);
+    return box.Run() == QMessageBox::Yes;
 }
 
 // "The conversion completed successfully." True when the user chose to see
 // the files.
 bool AskToShowFiles(QWidget& window, const QString& counts)
 {
-    QMessageBox box(QMessageBox::NoIcon, TConvertCommandTexts::tr("Information"), OutcomeText(boAllConverted),
-                    QMessageBox::Yes | QMessageBox::No, &window);
-    box.setInformativeText(counts);
-    box.setDefaultButton(QMessageBox::Yes);
-    box.setEscapeButton(QMessageBox::No);
-    QAbstractButton* const yes = box.button(QMessageBox::Yes);
-    QAbstractButton* const no = box.button(QMessageBox::No);
+    TSummaryBox box(QMessageBox::NoIcon, TConvertCommandTexts::tr("Information"), OutcomeText(boAllConverted),
+                    &window);
+    box.SetCounts(counts);
+    QPushButton* const yes = box.AddButton(QMessageBox::Yes, QString());
+    QPushButton* const no = box.AddButton(QMessageBox::No, QString());
     yes->setObjectName(QStringLiteral("Yes"));
     no->setObjectName(QStringLiteral("No"));
-    SetButtonCaptions(QFontMetrics(box.font()), yes, no, TConvertCommandTexts::tr("Show Files"),
-                      TConvertCommandTexts::tr("Close"));
-    ShowPlainButtons(box);
-    return box.exec() == QMessageBox::Yes;
+    SetButtonCaptions(QFontMetrics(box.font()), yes, no, TConvertCommandTexts::tr("Show &Files"),
+                      TConvertCommandTexts::tr("&Close"));
+    box.SetDefaultButton(yes);
+    box.SetEscapeButton(no);
+    return box.Run() == QMessageBox::Yes;
+}
+
+// What the summary tells of a batch, kept when its window goes.
+struct TBatchEnd {
+    QStringList Folders;
+    QList<TFailedFile> Failed;
+    int Converted = 0;
+    int Skipped = 0;
+    QString Error;
+};
+
+TBatchEnd EndOf(const TProgressForm& form)
+{
+    return {form.SuccessfulOutputFolders(), form.FailedFiles(), form.ConvertedCount(), form.SkippedCount(),
+            form.ErrorMessage()};
 }
 
 TBatchOutcome OutcomeOf(const TBatchList& list, const TProgressForm& form)
@@ -108,45 +142,55 @@ void ShowFiles(const QStringList& folders, const QString& outputFolder)
 
 // Tells the desktop that the batch has ended: the summary, how many files
 // were converted and failed, and "Show Files" when there are files to show.
-void NotifyOutcome(QWidget& window, TBatchOutcome outcome, const TProgressForm& form, const QString& outputFolder)
+void NotifyOutcome(QWidget& window, TBatchOutcome outcome, const TBatchEnd& batch, const QString& outputFolder)
 {
-    const QStringList folders = form.SuccessfulOutputFolders();
+    const QStringList folders = batch.Folders;
     const TNotificationTexts texts{
         OutcomeText(outcome),
-        form.SkippedCount() == 0 ? TConvertCommandTexts::tr("Converted: %1. Failed: %2.")
-                                       .arg(form.ConvertedCount())
-                                       .arg(form.FailedFiles().size())
+        batch.Skipped == 0 ? TConvertCommandTexts::tr("Converted: %1. Failed: %2.")
+                                       .arg(batch.Converted)
+                                       .arg(batch.Failed.size())
                                  : TConvertCommandTexts::tr("Converted: %L1. Skipped: %L2. Failed: %L3.")
-                                       .arg(form.ConvertedCount())
-                                       .arg(form.SkippedCount())
-                                       .arg(form.FailedFiles().size()),
+                                       .arg(batch.Converted)
+                                       .arg(batch.Skipped)
+                                       .arg(batch.Failed.size()),
         folders.isEmpty() ? QString() : TConvertCommandTexts::tr("Show Files")};
     NotifyBatchEnd(window, QDBusConnection::sessionBus(), texts,
                    folders.isEmpty() ? std::function<void()>()
                                      : [folders, outputFolder] { ShowFiles(folders, outputFolder); });
 }
 
-// The summary of the outcome, or nothing (a cancel). Skipped sources add
-// the counts; with nothing converted there are no files to show.
-void Summarize(QWidget& window, TBatchOutcome outcome, const TProgressForm& form, const QString& outputFolder)
+// The counts under a summary, and where the files went when they went
+// into one folder.
+QString CountsLines(const TBatchEnd& batch)
 {
     const QString counts =
-        form.SkippedCount() == 0
-            ? QString()
-            : BatchCountsText(form.ConvertedCount(), form.SkippedCount(), int(form.FailedFiles().size()));
+        BatchCountsText(batch.Converted, batch.Skipped, int(batch.Failed.size()));
+    if (batch.Folders.size() != 1)
+        return counts;
+    return counts + u'\n'
+         + TConvertCommandTexts::tr("The MP3 files are in %1").arg(batch.Folders.first());
+}
+
+// The summary of the outcome, or nothing (a cancel). With nothing
+// converted there are no files to show.
+void Summarize(QWidget& window, TBatchOutcome outcome, const TBatchEnd& batch, const QString& outputFolder)
+{
+    const QStringList folders = batch.Folders;
     switch (outcome) {
     case boError:
-        ShowMessage(window, QMessageBox::Critical, form.ErrorMessage());
+        ShowMessage(window, QMessageBox::Critical, batch.Error);
         break;
     case boAllConverted:
-        if (form.SuccessfulOutputFolders().isEmpty() && form.SkippedCount() > 0)
-            ShowMessage(window, QMessageBox::Information, OutcomeText(outcome), QString(), counts);
-        else if (AskToShowFiles(window, counts))
-            ShowFiles(form.SuccessfulOutputFolders(), outputFolder);
+        if (folders.isEmpty())
+            ShowMessage(window, QMessageBox::Information, OutcomeText(outcome), CountsLines(batch));
+        else if (AskToShowFiles(window, CountsLines(batch)))
+            ShowFiles(folders, outputFolder);
         break;
     case boSomeNotConverted:
     case boNoneConverted:
-        ShowWarning(window, OutcomeText(outcome), FailureDetails(form.FailedFiles()), counts);
+        if (WarnOfFailures(window, outcome, CountsLines(batch), batch.Failed, !folders.isEmpty()))
+            ShowFiles(folders, outputFolder);
         break;
     default:
         break;
@@ -193,17 +237,13 @@ QString NearestCommonFolder(const QStringList& folders)
 
 QString BatchCountsText(int converted, int skipped, int failed)
 {
+    if (skipped == 0 && failed == 0)
+        return TConvertCommandTexts::tr("%L1 converted.").arg(converted);
+    if (skipped == 0)
+        return TConvertCommandTexts::tr("%L1 converted, %L2 failed.").arg(converted).arg(failed);
     if (failed == 0)
         return TConvertCommandTexts::tr("%L1 converted, %L2 skipped.").arg(converted).arg(skipped);
     return TConvertCommandTexts::tr("%L1 converted, %L2 skipped, %L3 failed.").arg(converted).arg(skipped).arg(failed);
-}
-
-QString FailureDetails(const QList<TFailedFile>& failed)
-{
-    QStringList lines;
-    for (const TFailedFile& file : failed)
-        lines += TConvertCommandTexts::tr("%1 — %2").arg(file.FileName, file.Reason);
-    return lines.join(u'\n');
 }
 
 bool ForceOutputFolder(const QString& folder)
@@ -242,17 +282,22 @@ TBatchOutcome ConvertFileList(QWidget& window, TBatchList& list, const TBatchCon
         if (folderInUse)
             folderInUse(folder);
     }
-    TProgressForm form(list, convertFile, sameFolder, folder, &window, jobs);
-    form.Run().SetNamingRules(naming);
-    form.Run().SetNameFieldsProbe(&InspectNameFields);
+    auto form = std::make_unique<TProgressForm>(list, convertFile, sameFolder, folder, &window, jobs);
+    form->Run().SetNamingRules(naming);
+    form->Run().SetNameFieldsProbe(&InspectNameFields);
     // Whether the user was with the program is seen as the batch ends, before
     // its window closes.
     bool activeAtEnd = true;
-    QObject::connect(&form, &TProgressForm::BatchEnded, &form, [&] { activeAtEnd = WindowActive(window); });
-    form.exec();
-    const TBatchOutcome outcome = OutcomeOf(list, form);
-    if (!OutcomeText(outcome).isEmpty() && ShouldNotifyBatchEnd(form.Duration(), activeAtEnd, notifyAfter))
-        NotifyOutcome(window, outcome, form, folder);
-    Summarize(window, outcome, form, folder);
+    QObject::connect(form.get(), &TProgressForm::BatchEnded, form.get(), [&] { activeAtEnd = WindowActive(window); });
+    form->exec();
+    const TBatchOutcome outcome = OutcomeOf(list, *form);
+    const TBatchEnd end = EndOf(*form);
+    const auto took = form->Duration();
+    // The progress window goes before the summary comes: a screen reader
+    // would find it still there, hidden, at its last figure.
+    form.reset();
+    if (!OutcomeText(outcome).isEmpty() && ShouldNotifyBatchEnd(took, activeAtEnd, notifyAfter))
+        NotifyOutcome(window, outcome, end, folder);
+    Summarize(window, outcome, end, folder);
     return outcome;
 }

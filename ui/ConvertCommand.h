@@ -2,14 +2,16 @@
 // The convert command: makes sure the output folder exists, runs the batch in
 // a progress window, and tells the user how it went: every file converted
 // (with an offer to open the folders that received MP3 files), some files
-// not converted, or none; the last two list each failed file with its
-// reason in the details of the message. A cancelled batch ends without a
+// not converted, or none; each with a line of counts, "Show Files" whenever
+// files were converted, and for failed files a table of each with its reason
+// behind "Show Details" (TSummaryBox). A cancelled batch ends without a
 // message. A long batch that ends while the user is elsewhere is told by a
 // desktop notification as well.
 
 #include "batch/BatchList.h"
 #include "ui/EndNotification.h"
 #include "ui/Progress.h"
+#include "ui/SummaryBox.h"
 
 #include <QList>
 #include <QString>
@@ -47,8 +49,8 @@ TBatchOutcome ConvertFileList(QWidget& window, TBatchList& list, const TBatchCon
                               const std::function<void(const QString& folder)>& folderInUse = {}, int jobs = 1,
                               std::chrono::milliseconds notifyAfter = KNotifyAfter, const TNamingRules& naming = {});
 
-// "12 converted, 1,830 skipped." and, with failed files, "…, 2 failed.":
-// the counts that a summary adds when the batch skipped sources.
+// "5 converted.", "5 converted, 2 failed.", "12 converted, 1,830 skipped."
+// or "…, 1,830 skipped, 2 failed.": the line of counts under a summary.
 QString BatchCountsText(int converted, int skipped, int failed);
 
 // "Show Files" opens no more file-manager windows than this.
@@ -64,10 +66,6 @@ QStringList FoldersToShow(const QStringList& folders, const QString& outputFolde
 // trailing delimiter), with its own trailing delimiter; names compared as
 // FileNameCase() says. Empty for no folders.
 QString NearestCommonFolder(const QStringList& folders);
-
-// The details of a summary: one line for each failed file, its full name and
-// then its reason.
-QString FailureDetails(const QList<TFailedFile>& failed);
 
 // Makes the folder with every missing folder above it. False when the text
 // is empty or the folder can be neither found nor made. A trailing delimiter

@@ -57,6 +57,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -802,8 +803,34 @@ void TMainForm::btnAboutClick()
 void TMainForm::btnConvertClick()
 {
     ConvertListedFiles(*this);
-    if (FCloseRequested)
+    if (FCloseRequested) {
         close();
+        return;
+    }
+    const QStringList handedOver = std::exchange(FHandedOverPaths, {});
+    for (const QString& path : handedOver)
+        AddPath(path);
+    UpdateControlsOnListChange();
+}
+
+void TMainForm::TakeHandedOverPaths(const QStringList& paths)
+{
+    // A batch works through the list as it was when it started.
+    if (RunningBatch())
+        FHandedOverPaths += paths;
+    else {
+        for (const QString& path : paths)
+            AddPath(path);
+        UpdateControlsOnListChange();
+    }
+    if (isMinimized())
+        showNormal();
+    raise();
+    activateWindow();
+    if (QWidget* const modal = QApplication::activeModalWidget()) {
+        modal->raise();
+        modal->activateWindow();
+    }
 }
 
 // ---------------------------------------------------------------------------

@@ -110,6 +110,11 @@ public slots:
     // dismissed and the window closes at once. Settings are saved as usual.
     void CloseForTermination();
 
+    // Files and folders that another start of the program handed over: they
+    // are listed as if named at start (after the batch, while one runs), and
+    // the window comes to the front.
+    void TakeHandedOverPaths(const QStringList& paths);
+
 protected:
     void showEvent(QShowEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
@@ -194,6 +199,7 @@ private:
     QSize FStartSize;                  // the size of the design, for the font in use
     bool FPlacementUnchecked = false;  // shown first, the window manager's frame not seen yet
     bool FCloseRequested = false;  // close as soon as no batch runs
+    QStringList FHandedOverPaths;  // handed over while a batch ran
 
     TFileListModel* const FFileList;
     QLabel* const lblFilesToConvert;

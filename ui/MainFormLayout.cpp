@@ -1,6 +1,7 @@
 #include "ui/MainForm.h"
 
 #include "batch/FileListModel.h"
+#include "ui/AboutBox.h"
 #include "ui/BannerWidget.h"
 #include "ui/ElidedLabel.h"
 #include "ui/VeltraneCommonWidgets.h"
@@ -66,6 +67,7 @@ QWidget* TMainForm::CreateBannerPanel()
     inner->setContentsMargins(1, 1, 1, 1);
     auto* imgBanner = new TBannerWidget(pnlBanner);
     imgBanner->setObjectName(QStringLiteral("imgBanner"));
+    imgBanner->setAccessibleName(ProgramTitle());
     inner->addWidget(imgBanner);
     outer->addWidget(pnlBanner);
     return holder;
@@ -89,6 +91,7 @@ QWidget* TMainForm::CreateMainPanel()
     // The line under the list never widens the window: it is cut instead.
     lblSummary->setObjectName(QStringLiteral("lblSummary"));
     lblSummary->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    lblSummary->setAccessibleName(tr("What Convert will do"));
 
     grid->addWidget(lblFilesToConvert, 0, 0, 1, 2);
     grid->addWidget(lstFilesToConvert, 1, 0);
@@ -150,7 +153,10 @@ void TMainForm::ArrangeOutputFolderGroup()
     edOutputFolder->setObjectName(QStringLiteral("edOutputFolder"));
     btnBrowse->setObjectName(QStringLiteral("btnBrowse"));
     btnBrowse->setText(QStringLiteral("..."));
-    btnBrowse->setToolTip(tr("Output folder:"));
+    btnBrowse->setToolTip(tr("Choose the output folder"));
+    // Its caption "..." says nothing to a screen reader.
+    btnBrowse->setAccessibleName(tr("Choose the output folder"));
+    edOutputFolder->setAccessibleName(tr("Output folder"));
     rbSameFolder->setChecked(true);
     SetControlEnabled(edOutputFolder, false);
     btnBrowse->setEnabled(false);
@@ -174,6 +180,9 @@ void TMainForm::SetUpFileList()
     FFileList->SetImages({QVariant(FImages.Icon(liAudio)), QVariant(FImages.Icon(liVideo)),
                           QVariant(FImages.Icon(liFailed))});
     lstFilesToConvert->setModel(FFileList);
+    lstFilesToConvert->setAccessibleName(tr("Files to convert"));
+    // The columns share the width, also when the window grows or is maximised.
+    lstFilesToConvert->header()->setSectionResizeMode(QHeaderView::Stretch);
     lstFilesToConvert->header()->setStretchLastSection(true);
     lstFilesToConvert->header()->setSectionsMovable(false);
     lstFilesToConvert->setColumnWidth(flcName, Scaled(170));

@@ -16,6 +16,8 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTimer>
+#include <QVBoxLayout>
 
 #include <algorithm>
 #include <initializer_list>
@@ -49,14 +51,17 @@ int PercentLabelWidth(const QFontMetrics& metrics)
     return width;
 }
 
-// A hidden control keeps its place, so that the window does not shrink when
-// fewer conversions remain.
-void KeepPlaceWhenHidden(QWidget& widget)
+// What a screen reader says of a file's bar: "a.flac, 48 %".
+QString BarName(const QString& name, const QString& percentage)
 {
-    QSizePolicy policy = widget.sizePolicy();
-    policy.setRetainSizeWhenHidden(true);
-    widget.setSizePolicy(policy);
+    if (percentage.isEmpty())
+        return name;
+    //: What a screen reader says of the bar of a file in hand: its name and how far it has got.
+    return TProgressForm::tr("%1, %2").arg(name, percentage);
 }
+
+// The time left is told anew each second.
+constexpr int KTimeLeftTick = 1000;
 
 }  // namespace
 
@@ -75,7 +80,8 @@ TProgressForm::TProgressForm(TBatchList& list, TBatchConverter convertFile, bool
       pbOverall(new QProgressBar(this)),
       lblTimeLeft(new QLabel(this)),
       btnCancel(new QPushButton(tr("&Cancel"), this)),
-      RowsArea(new QScrollArea(this))
+      RowsArea(new QScrollArea(this)),
+      FTimeLeftTimer(new QTimer(this))
 {
     setWindowTitle(tr("Converting"));
     // A title bar and nothing else: no system menu, no close, minimise or
@@ -97,7 +103,12 @@ TProgressForm::TProgressForm(TBatchList& list, TBatchConverter convertFile, bool
     pbOverall->setRange(0, 100);
     pbOverall->setValue(0);
     pbOverall->setTextVisible(false);  // the labels above show the figures
+    pbOverall->setAccessibleName(tr("Overall progress"));
+    btnCancel->setAccessibleDescription(tr("Stops the conversion"));
     ArrangeControls();
+    FTimeLeftTimer->setObjectName(QStringLiteral("TimeLeftTimer"));
+    FTimeLeftTimer->setInterval(KTimeLeftTick);
+    connect(FTimeLeftTimer, &QTimer::timeout, this, &TProgressForm::ShowTimeLeft);
 
     connect(btnCancel, &QPushButton::clicked, this, &TProgressForm::btnCancelClick);
     connect(FRun.get(), &TBatchRun::FileStarted, this, &TProgressForm::ShowFileStarted);
@@ -128,6 +139,8 @@ void TProgressForm::CreateRows(int count)
     FLanes.resize(static_cast<std::size_t>(count));
     for (std::size_t i = 0; i < FRows.size(); ++i) {
         TRow& slot = FRows[i];
+        slot.Holder = new QWidget(this);
+        slot.Holder->setObjectName(SlotObjectName("pnlCurFile", i));
         slot.Caption = new TElidedLabel(this);
         slot.Percentage = new QLabel(PercentText(0), this);
         slot.Bar = new QProgressBar(this);
@@ -137,9 +150,6 @@ void TProgressForm::CreateRows(int count)
         slot.Bar->setRange(0, 100);
         slot.Bar->setValue(0);
         slot.Bar->setTextVisible(false);
-        for (QWidget* const widget : {static_cast<QWidget*>(slot.Caption), static_cast<QWidget*>(slot.Percentage),
-                                      static_cast<QWidget*>(slot.Bar)})
-            KeepPlaceWhenHidden(*widget);
     }
 }
 
@@ -163,24 +173,28 @@ void TProgressForm::ArrangeControls()
         grid->setVerticalSpacing(Scaled(6));
     };
     // The rows of the files in hand lie in an area of their own, which
-    // scrolls when there are more of them than the screen has room for.
+    // scrolls when there are more of them than the screen has room for. Each
+    // row is a widget of its own, so that a row not in use takes no room.
     auto* const rows = new QWidget(RowsArea);
-    auto* const rowGrid = new QGridLayout(rows);
-    rowGrid->setContentsMargins(0, 0, 0, 0);
-    spaceOut(rowGrid);
-    int row = 0;
+    auto* const rowColumn = new QVBoxLayout(rows);
+    rowColumn->setContentsMargins(0, 0, 0, 0);
+    rowColumn->setSpacing(Scaled(12));
     for (const TRow& slot : FRows) {
-        slot.Caption->setParent(rows);
-        slot.Percentage->setParent(rows);
-        slot.Bar->setParent(rows);
+        slot.Holder->setParent(rows);
+        auto* const rowGrid = new QGridLayout(slot.Holder);
+        rowGrid->setContentsMargins(0, 0, 0, 0);
+        spaceOut(rowGrid);
+        slot.Caption->setParent(slot.Holder);
+        slot.Percentage->setParent(slot.Holder);
+        slot.Bar->setParent(slot.Holder);
         slot.Caption->setMinimumWidth(Scaled(337));
         alignPercentage(slot.Percentage);
-        rowGrid->addWidget(slot.Caption, row, 0);
-        rowGrid->addWidget(slot.Percentage, row, 1);
-        rowGrid->addWidget(slot.Bar, row + 1, 0, 1, 2);
-        rowGrid->setRowMinimumHeight(row + 2, Scaled(6));
-        row += 3;
+        rowGrid->addWidget(slot.Caption, 0, 0);
+        rowGrid->addWidget(slot.Percentage, 0, 1);
+        rowGrid->addWidget(slot.Bar, 1, 0, 1, 2);
+        rowColumn->addWidget(slot.Holder);
     }
+    rowColumn->addStretch(1);
     RowsArea->setFrameShape(QFrame::NoFrame);
     RowsArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     RowsArea->setWidgetResizable(true);
@@ -190,7 +204,7 @@ void TProgressForm::ArrangeControls()
     grid->setContentsMargins(Scaled(8), Scaled(8), Scaled(8), Scaled(8));
     spaceOut(grid);
     grid->addWidget(RowsArea, 0, 0, 1, 2);
-    row = 1;
+    const int row = 1;
     alignPercentage(lblOverallPercentage);
     grid->addWidget(lblOverall, row, 0);
     grid->addWidget(lblOverallPercentage, row, 1);
@@ -206,6 +220,7 @@ void TProgressForm::ArrangeControls()
 // in sight.
 void TProgressForm::FitRowsOnScreen()
 {
+    RowsArea->widget()->layout()->activate();
     const QSize needed = RowsArea->widget()->sizeHint();
     RowsArea->setFixedHeight(needed.height());
     RowsArea->setMinimumWidth(needed.width());
@@ -218,7 +233,7 @@ void TProgressForm::FitRowsOnScreen()
                    - (sizeHint().height() - needed.height());
     if (needed.height() <= room)
         return;
-    const int oneRow = needed.height() / static_cast<int>(FRows.size());
+    const int oneRow = FRows.front().Holder->sizeHint().height();
     RowsArea->setFixedHeight(std::max(oneRow, room));
     RowsArea->setMinimumWidth(needed.width() + RowsArea->verticalScrollBar()->sizeHint().width());
 }
@@ -274,13 +289,16 @@ void TProgressForm::FormActivate()
     if (FRun->Started())
         return;
     FTaskbarList = CreateTaskbarProgress(parentWidget() ? parentWidget() : this);
+    FClock.start();
+    FTimeLeftTimer->start();
     FRun->Start();
 }
 
 // The rows show the lanes that have a file in hand, from the top down with
-// no gap: a lane's next file takes its row, and when a lane has nothing more
-// to do the rows below it move up. The rows' area keeps its height, so the
-// window keeps its size.
+// no gap, in the order of their files in the batch: a lane's next file goes
+// to the bottom, and when a lane has nothing more to do the rows below it
+// move up and the window loses the row's height. While the files in hand
+// stay as many, the window keeps its size.
 
 int TProgressForm::RowOfLane(int lane) const
 {
@@ -292,9 +310,10 @@ int TProgressForm::RowOfLane(int lane) const
 void TProgressForm::ShowLaneInRow(std::size_t slot) const
 {
     const TRow& row = FRows.at(slot);
-    const std::initializer_list<QWidget*> widgets = {row.Caption, row.Percentage, row.Bar};
+    const std::initializer_list<QWidget*> widgets = {row.Caption, row.Percentage, row.Bar, row.Holder};
     if (slot >= FRowLanes.size()) {
         row.Caption->SetFullText(QString());
+        row.Bar->setAccessibleName(QString());
         for (QWidget* const widget : widgets)
             widget->hide();
         return;
@@ -304,6 +323,8 @@ void TProgressForm::ShowLaneInRow(std::size_t slot) const
     row.Caption->SetFullText(view.Caption, view.Name, view.Source);
     row.Bar->setRange(view.Minimum, view.Maximum);
     row.Bar->setValue(view.Value);
+    row.Bar->setAccessibleName(BarName(view.Name, view.Percentage));
+    row.Caption->setAccessibleName(view.Caption);
     row.Percentage->setText(view.Percentage);
     for (QWidget* const widget : widgets)
         widget->show();
@@ -314,15 +335,40 @@ void TProgressForm::ShowFileStarted(int lane, const TWorkItem& item)
     TLaneView& view = FLanes.at(static_cast<std::size_t>(lane));
     view = {CurrentFileCaption(item.Caption, item.Number, FRun->Total()), item.Caption, item.Source, 0, 100, 0,
             PercentText(0)};
-    int slot = RowOfLane(lane);
-    if (slot < 0) {
-        FRowLanes.push_back(lane);
-        slot = static_cast<int>(FRowLanes.size()) - 1;
-    }
-    ShowLaneInRow(static_cast<std::size_t>(slot));
-    // Lanes left without a file by skipped sources show no empty bar.
-    for (std::size_t row = std::max(FRowLanes.size(), static_cast<std::size_t>(FRun->Total())); row < FRows.size(); ++row)
+    // Its file comes after every file in hand: its row goes to the bottom.
+    const int before = RowOfLane(lane);
+    const std::size_t rowsBefore = FShownRows;
+    if (before >= 0)
+        FRowLanes.erase(FRowLanes.begin() + before);
+    FRowLanes.push_back(lane);
+    for (std::size_t row = before < 0 ? FRowLanes.size() - 1 : std::size_t(before); row < FRowLanes.size(); ++row)
         ShowLaneInRow(row);
+    // The rows that no file ever took (placeholders before the first
+    // start, lanes left without a file by skipped sources) show no empty bar.
+    if (!FStartedOnce) {
+        FStartedOnce = true;
+        for (std::size_t row = FRowLanes.size(); row < FRows.size(); ++row)
+            ShowLaneInRow(row);
+    }
+    FShownRows = FRowLanes.size();
+    if (FShownRows != rowsBefore)
+        ScheduleFit();
+}
+
+// Once the rows shown or hidden have been laid out: lanes that start or end
+// together change the height once.
+void TProgressForm::ScheduleFit()
+{
+    if (FFitPending)
+        return;
+    FFitPending = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            FFitPending = false;
+            FitRowsOnScreen();
+        },
+        Qt::QueuedConnection);
 }
 
 void TProgressForm::ShowFileProgress(int lane, std::int64_t Position, std::int64_t Size)
@@ -344,7 +390,10 @@ void TProgressForm::ShowFileProgress(int lane, std::int64_t Position, std::int64
     const TRow& row = FRows.at(static_cast<std::size_t>(slot));
     row.Bar->setRange(view.Minimum, view.Maximum);
     row.Bar->setValue(view.Value);
-    row.Percentage->setText(view.Percentage);
+    if (row.Percentage->text() != view.Percentage) {
+        row.Percentage->setText(view.Percentage);
+        row.Bar->setAccessibleName(BarName(view.Name, view.Percentage));
+    }
 }
 
 // A lane whose conversions have all ended while others go on gives up its
@@ -357,6 +406,8 @@ void TProgressForm::ShowRowIdle(int lane)
     FRowLanes.erase(FRowLanes.begin() + slot);
     for (std::size_t row = static_cast<std::size_t>(slot); row <= FRowLanes.size() && row < FRows.size(); ++row)
         ShowLaneInRow(row);
+    FShownRows = FRowLanes.size();
+    ScheduleFit();
 }
 
 void TProgressForm::ShowOverallProgress(int percent, double secondsLeft)
@@ -365,11 +416,27 @@ void TProgressForm::ShowOverallProgress(int percent, double secondsLeft)
     lblOverallPercentage->setText(PercentText(percent));
     if (FTaskbarList)
         FTaskbarList->SetProgress(percent);
-    lblTimeLeft->setText(TimeLeftText(secondsLeft));
+    pbOverall->setAccessibleName(tr("Overall progress, %1").arg(PercentText(percent)));
+    FCountdown.Estimate(secondsLeft, ClockSeconds());
+    ShowTimeLeft();
+}
+
+double TProgressForm::ClockSeconds() const
+{
+    return FClock.isValid() ? double(FClock.elapsed()) / 1000.0 : 0.0;
+}
+
+// Each second, and with each estimate: the clock of the time left run down.
+void TProgressForm::ShowTimeLeft()
+{
+    const QString text = TimeLeftText(FCountdown.SecondsAt(ClockSeconds()));
+    if (lblTimeLeft->text() != text)
+        lblTimeLeft->setText(text);
 }
 
 void TProgressForm::BatchFinished()
 {
+    FTimeLeftTimer->stop();
     EndTaskbarProgress();
     if (FRun->Done())
         emit BatchEnded();

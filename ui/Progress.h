@@ -14,8 +14,10 @@
 // same sees it come back as it was).
 
 #include "batch/BatchRun.h"
+#include "batch/TimeLeft.h"
 
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QStringList>
 
 #include <chrono>
@@ -27,6 +29,7 @@ class QLabel;
 class QProgressBar;
 class QPushButton;
 class QScrollArea;
+class QTimer;
 class TElidedLabel;
 class TTaskbarProgress;
 
@@ -82,6 +85,7 @@ protected:
 private:
     // One row of the window: the caption and bar of a lane of the run.
     struct TRow {
+        QWidget* Holder = nullptr;  // the three below
         TElidedLabel* Caption = nullptr;
         QLabel* Percentage = nullptr;
         QProgressBar* Bar = nullptr;
@@ -104,6 +108,7 @@ private:
     int RowOfLane(int lane) const;
     void ArrangeControls();
     void FitRowsOnScreen();
+    void ScheduleFit();
     void KeepNormalState();
     int Scaled(int pixels) const;
 
@@ -113,6 +118,8 @@ private:
     void ShowRowIdle(int lane);
     void ShowOverallProgress(int percent, double secondsLeft);
     void BatchFinished();
+    void ShowTimeLeft();
+    double ClockSeconds() const;
     void EndTaskbarProgress();
 
     void btnCancelClick();
@@ -129,6 +136,13 @@ private:
     QLabel* const lblTimeLeft;
     QPushButton* const btnCancel;
     QScrollArea* const RowsArea;  // the rows of the files in hand
+    std::size_t FShownRows = 0;
+    bool FStartedOnce = false;     // a file has started
+    bool FFitPending = false;
+    // The time left, told anew each second from the batch's last estimate.
+    QTimer* const FTimeLeftTimer;
+    QElapsedTimer FClock;
+    TTimeLeftCountdown FCountdown;
 };
 
 // "song.wav (2 of 5):", the caption over the bar of a file in hand.

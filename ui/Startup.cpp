@@ -33,3 +33,50 @@ void SetUpApplication()
     QCoreApplication::setApplicationVersion(ProgramVersion());
     QApplication::setWindowIcon(ApplicationIcon());
 }
+
+TStartRequest StartRequest(const QStringList& arguments)
+{
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        if (argument == QStringLiteral("--"))
+            break;
+        if (argument == QStringLiteral("--help") || argument == QStringLiteral("-h"))
+            return TStartRequest::Help;
+        if (argument == QStringLiteral("--version"))
+            return TStartRequest::Version;
+    }
+    return TStartRequest::Window;
+}
+
+QStringList FileArguments(const QStringList& arguments)
+{
+    QStringList files = arguments.mid(1);
+    const qsizetype end = files.indexOf(QStringLiteral("--"));
+    if (end >= 0)
+        files.removeAt(end);
+    return files;
+}
+
+QString HelpText()
+{
+    //: The text of "corvantis --help". The option names stay as they are.
+    return QCoreApplication::translate(
+        "Startup",
+        "Usage: corvantis [FILE|FOLDER]...\n"
+        "Converts audio and video files into MP3 files, in a window.\n"
+        "\n"
+        "Each FILE is added to the list of files to convert, and the supported files\n"
+        "of each FOLDER. While the window is open, another start hands its files to\n"
+        "it: they join its list, and the window comes to the front.\n"
+        "\n"
+        "  -h, --help     show this help and end\n"
+        "      --version  show the version and end\n"
+        "      --         what follows are names, also when they begin with '-'\n"
+        "\n"
+        "To convert from a terminal, without a window, use corvantis-cli.\n");
+}
+
+QString VersionText()
+{
+    return QStringLiteral("corvantis %1\n%2\n").arg(ProgramVersion(), ProgramCopyright());
+}

@@ -17,3 +17,17 @@ QString NoDisplayMessage();
 // the notifications), gives it its version and its icon. No application
 // display name is set: Qt would append it to every window title.
 void SetUpApplication();
+
+// What the arguments ask for besides files: --help and --version print and
+// end the program before any window (or display) is needed; "--" ends the
+// options, so that a file whose name begins with '-' can be named after it.
+enum class TStartRequest { Window, Help, Version };
+TStartRequest StartRequest(const QStringList& arguments);
+
+// The files and folders among the arguments (the program's name left out,
+// the first "--" too).
+QStringList FileArguments(const QStringList& arguments);
+
+// The texts of --help and --version, each ending in a new line.
+QString HelpText();
+QString VersionText();

@@ -3,6 +3,7 @@
 // driver for the modal windows that the convert command opens.
 
 #include "support/StandInConverter.h"
+#include "ui/SummaryBox.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -17,7 +18,7 @@
 struct TShownMessage {
     QString Title;
     QString Text;
-    QString Details;  // the detailed text, behind its button
+    QString Details;  // the failed files behind "Show Details", as they are copied
     QString Informative;  // the text under the main text
     QMessageBox::Icon Icon = QMessageBox::NoIcon;
     QStringList Buttons;  // captions, in the order of the box's buttons
@@ -48,6 +49,10 @@ private:
         QWidget* const modal = QApplication::activeModalWidget();
         if (!modal)
             return;
+        if (auto* const summary = qobject_cast<TSummaryBox*>(modal)) {
+            Answer(*summary);
+            return;
+        }
         auto* const box = qobject_cast<QMessageBox*>(modal);
         if (!box) {
             if (FAct)
@@ -63,6 +68,35 @@ private:
         if (!button)
             button = box->buttons().value(0);
         button->click();
+    }
+
+    void Answer(TSummaryBox& box)
+    {
+        if (FAnsweredSummaries.contains(&box) || !box.isVisible())
+            return;
+        FAnsweredSummaries += &box;
+        Messages.push_back(Describe(box));
+        QAbstractButton* button = FAnswer ? box.Button(FAnswer(Messages.back())) : box.EscapeButton();
+        if (!button)
+            button = box.Buttons().value(0);
+        button->click();
+    }
+
+    static TShownMessage Describe(const TSummaryBox& box)
+    {
+        TShownMessage shown{box.windowTitle(), box.Text(), FailureDetails(box.FailedFiles()), box.Counts(),
+                            box.Icon(), {}, {}, {}};
+        for (QAbstractButton* const button : box.Buttons()) {
+            shown.Buttons += button->text();
+            shown.ButtonIcons += button->icon().isNull() ? 0 : 1;
+        }
+        if (box.DetailsButton())
+            shown.Buttons += box.DetailsButton()->text();
+        if (box.DefaultButton())
+            shown.DefaultButton = box.DefaultButton()->text();
+        if (box.EscapeButton())
+            shown.EscapeButton = box.EscapeButton()->text();
+        return shown;
     }
 
     static TShownMessage Describe(const QMessageBox& box)
@@ -82,5 +116,6 @@ private:
     std::function<QMessageBox::StandardButton(const TShownMessage&)> FAnswer;
     std::function<void(QWidget&)> FAct;
     QList<QPointer<QMessageBox>> FAnswered;
+    QList<QPointer<TSummaryBox>> FAnsweredSummaries;
     QTimer FTimer;
 };

@@ -112,15 +112,15 @@ void ConvertCommandTest::summaries_data()
 
     QTest::newRow("every file converted")
         << QList<bool>{true, true, true} << int(boAllConverted) << "The conversion completed successfully."
-        << int(QMessageBox::NoIcon) << QStringList{"Show Files", "Close"} << "Show Files" << "Close"
+        << int(QMessageBox::NoIcon) << QStringList{"Show &Files", "&Close"} << "Show &Files" << "&Close"
         << QStringList{};
     QTest::newRow("one of three fails") << QList<bool>{true, false, true} << int(boSomeNotConverted)
                                         << "Some files were not converted." << int(QMessageBox::Warning)
-                                        << QStringList{"OK", "Show Details..."} << "" << ""
+                                        << QStringList{"&OK", "Show &Details", "Show &Files"} << "&OK" << "&OK"
                                         << QStringList{"%root%two.wav — two.wav is broken."};
     QTest::newRow("all fail") << QList<bool>{false, false, false} << int(boNoneConverted)
                               << "Cannot convert the files." << int(QMessageBox::Warning)
-                              << QStringList{"OK", "Show Details..."} << "" << ""
+                              << QStringList{"&OK", "Show &Details"} << "&OK" << "&OK"
                               << QStringList{"%root%one.wav — one.wav is broken.", "%root%two.wav — two.wav is broken.",
                                              "%root%three.wav — three.wav is broken."};
 }
@@ -183,16 +183,16 @@ void ConvertCommandTest::skippedSourcesLeaveTheListAndAreCounted_data()
 
     QTest::newRow("one skipped") << 1 << true << false << int(boAllConverted)
                                  << "The conversion completed successfully." << "2 converted, 1 skipped."
-                                 << QStringList{"Close", "Show Files"} << "" << 2;
+                                 << QStringList{"&Close", "Show &Files"} << "" << 2;
     QTest::newRow("all skipped") << 3 << true << false << int(boAllConverted)
                                  << "The conversion completed successfully." << "0 converted, 3 skipped."
-                                 << QStringList{"OK"} << "" << 0;
+                                 << QStringList{"&OK"} << "" << 0;
     QTest::newRow("one skipped, one failed")
         << 1 << true << true << int(boSomeNotConverted) << "Some files were not converted."
-        << "1 converted, 1 skipped, 1 failed." << QStringList{"OK", "Show Details..."} << "two.wav [failed]" << 2;
+        << "1 converted, 1 skipped, 1 failed." << QStringList{"&OK", "Show &Details", "Show &Files"} << "two.wav [failed]" << 2;
     QTest::newRow("numbered as always") << 1 << false << false << int(boAllConverted)
-                                        << "The conversion completed successfully." << ""
-                                        << QStringList{"Close", "Show Files"} << "" << 3;
+                                        << "The conversion completed successfully." << "3 converted."
+                                        << QStringList{"&Close", "Show &Files"} << "" << 3;
 }
 
 void ConvertCommandTest::skippedSourcesLeaveTheListAndAreCounted()
@@ -225,7 +225,10 @@ void ConvertCommandTest::skippedSourcesLeaveTheListAndAreCounted()
     QCOMPARE(driver.Messages.size(), std::size_t(1));
     const TShownMessage& shown = driver.Messages.front();
     QCOMPARE(shown.Text, text);
-    QCOMPARE(shown.Informative, counts);
+    // The counts, and where the files went when it is one folder.
+    QCOMPARE(shown.Informative.section(u'\n', 0, 0), counts);
+    if (calls > 0)
+        QCOMPARE(shown.Informative.section(u'\n', 1), "The MP3 files are in " + Root());
     QStringList shownButtons = shown.Buttons;
     shownButtons.sort();
     QCOMPARE(shownButtons, buttons);

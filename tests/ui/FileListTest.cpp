@@ -211,9 +211,11 @@ void FileListTest::acceptsSupportedNamesWithTheirImage_data()
     QTest::newRow("flac") << "take.flac" << int(liAudio);
     QTest::newRow("wma mixed case") << "talk.WmA" << int(liAudio);
     QTest::newRow("midi") << "tune.mid" << int(liAudio);
-    QTest::newRow("ogg is taken as other") << "clip.ogg" << int(liVideo);
-    QTest::newRow("m4b is taken as other") << "book.m4b" << int(liVideo);
-    QTest::newRow("avi") << "movie.avi" << int(liVideo);
+    // A type of sound alone is audio whatever its container; film only for video types.
+    for (const char* extension : {"ogg", "m4b", "aac", "aiff", "mp1", "mp2", "OGG"})
+        QTest::newRow(extension) << QStringLiteral("sound.%1").arg(QLatin1String(extension)) << int(liAudio);
+    for (const char* extension : {"avi", "mp4", "m4v", "wmv", "asf", "mkv", "webm", "mov", "3gp", "flv", "mpg", "rm"})
+        QTest::newRow(extension) << QStringLiteral("movie.%1").arg(QLatin1String(extension)) << int(liVideo);
     for (const char* extension : {"opus", "oga", "aif", "aifc", "wv", "ape", "mka", "ac3", "eac3", "dts", "tta",
                                   "caf", "au", "spx", "amr", "m4r", "AIFC"})
         QTest::newRow(extension) << QStringLiteral("sound.%1").arg(QLatin1String(extension)) << int(liAudio);

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QSpinBox>
 #include <QFont>
 #include <QGroupBox>
 #include <QLabel>
@@ -200,9 +201,9 @@ void MP3EncodingSettingsTest::listsOfferTheirItems()
     for (int i = 0; i < quality->count(); ++i)
         qualityItems << quality->itemText(i);
 
-    QCOMPARE(bitrateItems, QStringList({"32 Kbps", "40 Kbps", "48 Kbps", "56 Kbps", "64 Kbps", "80 Kbps",
-                                        "96 Kbps", "112 Kbps", "128 Kbps", "160 Kbps", "192 Kbps",
-                                        "224 Kbps", "256 Kbps", "320 Kbps"}));
+    QCOMPARE(bitrateItems, QStringList({"32 kbit/s", "40 kbit/s", "48 kbit/s", "56 kbit/s", "64 kbit/s", "80 kbit/s",
+                                        "96 kbit/s", "112 kbit/s", "128 kbit/s", "160 kbit/s", "192 kbit/s",
+                                        "224 kbit/s", "256 kbit/s", "320 kbit/s"}));
     QCOMPARE(qualityItems,
              QStringList({"0 (Highest)", "1", "2", "3", "4", "5", "6", "7", "8", "9 (Lowest)"}));
     // Before values are loaded neither list has a choice.
@@ -219,17 +220,17 @@ void MP3EncodingSettingsTest::opensWithStoredValues_data()
     QTest::addColumn<QString>("shown");
 
     QTest::newRow("defaults") << int(memAuto) << 320 << 0 << true
-                              << "rbAuto; 320 Kbps (disabled); 0 (Highest) (disabled); best on";
-    QTest::newRow("cbr") << int(memCBR) << 192 << 4 << false << "rbCBR; 192 Kbps; 4 (disabled); best off";
-    QTest::newRow("vbr") << int(memVBR) << 32 << 9 << true << "rbVBR; 32 Kbps (disabled); 9 (Lowest); best on";
-    QTest::newRow("mode unknown") << 7 << 128 << 5 << false << "no mode; 128 Kbps; 5; best off";
-    QTest::newRow("mode 255") << 255 << 40 << 1 << true << "no mode; 40 Kbps; 1; best on";
+                              << "rbAuto; 320 kbit/s (disabled); 0 (Highest) (disabled); best on";
+    QTest::newRow("cbr") << int(memCBR) << 192 << 4 << false << "rbCBR; 192 kbit/s; 4 (disabled); best off";
+    QTest::newRow("vbr") << int(memVBR) << 32 << 9 << true << "rbVBR; 32 kbit/s (disabled); 9 (Lowest); best on";
+    QTest::newRow("mode unknown") << 7 << 128 << 5 << false << "no mode; 128 kbit/s; 5; best off";
+    QTest::newRow("mode 255") << 255 << 40 << 1 << true << "no mode; 40 kbit/s; 1; best on";
     QTest::newRow("bitrate not offered") << int(memCBR) << 100 << 3 << true << "rbCBR; nothing; 3 (disabled); best on";
     QTest::newRow("bitrate 0") << int(memCBR) << 0 << 3 << true << "rbCBR; nothing; 3 (disabled); best on";
     QTest::newRow("quality above 9") << int(memVBR) << 320 << 10 << true
-                                     << "rbVBR; 320 Kbps (disabled); nothing; best on";
+                                     << "rbVBR; 320 kbit/s (disabled); nothing; best on";
     QTest::newRow("quality below 0") << int(memVBR) << 320 << -1 << true
-                                     << "rbVBR; 320 Kbps (disabled); nothing; best on";
+                                     << "rbVBR; 320 kbit/s (disabled); nothing; best on";
 }
 
 void MP3EncodingSettingsTest::opensWithStoredValues()
@@ -279,22 +280,22 @@ void MP3EncodingSettingsTest::okTakesTheChoice_data()
     QTest::newRow("nothing changed") << int(memVBR) << 256 << 6 << false << QStringList{}
                                      << "mode 2, bitrate 256, quality 6, best off";
     QTest::newRow("cbr 192 keeps quality")
-        << int(memAuto) << 320 << 0 << true << QStringList{"click rbCBR", "choose cmbBitrate 192 Kbps"}
+        << int(memAuto) << 320 << 0 << true << QStringList{"click rbCBR", "choose cmbBitrate 192 kbit/s"}
         << "mode 1, bitrate 192, quality 0, best on";
     QTest::newRow("vbr 4 keeps bitrate")
         << int(memAuto) << 320 << 0 << true << QStringList{"click rbVBR", "choose cmbQuality 4"}
         << "mode 2, bitrate 320, quality 4, best on";
     QTest::newRow("auto ignores both lists")
         << int(memCBR) << 128 << 5 << false
-        << QStringList{"choose cmbBitrate 256 Kbps", "click rbVBR", "choose cmbQuality 1", "click rbAuto"}
+        << QStringList{"choose cmbBitrate 256 kbit/s", "click rbVBR", "choose cmbQuality 1", "click rbAuto"}
         << "mode 0, bitrate 128, quality 5, best off";
     QTest::newRow("cbr ignores the quality list")
         << int(memVBR) << 96 << 5 << true
-        << QStringList{"choose cmbQuality 2", "click rbCBR", "choose cmbBitrate 64 Kbps"}
+        << QStringList{"choose cmbQuality 2", "click rbCBR", "choose cmbBitrate 64 kbit/s"}
         << "mode 1, bitrate 64, quality 5, best on";
     QTest::newRow("vbr ignores the bitrate list")
         << int(memCBR) << 96 << 5 << true
-        << QStringList{"choose cmbBitrate 320 Kbps", "click rbVBR", "choose cmbQuality 0 (Highest)"}
+        << QStringList{"choose cmbBitrate 320 kbit/s", "click rbVBR", "choose cmbQuality 0 (Highest)"}
         << "mode 2, bitrate 96, quality 0, best on";
     QTest::newRow("check box alone") << int(memCBR) << 160 << 3 << true << QStringList{"click chkBestAlgorithms"}
                                      << "mode 1, bitrate 160, quality 3, best off";
@@ -303,7 +304,7 @@ void MP3EncodingSettingsTest::okTakesTheChoice_data()
     // but still takes the check box.
     QTest::newRow("mode unknown")
         << 7 << 192 << 3 << true
-        << QStringList{"choose cmbBitrate 64 Kbps", "choose cmbQuality 8", "click chkBestAlgorithms"}
+        << QStringList{"choose cmbBitrate 64 kbit/s", "choose cmbQuality 8", "click chkBestAlgorithms"}
         << "mode 7, bitrate 192, quality 3, best off";
     QTest::newRow("mode unknown, then cbr") << 7 << 192 << 3 << false << QStringList{"click rbCBR"}
                                             << "mode 1, bitrate 192, quality 3, best off";
@@ -314,7 +315,7 @@ void MP3EncodingSettingsTest::okTakesTheChoice_data()
     QTest::newRow("to cbr with bitrate not offered") << int(memAuto) << 100 << 3 << true << QStringList{"click rbCBR"}
                                                      << "mode 1, bitrate 100, quality 3, best on";
     QTest::newRow("bitrate not offered, then picked")
-        << int(memCBR) << 100 << 3 << true << QStringList{"choose cmbBitrate 320 Kbps"}
+        << int(memCBR) << 100 << 3 << true << QStringList{"choose cmbBitrate 320 kbit/s"}
         << "mode 1, bitrate 320, quality 3, best on";
     QTest::newRow("vbr with quality not offered") << int(memVBR) << 320 << 12 << true << QStringList{}
                                                   << "mode 2, bitrate 320, quality 12, best on";
@@ -326,7 +327,7 @@ void MP3EncodingSettingsTest::okTakesTheChoice_data()
 
     // Every item stands for its own value.
     for (const int kbps : {32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320}) {
-        const QString item = QStringLiteral("%1 Kbps").arg(kbps);
+        const QString item = QStringLiteral("%1 kbit/s").arg(kbps);
         QTest::addRow("bitrate item %s", qPrintable(item))
             << int(memCBR) << 100 << 0 << true << QStringList{"choose cmbBitrate " + item}
             << QStringLiteral("mode 1, bitrate %1, quality 0, best on").arg(kbps);
@@ -379,24 +380,21 @@ void MP3EncodingSettingsTest::autoKeepsBitrateAndQualityForNextOpening()
     });
     QVERIFY(!values.Show());
     QCOMPARE(failure, QString());
-    QCOMPARE(shown, QStringLiteral("rbAuto; 128 Kbps (disabled); 5 (disabled); best on"));
+    QCOMPARE(shown, QStringLiteral("rbAuto; 128 kbit/s (disabled); 5 (disabled); best on"));
 }
 
 void MP3EncodingSettingsTest::filesAtOnceOffersItsChoices()
 {
     const TMP3EncodingSettingsForm form;
     const auto* const label = form.findChild<QLabel*>(QStringLiteral("lblJobs"));
-    const auto* const jobs = form.findChild<QComboBox*>(QStringLiteral("cmbJobs"));
+    const auto* const jobs = form.findChild<QSpinBox*>(QStringLiteral("cmbJobs"));
     QVERIFY(label && jobs);
     QCOMPARE(StripMnemonics(label->text()), QStringLiteral("Files converted at once:"));
     QCOMPARE(label->buddy(), jobs);
-    QStringList items;
-    for (int i = 0; i < jobs->count(); ++i)
-        items << jobs->itemText(i);
-    QStringList expected{"Automatic"};
-    for (int n = 1; n <= 32; ++n)
-        expected << QString::number(n);
-    QCOMPARE(items, expected);
+    // A spin box from "Automatic" (0, one per core) to 32, not a list of 33.
+    QCOMPARE(jobs->minimum(), 0);
+    QCOMPARE(jobs->maximum(), 32);
+    QCOMPARE(jobs->specialValueText(), QStringLiteral("Automatic"));
 }
 
 // What the list shows for a stored value, and what comes back: the item
@@ -430,9 +428,15 @@ void MP3EncodingSettingsTest::filesAtOnce()
     QString failure;
     QString seen;
     WhenFormOpens(failure, [&](TMP3EncodingSettingsForm& form) {
-        seen = DescribeList(form.findChild<QComboBox*>(QStringLiteral("cmbJobs")));
-        const QString stepFailure = choice.isEmpty() ? QString() : Act(form, "choose cmbJobs " + choice);
-        return stepFailure.isEmpty() ? Act(form, "click " + button) : stepFailure;
+        auto* const jobs = form.findChild<QSpinBox*>(QStringLiteral("cmbJobs"));
+        seen = jobs->text();
+        if (!choice.isEmpty()) {
+            // Typed: 0 is "Automatic".
+            jobs->selectAll();
+            QTest::keyClicks(jobs, choice == "Automatic" ? QStringLiteral("0") : choice);
+            jobs->interpretText();
+        }
+        return Act(form, "click " + button);
     });
     QCOMPARE(values.Show(), button == "btnOK");
     QCOMPARE(failure, QString());
@@ -488,7 +492,7 @@ void MP3EncodingSettingsTest::enterConfirms()
     WhenFormOpens(failure, [&owner, &ownedByCaller](TMP3EncodingSettingsForm& form) {
         ownedByCaller = form.parentWidget() == &owner;
         const QString stepFailure =
-            ActAll(form, {QStringLiteral("click rbCBR"), QStringLiteral("choose cmbBitrate 192 Kbps")});
+            ActAll(form, {QStringLiteral("click rbCBR"), QStringLiteral("choose cmbBitrate 192 kbit/s")});
         auto* const bitrate = form.findChild<QComboBox*>(QStringLiteral("cmbBitrate"));
         if (!stepFailure.isEmpty() || !bitrate)
             return stepFailure;
@@ -520,7 +524,7 @@ void MP3EncodingSettingsTest::closingWithoutOkChangesNothing()
         const QString stepFailure = ActAll(
             form, {QStringLiteral("click rbVBR"), QStringLiteral("choose cmbQuality 7"),
                    QStringLiteral("click chkBestAlgorithms"), QStringLiteral("click rbCBR"),
-                   QStringLiteral("choose cmbBitrate 32 Kbps")});
+                   QStringLiteral("choose cmbBitrate 32 kbit/s")});
         if (!stepFailure.isEmpty())
             return stepFailure;
         if (way == QLatin1String("cancel"))
@@ -594,11 +598,11 @@ void MP3EncodingSettingsTest::arrowKeysChooseTheMode()
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
     QCOMPARE(FocusName(), QStringLiteral("rbCBR"));
-    QCOMPARE(Observe(form), QStringLiteral("rbCBR; 320 Kbps; 0 (Highest) (disabled); best on"));
+    QCOMPARE(Observe(form), QStringLiteral("rbCBR; 320 kbit/s; 0 (Highest) (disabled); best on"));
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
     QCOMPARE(FocusName(), QStringLiteral("rbVBR"));
-    QCOMPARE(Observe(form), QStringLiteral("rbVBR; 320 Kbps (disabled); 0 (Highest); best on"));
+    QCOMPARE(Observe(form), QStringLiteral("rbVBR; 320 kbit/s (disabled); 0 (Highest); best on"));
 }
 
 void MP3EncodingSettingsTest::layoutHoldsItsTexts_data()
@@ -636,7 +640,7 @@ void MP3EncodingSettingsTest::layoutHoldsItsTexts()
     int checked = 0;
     for (const QWidget* const control : controls) {
         if (!qobject_cast<const QAbstractButton*>(control) && !qobject_cast<const QLabel*>(control)
-            && !qobject_cast<const QComboBox*>(control))
+            && !qobject_cast<const QComboBox*>(control) && !qobject_cast<const QSpinBox*>(control))
             continue;
         if (control->objectName().isEmpty())
             continue;  // the parts Qt makes inside a combo box
@@ -646,8 +650,8 @@ void MP3EncodingSettingsTest::layoutHoldsItsTexts()
         QVERIFY2(control->width() >= control->sizeHint().width(), qPrintable(control->objectName()));
         QVERIFY2(control->height() >= control->minimumSizeHint().height(), qPrintable(control->objectName()));
     }
-    // 3 radio buttons, 6 labels (the name example among them), 4 lists, the
-    // two check boxes, 2 buttons
+    // 3 radio buttons, 6 labels (the name example among them), 3 lists and
+    // the spin box, the two check boxes, 2 buttons
     QCOMPARE(checked, 17);
 }
 

@@ -20,6 +20,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QSpinBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -443,7 +444,7 @@ void MainFormTest::settingsButtonEditsTheEngine()
         const TDialogWatcher watcher([](QDialog& dialog) {
             Control<QRadioButton>(dialog, "rbCBR")->click();
             QComboBox* const bitrate = Control<QComboBox>(dialog, "cmbBitrate");
-            bitrate->setCurrentIndex(bitrate->findText(QStringLiteral("192 Kbps")));
+            bitrate->setCurrentIndex(bitrate->findText(QStringLiteral("192 kbit/s")));
             QMetaObject::invokeMethod(&dialog, &QDialog::accept, Qt::QueuedConnection);
         });
         Control<QPushButton>(form, "btnAdvanced")->click();
@@ -464,9 +465,9 @@ void MainFormTest::settingsButtonChoosesFilesAtOnce()
         const TMainForm form;
         QString shown;
         const TDialogWatcher watcher([&shown](QDialog& dialog) {
-            QComboBox* const jobs = Control<QComboBox>(dialog, "cmbJobs");
-            shown = jobs->currentText();
-            jobs->setCurrentIndex(jobs->findText(QStringLiteral("6")));
+            QSpinBox* const jobs = Control<QSpinBox>(dialog, "cmbJobs");
+            shown = jobs->text();
+            jobs->setValue(6);
             QMetaObject::invokeMethod(&dialog, &QDialog::accept, Qt::QueuedConnection);
         });
         Control<QPushButton>(form, "btnAdvanced")->click();

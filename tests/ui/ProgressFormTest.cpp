@@ -18,6 +18,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QLayout>
 #include <QScrollArea>
 #include <QScrollBar>
 
@@ -371,8 +372,9 @@ void ProgressFormTest::windowComesBackFromOtherStates()
 // ---------------------------------------------------------------------------
 // Several files at once.
 
-// Three at a time out of five files: the rows show the files in hand,
-// whatever order they finish in, and the window keeps its size.
+// Three at a time out of five files: the rows show the files in hand in
+// the batch's order, whatever order they finish in, and the window keeps its
+// size while three are in hand.
 void ProgressFormTest::rowsFollowTheFilesInHand()
 {
     const QStringList names{"a.wav", "b.wav", "c.wav", "d.wav", "e.wav"};
@@ -403,7 +405,21 @@ void ProgressFormTest::rowsFollowTheFilesInHand()
         for (const QString& name : running)
             QTRY_VERIFY2(converter.Held(name), qPrintable(name));
         QCOMPARE(ShownCaptions(form), captions);
-        QCOMPARE(form.size(), size);
+        // Its size while three are in hand; lower as the last ones end.
+        if (running.size() == 3)
+            QTRY_COMPARE(form.size(), size);
+        else
+            QTRY_VERIFY(form.height() < size.height());
+        // From the top down in the order of the batch ("(2 of 5)" above
+        // "(3 of 5)"): the names go in that order too.
+        QStringList fromTop;
+        for (const QString suffix : {"", "2", "3"})
+            if (const auto* const caption = Control<TElidedLabel>(form, qPrintable("lblCurFile" + suffix));
+                !caption->isHidden())
+                fromTop += caption->FullText();
+        QStringList ordered = fromTop;
+        ordered.sort();
+        QCOMPARE(fromTop, ordered);
 
         const QString name = QString::fromLatin1(letter) + ".wav";
         converter.Release(name);
@@ -434,10 +450,10 @@ void ProgressFormTest::manyRowsScrollWithinTheScreen()
 
     const QRect available = form.screen()->availableGeometry();
     const QMargins frame = LikelyFrame(form.fontMetrics().height());
-    QVERIFY(form.height() + frame.top() + frame.bottom() <= available.height());
+    QTRY_VERIFY(form.height() + frame.top() + frame.bottom() <= available.height());
     const auto* const cancel = Control<QPushButton>(form, "btnCancel");
     QVERIFY(form.rect().contains(QRect(cancel->mapTo(&form, QPoint(0, 0)), cancel->size())));
-    QVERIFY(Control<QScrollArea>(form, "RowsArea")->verticalScrollBar()->maximum() > 0);
+    QTRY_VERIFY(Control<QScrollArea>(form, "RowsArea")->verticalScrollBar()->maximum() > 0);
 
     for (const QString& name : names)
         converter.Release(name);
@@ -466,7 +482,10 @@ void ProgressFormTest::oneRowForEachFileWhenFewerThanJobs()
     QCOMPARE(Control<TElidedLabel>(form, "lblCurFile")->FullText(), "two.wav (2 of 2):");
     QVERIFY(!Control<QProgressBar>(form, "pbCurFile")->isHidden());
     QVERIFY(Control<QProgressBar>(form, "pbCurFile2")->isHidden());
-    QCOMPARE(form.size(), size);
+    // The window loses the empty row's height, and only that.
+    const int rowHeight = Control<QWidget>(form, "pnlCurFile")->height();
+    QTRY_COMPARE(form.height(), size.height() - rowHeight - form.findChild<QScrollArea*>()->widget()->layout()->spacing());
+    QCOMPARE(form.width(), size.width());
 
     converter.Release("two.wav");
     QTRY_VERIFY(!form.isVisible());
@@ -523,10 +542,13 @@ void ProgressFormTest::rowsCloseUpAsTheLastFilesEnd()
 
     converter.Release("b.wav");
     QTRY_COMPARE(rows(), (QStringList{"a.wav (1 of 3): 25% 25", "c.wav (3 of 3): 75% 75", "-"}));
-    QCOMPARE(form.size(), size);
+    // The window fits the rows in use: it shrinks as they close up.
+    QTRY_VERIFY(form.height() < size.height());
+    const int twoRows = form.height();
     converter.Release("a.wav");
     QTRY_COMPARE(rows(), (QStringList{"c.wav (3 of 3): 75% 75", "-", "-"}));
-    QCOMPARE(form.size(), size);
+    QTRY_VERIFY(form.height() < twoRows);
+    QCOMPARE(form.width(), size.width());
     converter.Release("c.wav");
     QTRY_VERIFY(!form.isVisible());
 }
