@@ -297,7 +297,9 @@ bool TEngineJob::TState::EncodePieceFrom(TPiece& piece, const TRangeProgress& re
     const std::unique_ptr<TAudioSource> source = OpenSource(piece.First);
     if (!source)
         return false;
-    if (piece.First > 0 && SkipFrames(*source, piece.First, [this] { return !StopPieces; }) < piece.First) {
+    // Placed where the piece starts, or else decoded there from the start.
+    if (piece.First > 0 && !source->Seek(std::uint64_t(piece.First)) &&
+        SkipFrames(*source, piece.First, [this] { return !StopPieces; }) < piece.First) {
         // A source that ends before the piece starts: shorter than it said.
         if (const TSourceFault fault = source->Fault(); fault.Kind != TFaultKind::None)
             Fail(FaultReason(fault, Rate));
