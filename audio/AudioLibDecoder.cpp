@@ -47,6 +47,9 @@ constexpr std::int64_t KFallbackBytesPerSecond = 16000;
 // short; less is what codecs and muxers round away (priming, a last frame).
 constexpr double KMaxMissingSeconds = 1.0;
 constexpr double KMaxMissingShare = 0.01;
+// A seek that lands too late for the samples wanted (or for their warm-up)
+// is tried this much further back, then from the stream's start.
+constexpr double KSeekRetrySeconds = 10.0;
 
 // Owners of FFmpeg's handles: each is freed by the call that belongs to it.
 struct TIoContextDeleter {
@@ -198,6 +201,45 @@ void Classify(const char* demuxer, AVCodecID codec, TSourceInfo& info)
     }
 }
 
+// The demuxers and codecs whose seeks place a stream at an exact sample:
+// the demuxer finds a packet at or before a timestamp, and the timestamps of
+// the decoded frames count samples as a whole decoding does. Codecs whose
+// frames overlap or draw on earlier ones (MP3's bit reservoir) are
+// decoded for `WarmUpSeconds` before the place and dropped: once warmed up,
+// FFmpeg's decoders give the very samples they give in a whole decoding (the
+// tests compare them). Not here: AAC, whose decoder draws the noise of its
+// noise bands from a generator that runs on from the file's start; Ogg
+// Vorbis, whose frames' timestamps are off where the block size changes;
+// Opus, whose speech layer's filters never quite forget where decoding began.
+struct TExactSeek {
+    const char* Demuxer;
+    AVCodecID Codec;
+    double WarmUpSeconds;
+};
+
+bool IsPcm(AVCodecID codec)
+{
+    return codec >= AV_CODEC_ID_PCM_S16LE && codec < AV_CODEC_ID_ADPCM_IMA_QT;
+}
+
+std::optional<double> SeekWarmUp(const char* demuxer, AVCodecID codec)
+{
+    static constexpr const char* KPcmDemuxers[] = {"wav", "aiff", "w64"};
+    for (const char* name : KPcmDemuxers)
+        if (IsPcm(codec) && std::strcmp(demuxer, name) == 0)
+            return 0.0;
+    static constexpr TExactSeek KExact[] = {
+        {"flac", AV_CODEC_ID_FLAC, 0.0},
+        {"wv", AV_CODEC_ID_WAVPACK, 0.0},
+        {"tta", AV_CODEC_ID_TTA, 0.0},
+        {"mp3", AV_CODEC_ID_MP3, 2.0},
+    };
+    for (const TExactSeek& exact : KExact)
+        if (exact.Codec == codec && std::strcmp(demuxer, exact.Demuxer) == 0)
+            return exact.WarmUpSeconds;
+    return std::nullopt;
+}
+
 void AddTagEntries(const AVDictionary* tags, std::string& list)
 {
     const AVDictionaryEntry* entry = nullptr;
@@ -276,15 +318,21 @@ public:
     const TSourceInfo& Info() const override { return FInfo; }
     std::size_t Read(void* buffer, std::size_t bytes, bool& ended) override;
     TSourceFault Fault() const override { return FFault; }
+    TSeekResult Seek(std::uint64_t frame) override;
 
 private:
+    // How a try to place the stream went.
+    enum class TPlacing : std::uint8_t { Placed, TooLate, Failed };
     static int ReadPacket(void* opaque, std::uint8_t* buffer, int size);
-    static std::int64_t Seek(void* opaque, std::int64_t offset, int whence);
+    static std::int64_t SeekFile(void* opaque, std::int64_t offset, int whence);
 
     bool OpenInput(const QString& file);
     bool OpenFile(const QString& file, std::uint64_t offset, std::uint64_t length, TOpenError& error);
     const AVStream* FindAudioStream(const AVCodec** codec, TOpenError& error);
     bool DecodeMore();
+    TPlacing PlaceAt(std::uint64_t frame, std::int64_t from, std::int64_t warmUp);
+    void RestartAt(std::int64_t from);
+    std::int64_t FramePlace(const AVFrame* frame) const;
     void FeedPacket();
     void NotePacketPlace(std::int64_t pos, std::int64_t size);
     bool Convert(const AVFrame* frame);
@@ -346,6 +394,10 @@ private:
     std::int64_t FMaxBadBytes = KFallbackBytesPerSecond;
     std::uint64_t FDecodedFrames = 0;  // sample frames produced so far
     std::int64_t FPackets = 0;         // of the sound's stream, read from the file
+    // The timestamp of the first samples delivered, in the stream's time
+    // base: where a seek counts sample frames from. None: no seek is exact.
+    std::int64_t FOriginPts = AV_NOPTS_VALUE;
+    bool FOriginSeen = false;
 
     // Where the file's own header says the sound ends: sample frames (0: it
     // states none that can be trusted), or, for a compressed wave file whose
@@ -373,7 +425,7 @@ int TDecoder::ReadPacket(void* opaque, std::uint8_t* buffer, int size)
     return static_cast<int>(got);
 }
 
-std::int64_t TDecoder::Seek(void* opaque, std::int64_t offset, int whence)
+std::int64_t TDecoder::SeekFile(void* opaque, std::int64_t offset, int whence)
 {
     auto* self = static_cast<TDecoder*>(opaque);
     if (whence == AVSEEK_SIZE)
@@ -403,7 +455,7 @@ bool TDecoder::OpenInput(const QString& file)
     auto* buffer = static_cast<std::uint8_t*>(av_malloc(KIoBufferSize));
     if (!buffer)
         return false;
-    FIo.reset(avio_alloc_context(buffer, KIoBufferSize, 0, this, &TDecoder::ReadPacket, nullptr, &TDecoder::Seek));
+    FIo.reset(avio_alloc_context(buffer, KIoBufferSize, 0, this, &TDecoder::ReadPacket, nullptr, &TDecoder::SeekFile));
     if (!FIo) {
         av_free(buffer);
         return false;
@@ -709,6 +761,10 @@ bool TDecoder::DecodeMore()
     while (!FFinished) {
         const int result = avcodec_receive_frame(FCodec.get(), FFrame.get());
         if (result == 0) {
+            if (!FOriginSeen && FFrame->nb_samples > 0) {
+                FOriginSeen = true;
+                FOriginPts = FFrame->pts;
+            }
             const bool produced = Convert(FFrame.get());
             av_frame_unref(FFrame.get());
             if (produced) {
@@ -883,6 +939,110 @@ void TDecoder::FlushResampler()
         FCarryEnd += static_cast<std::size_t>(made) * FFrameBytes;
         FDecodedFrames += static_cast<std::uint64_t>(made);
     }
+}
+
+// The sample frame of the source at which a decoded frame starts, counted
+// from the first samples delivered.
+std::int64_t TDecoder::FramePlace(const AVFrame* frame) const
+{
+    const AVRational timeBase = FFormat->streams[FStreamIndex]->time_base;
+    return av_rescale_q(frame->pts - FOriginPts, timeBase, AVRational{1, static_cast<int>(FInfo.Rate)});
+}
+
+// Moves the demuxer to a packet at or before sample frame `from` and starts
+// decoding afresh there; the fault accounting starts anew as well.
+void TDecoder::RestartAt(std::int64_t from)
+{
+    const AVRational timeBase = FFormat->streams[FStreamIndex]->time_base;
+    const std::int64_t timestamp =
+        FOriginPts + av_rescale_q(from, AVRational{1, static_cast<int>(FInfo.Rate)}, timeBase);
+    FFinished = av_seek_frame(FFormat.get(), FStreamIndex, timestamp, AVSEEK_FLAG_BACKWARD) < 0;
+    avcodec_flush_buffers(FCodec.get());
+    FSwr.reset();
+    FCarryStart = FCarryEnd = 0;
+    FInputDone = false;
+    FErrors = 0;
+    FBadBytes = 0;
+    FNextPacketPos = -1;
+    FBlockPos = -1;
+}
+
+// Decodes from the packet at or before `from` and drops the samples before
+// `frame`; the frames decoded before it must make one unbroken run from
+// `warmUp` sample frames before it on (or from the stream's start).
+TDecoder::TPlacing TDecoder::PlaceAt(std::uint64_t frame, std::int64_t from, std::int64_t warmUp)
+{
+    RestartAt(from);
+    const auto target = static_cast<std::int64_t>(frame);
+    std::int64_t runStart = 0;
+    std::int64_t next = 0;  // where the run goes on
+    bool first = true;
+    while (!FFinished) {
+        const int result = avcodec_receive_frame(FCodec.get(), FFrame.get());
+        if (result == AVERROR(EAGAIN) && !FInputDone) {
+            FeedPacket();
+            continue;
+        }
+        if (result == AVERROR_EOF || result == AVERROR(EAGAIN))
+            return TPlacing::Failed;  // the stream ends before the frame
+        if (result < 0 || FFrame->nb_samples <= 0)
+            continue;  // a packet that gave nothing: the run breaks at the next frame
+        if (FFrame->pts == AV_NOPTS_VALUE) {
+            av_frame_unref(FFrame.get());
+            return TPlacing::Failed;
+        }
+        const std::int64_t place = FramePlace(FFrame.get());
+        if (first || place != next) {
+            // The warm-up starts here: it must start early enough.
+            first = false;
+            runStart = place;
+            if (place > 0 && place > target - warmUp) {
+                av_frame_unref(FFrame.get());
+                return TPlacing::TooLate;
+            }
+        }
+        FCarryStart = FCarryEnd = 0;
+        const bool converted = Convert(FFrame.get());
+        av_frame_unref(FFrame.get());
+        if (!converted || FFrameBytes <= 0)
+            return TPlacing::Failed;
+        next = place + static_cast<std::int64_t>(FCarryEnd / static_cast<std::size_t>(FFrameBytes));
+        if (next > target) {
+            FCarryStart = static_cast<std::size_t>(target - place) * static_cast<std::size_t>(FFrameBytes);
+            FDecodedFrames = static_cast<std::uint64_t>(next);
+            FErrors = 0;
+            FBadBytes = 0;
+            return runStart <= target ? TPlacing::Placed : TPlacing::Failed;
+        }
+        FCarryStart = FCarryEnd = 0;
+    }
+    return TPlacing::Failed;
+}
+
+TSeekResult TDecoder::Seek(std::uint64_t frame)
+{
+    const TLogScope log(this);
+    const AVCodecID codec = FFormat->streams[FStreamIndex]->codecpar->codec_id;
+    const std::optional<double> warmUpSeconds = SeekWarmUp(FFormat->iformat->name, codec);
+    if (!warmUpSeconds || FOriginPts == AV_NOPTS_VALUE || !FOutFixed || FFault.Kind != TFaultKind::None ||
+        FInfo.LengthFrames == 0 || frame >= FInfo.LengthFrames || (FFormat->iformat->flags & AVFMT_NOTIMESTAMPS) != 0)
+        return TSeekResult::NotTried;
+    const auto target = static_cast<std::int64_t>(frame);
+    const auto warmUp = static_cast<std::int64_t>(*warmUpSeconds * FInfo.Rate);
+    const auto retry = static_cast<std::int64_t>(KSeekRetrySeconds * FInfo.Rate);
+    // Further back each time the demuxer lands too late, at last at the start.
+    for (const std::int64_t from : {target - warmUp, target - warmUp - retry, std::int64_t(0)}) {
+        const TPlacing placing = PlaceAt(frame, std::max<std::int64_t>(from, 0), warmUp);
+        if (placing == TPlacing::Placed)
+            return TSeekResult::Placed;
+        if (placing == TPlacing::Failed || from <= 0)
+            break;
+    }
+    // Where it stands now, nothing it delivers can be trusted.
+    FCarryStart = FCarryEnd = 0;
+    FFinished = true;
+    FFault = {TFaultKind::Read, 0, QCoreApplication::translate("AudioLibrary", "the file cannot be positioned")};
+    return TSeekResult::Lost;
 }
 
 std::size_t TDecoder::Read(void* buffer, std::size_t bytes, bool& ended)

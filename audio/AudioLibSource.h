@@ -35,6 +35,13 @@ struct TSourceInfo {
 
 using TOpenError = TSourceOpenError;
 
+// What became of a request to place a stream at a sample frame.
+enum class TSeekResult : std::uint8_t {
+    Placed,    // the next samples read are those a whole decoding gives from there on
+    NotTried,  // it cannot be placed exactly: it stands where it stood
+    Lost,      // it cannot be placed exactly, and found out only after it moved: not to be read further
+};
+
 // A producer of interleaved samples in its own format.
 class TSource {
 public:
@@ -47,6 +54,10 @@ public:
     // returns how many it wrote; fewer only at the end, when it sets `ended`
     // (it may also set it together with a full buffer).
     virtual std::size_t Read(void* buffer, std::size_t bytes, bool& ended) = 0;
+    // Places the stream at sample frame `frame` of the source, counted as a
+    // whole decoding counts them; faults then count frames from the source's
+    // start as well.
+    virtual TSeekResult Seek(std::uint64_t) { return TSeekResult::NotTried; }
 };
 
 }  // namespace AudioLib

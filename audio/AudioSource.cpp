@@ -99,11 +99,12 @@ std::unique_ptr<TAudioSource> TAudioSource::Open(const QString& file, const TSou
     }
     error = {};
     auto tags = std::make_unique<TTagBlocks>(file, options.Offset, options.Length, source->Info());
-    return std::make_unique<TAudioSource>(TKey{}, std::move(source), std::move(tags));
+    return std::make_unique<TAudioSource>(TKey{}, std::move(source), std::move(tags), file, options);
 }
 
-TAudioSource::TAudioSource(TKey, std::unique_ptr<TSource> source, std::unique_ptr<TTagBlocks> tags)
-    : FSource(std::move(source)), FTags(std::move(tags))
+TAudioSource::TAudioSource(TKey, std::unique_ptr<TSource> source, std::unique_ptr<TTagBlocks> tags, QString file,
+                           TSourceOptions options)
+    : FFile(std::move(file)), FOptions(std::move(options)), FSource(std::move(source)), FTags(std::move(tags))
 {
 }
 
@@ -147,6 +148,24 @@ std::size_t TAudioSource::SampleBytes() const
 std::size_t TAudioSource::Read(void* buffer, std::size_t bytes, bool& ended)
 {
     return FSource->Read(buffer, bytes, ended);
+}
+
+bool TAudioSource::Seek(std::uint64_t frame)
+{
+    switch (FSource->Seek(frame)) {
+    case TSeekResult::Placed:
+        return true;
+    case TSeekResult::NotTried:
+        return false;
+    case TSeekResult::Lost:
+        break;
+    }
+    // It found out only after it moved: opened anew, it stands at its start.
+    // (Should that fail, the lost stream stays and ends on its fault.)
+    TSourceOpenError error;
+    if (std::unique_ptr<TSource> again = OpenSource(FFile, FOptions, error))
+        FSource = std::move(again);
+    return false;
 }
 
 TSourceFault TAudioSource::Fault() const

@@ -134,6 +134,13 @@ public:
     // returns how many it wrote; fewer only at the end, when it sets `ended`
     // (it may also set it together with a full buffer).
     std::size_t Read(void* buffer, std::size_t bytes, bool& ended);
+    // Places the source at sample frame `frame`: the next Read delivers the
+    // very samples a whole decoding delivers from there on, and a fault's
+    // frame counts from the source's start. For a source as opened (nothing
+    // read yet). False when it cannot be placed exactly (MIDI, formats whose
+    // seeks or timestamps are not exact): the source then stands at its
+    // start, from where SkipFrames reaches the frame.
+    bool Seek(std::uint64_t frame);
     // Whether it ended on a read error or on damaged data, and where.
     TSourceFault Fault() const;
 
@@ -152,9 +159,13 @@ private:
     };
 
 public:
-    TAudioSource(TKey, std::unique_ptr<AudioLib::TSource> source, std::unique_ptr<AudioLib::TTagBlocks> tags);
+    TAudioSource(TKey, std::unique_ptr<AudioLib::TSource> source, std::unique_ptr<AudioLib::TTagBlocks> tags,
+                 QString file, TSourceOptions options);
 
 private:
+    // What it was opened from and with, to open it anew.
+    QString FFile;
+    TSourceOptions FOptions;
     std::unique_ptr<AudioLib::TSource> FSource;
     std::unique_ptr<AudioLib::TTagBlocks> FTags;
 };

@@ -105,6 +105,7 @@ struct TEngineJob::TState {
     TLameCommandLine Untagged;  // the pieces': the tag is completed once, after the join
     bool VariableBitrate = false;
     TSourceDescription Description;
+    TSourceOptions SourceOptions;  // what every unit opens the source with
     std::uint32_t Rate = 0;
     std::int64_t Length = 0;  // sample frames, as the source states them
     std::optional<TPartFile> Output;
@@ -183,7 +184,7 @@ struct TEngineJob::TState {
                 return std::move(FirstSource);
         }
         TSourceOpenError error;
-        std::unique_ptr<TAudioSource> source = TAudioSource::Open(Source, {}, error);
+        std::unique_ptr<TAudioSource> source = TAudioSource::Open(Source, SourceOptions, error);
         if (!source)
             Fail(first == 0 ? OpenFailureReason(Source, error) : FailureReason::SourceUnreadable(error.Text));
         return source;
@@ -214,6 +215,13 @@ void TEngineJob::TState::Open()
         return Fail(OpenFailureReason(Source, error));
     if (const auto problem = FormatProblem(source->Rate(), source->Channels()))
         return Fail(*problem);
+    // Mixed down from floats: opened once more to deliver them.
+    SourceOptions.Format = SourceFormatFor(source->Channels());
+    if (SourceOptions.Format != source->Format()) {
+        source = TAudioSource::Open(Source, SourceOptions, error);
+        if (!source)
+            return Fail(OpenFailureReason(Source, error));
+    }
     Description = DescribeSource(*source, Source);
     Output.emplace();
     if (const auto problem = Output->Create(Destination.Name()))
@@ -297,7 +305,9 @@ bool TEngineJob::TState::EncodePieceFrom(TPiece& piece, const TRangeProgress& re
     const std::unique_ptr<TAudioSource> source = OpenSource(piece.First);
     if (!source)
         return false;
-    if (piece.First > 0 && SkipFrames(*source, piece.First, [this] { return !StopPieces; }) < piece.First) {
+    // Placed where the piece starts, or else decoded there from the start.
+    if (piece.First > 0 && !source->Seek(std::uint64_t(piece.First)) &&
+        SkipFrames(*source, piece.First, [this] { return !StopPieces; }) < piece.First) {
         // A source that ends before the piece starts: shorter than it said.
         if (const TSourceFault fault = source->Fault(); fault.Kind != TFaultKind::None)
             Fail(FaultReason(fault, Rate));

@@ -15,47 +15,59 @@ namespace {
 constexpr std::size_t KBlockBytes = 20000;
 
 // The buffers of one range, sized once for its format: nothing is allocated
-// per block.
+// per block. Sources of more than two channels are mixed from their floats
+// (from 16-bit integers only where a source delivers those).
 class TBlockMixer {
 public:
-    TBlockMixer(std::uint32_t channels, const TEncoderFormat& format)
+    TBlockMixer(std::uint32_t channels, TSampleFormat input, const TEncoderFormat& format)
         : FChannels(channels),
+          FFloatInput(input == TSampleFormat::Float32),
           FOutFrameBytes(std::size_t(format.Channels) * (format.Float ? sizeof(float) : sizeof(std::int16_t))),
-          FBlockFrames(KBlockBytes / FOutFrameBytes),
-          FInput(FBlockFrames * channels)
+          FBlockFrames(KBlockBytes / FOutFrameBytes)
     {
+        if (FFloatInput)
+            FFloats.resize(FBlockFrames * channels);
+        else
+            FIntegers.resize(FBlockFrames * channels);
         if (format.Float) {
             FDownmix.ChannelCount = channels;
             FillMixingFactors(FDownmix);
-            FFloats.resize(FBlockFrames * channels);
+            if (!FFloatInput)
+                FFloats.resize(FBlockFrames * channels);
             FOutput.resize(FBlockFrames * FOutFrameBytes);
         }
     }
 
     std::size_t BlockFrames() const { return FBlockFrames; }
     std::size_t OutputFrameBytes() const { return FOutFrameBytes; }
-    void* Input() { return FInput.data(); }
-    std::size_t InputFrameBytes() const { return std::size_t(FChannels) * sizeof(std::int16_t); }
+    void* Input() { return FFloatInput ? static_cast<void*>(FFloats.data()) : static_cast<void*>(FIntegers.data()); }
+    std::size_t InputFrameBytes() const
+    {
+        return std::size_t(FChannels) * (FFloatInput ? sizeof(float) : sizeof(std::int16_t));
+    }
 
     // The block's `frames` frames as lame takes them.
     const void* Mix(std::size_t frames)
     {
-        if (FFloats.empty())
-            return FInput.data();
-        const std::size_t samples = frames * FChannels;
-        for (std::size_t i = 0; i < samples; ++i)
-            FFloats[i] = static_cast<float>(FInput[i]) * (1.0f / 32768.0f);
+        if (FOutput.empty())
+            return Input();
+        if (!FFloatInput) {
+            const std::size_t samples = frames * FChannels;
+            for (std::size_t i = 0; i < samples; ++i)
+                FFloats[i] = static_cast<float>(FIntegers[i]) * (1.0f / 32768.0f);
+        }
         MixFrames(FDownmix, FFloats.data(), frames, FOutput.data());
         return FOutput.data();
     }
 
 private:
     std::uint32_t FChannels;
+    bool FFloatInput;
     std::size_t FOutFrameBytes;
     std::size_t FBlockFrames;
-    std::vector<std::int16_t> FInput;
-    TDownmixInfo FDownmix;
+    std::vector<std::int16_t> FIntegers;
     std::vector<float> FFloats;
+    TDownmixInfo FDownmix;
     std::vector<unsigned char> FOutput;
 };
 
@@ -68,14 +80,20 @@ TEncoderFormat EncoderFormatOf(std::uint32_t rate, std::uint32_t sourceChannels)
     return {rate, sourceChannels, false};
 }
 
+TSampleFormat SourceFormatFor(std::uint32_t sourceChannels)
+{
+    return EncoderFormatOf(0, sourceChannels).Float ? TSampleFormat::Float32 : TSampleFormat::Int16;
+}
+
 TRangeOutcome EncodeRange(TAudioSource& source, std::int64_t frames, const TEncoderTarget& target,
                           const TRangeProgress& progress, const TSampleObserver& observer)
 {
     TRangeOutcome outcome;
     const TEncoderFormat format = EncoderFormatOf(source.Rate(), source.Channels());
-    if (source.Format() != TSampleFormat::Int16 || format.Channels == 0)
+    // lame takes the 16-bit samples of one or two channels as they are.
+    if ((!format.Float && source.Format() != TSampleFormat::Int16) || format.Channels == 0)
         return outcome;
-    TBlockMixer mixer(source.Channels(), format);
+    TBlockMixer mixer(source.Channels(), source.Format(), format);
     std::int64_t done = 0;
     bool stopped = false;
     // The encoder goes before what its wait procedure looks at.

@@ -21,13 +21,18 @@ struct TEncoderTarget {
 };
 
 // The samples that lame reads: the source's own 16-bit integers for one or
-// two channels, stereo 32-bit floats mixed down from more.
+// two channels, stereo 32-bit floats mixed down from more (best from a
+// source opened as SourceFormatFor says).
 struct TEncoderFormat {
     std::uint32_t Rate = 0;
     std::uint32_t Channels = 0;
     bool Float = false;
 };
 TEncoderFormat EncoderFormatOf(std::uint32_t rate, std::uint32_t sourceChannels);
+// The sample format to open a source of that many channels in for
+// EncodeRange: floats where they are mixed down, so that no bit below the
+// 16th is lost before the mix.
+TSampleFormat SourceFormatFor(std::uint32_t sourceChannels);
 
 // Sees the samples as they go to lame: `frames` interleaved frames of the
 // TEncoderFormat. Must not keep the pointer.
@@ -55,7 +60,8 @@ struct TRangeOutcome {
 };
 
 // Encodes `frames` sample frames of `source` from where it stands (-1: to
-// its end) with a lame started for `target`. Unless the range was encoded,
+// its end) with a lame started for `target`. A source of one or two
+// channels must deliver 16-bit integers. Unless the range was encoded,
 // lame has been ended and what it wrote is not to be kept. An exception from
 // `progress` or `observer` passes through, ending lame on its way.
 TRangeOutcome EncodeRange(TAudioSource& source, std::int64_t frames, const TEncoderTarget& target,

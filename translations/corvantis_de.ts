@@ -33,6 +33,10 @@
         <source>no decoder for its kind of sound</source>
         <translation>kein Decoder kennt diese Art von Ton</translation>
     </message>
+    <message>
+        <source>the file cannot be positioned</source>
+        <translation>die Datei lässt sich nicht an die Stelle setzen</translation>
+    </message>
 </context>
 <context>
     <name>BatchRun</name>

@@ -8,6 +8,7 @@
 #include "audio/AudioSource.h"
 #include "common/ChildProcess.h"
 #include "common/UniqueFd.h"
+#include "engine/AudrelDownmix.h"
 #include "engine/AudrelLAME.h"
 #include "engine/ConversionEngine.h"
 #include "engine/ConversionSteps.h"
@@ -23,6 +24,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstring>
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -35,6 +39,16 @@ QStringList Tone(double seconds, int channels)
     return {QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
             QStringLiteral("sine=frequency=440:sample_rate=44100:duration=%1").arg(seconds), QStringLiteral("-ac"),
             QString::number(channels)};
+}
+
+// The root mean square of every `step`-th float from `first` on.
+double Rms(const float* samples, std::size_t count, std::size_t first, std::size_t step)
+{
+    double sum = 0;
+    std::size_t n = 0;
+    for (std::size_t i = first; i < count; i += step, ++n)
+        sum += double(samples[i]) * samples[i];
+    return n > 0 ? std::sqrt(sum / double(n)) : 0;
 }
 
 // Everything in the folder, hidden entries included.
@@ -53,6 +67,13 @@ protected:
         ASSERT_TRUE(MakeMedia(Path("stereo.wav"), Tone(3, 2)));
         ASSERT_TRUE(MakeMedia(Path("six.flac"), Tone(3, 6)));
         ASSERT_TRUE(MakeMedia(Path("long.flac"), Tone(20, 2)));
+        // 24-bit 5.1 with a tone at -100 dBFS in the front left alone: below
+        // what 16 bits hold, well within 24.
+        ASSERT_TRUE(MakeMedia(Path("quiet51.flac"),
+                              {QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                               QStringLiteral("aevalsrc=1e-5*sin(2*PI*1000*t)|0|0|0|0|0:s=44100:d=2"),
+                               QStringLiteral("-channel_layout"), QStringLiteral("5.1"), QStringLiteral("-c:a"),
+                               QStringLiteral("flac"), QStringLiteral("-sample_fmt"), QStringLiteral("s32")}));
     }
 
     static QString Path(const char* name) { return Media->filePath(QString::fromLatin1(name)); }
@@ -173,4 +194,31 @@ TEST_F(EngineJobTest, ACancelThroughOneUnitEndsTheWholeJob)
     EXPECT_TRUE(report.Cancelled) << report.FailureReason.toStdString();
     EXPECT_TRUE(Entries(Out.path()).isEmpty()) << Entries(Out.path()).join(u' ').toStdString();
     EXPECT_TRUE(ChildProcessesOf(::getpid()).empty());
+}
+
+TEST_F(EngineJobTest, AQuietToneBelowSixteenBitsOfAMultichannelSourceReachesLame)
+{
+    // A stand-in lame that keeps a copy of its input and runs the real one.
+    QTemporaryDir programs;
+    const QString script = programs.filePath(QStringLiteral("lame"));
+    ASSERT_TRUE(WriteFile(script, "#!/bin/sh\ntee \"$0.input\" | " + ProgramOnPath(QStringLiteral("lame")) + " \"$@\"\n", true));
+    const TConversionEngine engine = TestEngine(memCBR, 320, 0, false, programs.path());
+    TConversionReport report;
+    ASSERT_TRUE(engine.ConvertFile(Path("quiet51.flac"), Out.filePath(QStringLiteral("quiet.mp3")), nullptr, &report))
+        << report.FailureReason.toStdString();
+
+    // lame read stereo floats after its header: the left one carries the
+    // tone as the mix weighs the front left, the right one nothing.
+    const QByteArray input = ReadFile(script + QStringLiteral(".input"));
+    const int data = input.indexOf("data");
+    ASSERT_GE(data, 0);
+    const auto* samples = reinterpret_cast<const float*>(input.constData() + data + 8);
+    const std::size_t count = std::size_t(input.size() - data - 8) / sizeof(float);
+    ASSERT_EQ(count, std::size_t(2 * 2 * KRate));
+    TDownmixInfo mix;
+    mix.ChannelCount = 6;
+    ASSERT_TRUE(FillMixingFactors(mix));
+    const double expected = 1e-5 / std::sqrt(2.0) * mix.LeftChannelMixingFactors[0];
+    EXPECT_NEAR(Rms(samples, count, 0, 2), expected, expected * 0.01);
+    EXPECT_EQ(Rms(samples, count, 1, 2), 0.0);
 }

@@ -317,3 +317,40 @@ TEST_F(SplitEncodeTest, PiecesThatDoNotJoinGiveWayToOneLameForTheWholeFile)
     EXPECT_EQ(Entries(Target), QStringList{QStringLiteral("x.mp3")});
     EXPECT_TRUE(NoChildLeft());
 }
+
+TEST_F(SplitEncodeTest, PiecesOfCompressedSourcesStartWhereAWholeDecodingHasThem)
+{
+    // Pieces of FLAC and MP3 sources are placed where they start rather
+    // than decoded from the start: the file still decodes to the source's
+    // length, sample for sample, and as close to it as lame alone's.
+    const struct {
+        const char* name;
+        QStringList codec;
+    } cases[] = {{"source.flac", {QStringLiteral("-c:a"), QStringLiteral("flac")}},
+                 {"source.mp3", {QStringLiteral("-c:a"), QStringLiteral("libmp3lame"), QStringLiteral("-b:a"),
+                                 QStringLiteral("256k")}}};
+    const TConversionEngine engine = Engine(memCBR, 320);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString source = Out.filePath(QString::fromLatin1(c.name));
+        ASSERT_TRUE(MakeMedia(source, QStringList{QStringLiteral("-i"), Source} + c.codec));
+        QString messages;
+        const std::vector<float> original = DecodeStrictly(source, &messages);
+        ASSERT_FALSE(original.empty());
+        TConversionReport alone;
+        ASSERT_TRUE(engine.ConvertFile(source, Destination(QStringLiteral("alone.mp3")), nullptr, &alone));
+        TConversionReport split;
+        ASSERT_TRUE(engine.ConvertFile(source, Destination(QStringLiteral("split.mp3")), nullptr, &split, 3))
+            << split.FailureReason.toStdString();
+        const QByteArray bytes = ReadFile(split.WrittenFile);
+        EXPECT_TRUE(CheckMp3Layout(bytes.constData(), std::size_t(bytes.size())).Whole());
+        const std::vector<float> ours = DecodeStrictly(split.WrittenFile, &messages);
+        EXPECT_TRUE(messages.isEmpty()) << messages.toStdString();
+        ASSERT_EQ(ours.size(), original.size()) << "sample for sample";
+        const std::vector<float> lameAlone = DecodeStrictly(alone.WrittenFile, &messages);
+        ASSERT_EQ(lameAlone.size(), original.size());
+        EXPECT_NEAR(SignalToError(ours, original), SignalToError(lameAlone, original), 0.1);
+        ASSERT_TRUE(QFile::remove(split.WrittenFile) && QFile::remove(alone.WrittenFile));
+    }
+    EXPECT_TRUE(NoChildLeft());
+}
