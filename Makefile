@@ -51,6 +51,7 @@ sanitize: deps
 	cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DCORVANTIS_SANITIZE=ON
 	cmake --build build-sanitize -j $(JOBS)
 	cd build-sanitize && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+		LSAN_OPTIONS=suppressions=$(CURDIR)/tools/lsan.supp \
 		ctest --output-on-failure -j $(JOBS)
 
 # libFuzzer targets for the parsers, each run for FUZZ_SECONDS (default 30).

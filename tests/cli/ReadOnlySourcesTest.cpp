@@ -86,7 +86,9 @@ TEST_F(ReadOnlySourcesTest, SourcesCoversAndTheirFolderAreOpenedForReadingOnly)
     ASSERT_TRUE(CopySources(in));
     const QString log = Work.filePath(QStringLiteral("opens.log"));
     QString output;
-    const bool ran = RunProgram(strace, {QStringLiteral("-f"), QStringLiteral("-e"),
+    // The leak checker of a sanitizer build cannot run under a tracer.
+    const bool ran = RunProgram(strace, {QStringLiteral("-f"), QStringLiteral("-E"),
+                                         QStringLiteral("ASAN_OPTIONS=detect_leaks=0"), QStringLiteral("-e"),
                                          QStringLiteral("trace=open,openat,creat"), QStringLiteral("-o"), log,
                                          QStringLiteral(CORVANTIS_CLI_PATH), QStringLiteral("--fast"),
                                          QStringLiteral("-j"), QStringLiteral("2"), QStringLiteral("-o"), out, in},
