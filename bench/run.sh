@@ -19,16 +19,14 @@
 #      percentage shown and the true share of play time done (beside what
 #      the sizes would have shown), and the error of the time left at 10 %,
 #      50 % and 90 % of the batch.
-#  (h) one long file on every core: a 20-minute source of real music (the
-#      game music of the Debian package hyperrogue-music, made into one WAV
-#      file) through corvantis-cli (one file: its pieces on every core)
-#      against lame alone on the WAV, -b 320 -q 0; three sources of 60 s on 2
-#      jobs against lame run two at a time by hand (xargs -P 2); and the
-#      joins: ours and lame alone's decoded to 32-bit floats, the error
-#      against the source in windows of 1152 samples at the joins against the
-#      99.9th percentile elsewhere, the signal-to-error of both and the
-#      decoded length (build/tools/corvantis-bench-joins), for -b 320 -q 0
-#      and -V 2 on the music and on a click track.
+#  (h) the joins of one long file on every core: a 20-minute source of real
+#      music (the game music of the Debian package hyperrogue-music, made
+#      into one WAV file) and a click track through corvantis-cli (one file:
+#      its pieces on every core) and through lame alone, ours and lame
+#      alone's decoded to 32-bit floats: the error against the source in
+#      windows of 1152 samples at the joins against the 99.9th percentile
+#      elsewhere, the signal-to-error of both and the decoded length
+#      (build/tools/corvantis-bench-joins), for -b 320 -q 0 and -V 2.
 #  (i) what a short file costs beyond lame: a batch of BENCH_SMALL (default
 #      2000) half-second stereo FLAC files through one corvantis-cli run with
 #      the default number of jobs, against lame run N at a time by hand
@@ -37,7 +35,34 @@
 #      prints what each file costs beyond lame, in wall and CPU milliseconds:
 #      the difference of the medians spread over the files (the batch's wall
 #      time, not one file's latency).
-# BENCH_RUNS (default 5) pairs each; BENCH_LONG_MINUTES (default 60);
+#  (j) one long file on every core, tails shared, and memory: the music of
+#      (h), all with -b 320 -q 0, on the machine's cores and on two (taskset
+#      -c 0,1: corvantis-cli takes its number of jobs from the cores it may
+#      use; xargs and its lame processes run on the same two), in rounds of
+#      alternating runs, each ratio of runs of the same round:
+#      - the 20 minutes as WAV through corvantis-cli against lame alone on
+#        it: wall and CPU (corvantis-cli's with its lame processes / lame's;
+#        lame alone, one process on one core, runs once a round for both);
+#      - the same 20 minutes as FLAC against the WAV, both through
+#        corvantis-cli and so cut into the same pieces: what decoding costs
+#        the pieces (they seek to their start rather than decode up to it);
+#      - the 20 minutes with nine 1-minute files in one run against lame on
+#        the same ten WAV files N at a time (xargs -P N, N = the cores), the
+#        long one first; and corvantis-cli's wall time against the work
+#        divided among the cores, taken as the CPU time of lame in the xargs
+#        runs over N: measured in the same rounds (no extra runs), under the
+#        same load, and counting only lame's own work, not the decoding and
+#        warm-up that pieces add, so that 1.0 is where no core ever waits;
+#      - three 60-second files against lame N at a time (xargs -P N);
+#      then the peak memory of BENCH_LONG_MINUTES of the music as one FLAC
+#      file (--cbr 320 --fast), cut into pieces on the machine's cores and on
+#      two, beside --no-split: the largest process's peak resident size
+#      (/usr/bin/time), the largest sum over all its processes at once, the
+#      most lame processes at once and the resident size of one (sampled
+#      every 0.1 s: the sum is at most the true peak).
+#      A round takes about four minutes, most of it lame on the 20 minutes,
+#      so (j) runs BENCH_LONG_RUNS rounds (default: BENCH_RUNS, at most 3).
+# BENCH_RUNS (default 5) pairs (rounds) each; BENCH_LONG_MINUTES (default 60);
 # BENCH_SMALL: the files of (i) (default 2000);
 # BENCH_ONLY: the letters of the sections to run (default: all, e.g. "h").
 set -euo pipefail
@@ -46,6 +71,7 @@ cd "$(dirname "$0")/.."
 cli=${CLI:-build/corvantis-cli}
 runs=${BENCH_RUNS:-5}
 long=${BENCH_LONG_MINUTES:-60}
+long_runs=${BENCH_LONG_RUNS:-$((runs < 3 ? runs : 3))}
 many=${BENCH_MANY:-10000}
 small=${BENCH_SMALL:-2000}
 mixed=${BENCH_MIXED_SECONDS:-240}
@@ -81,25 +107,93 @@ measure() {
     /usr/bin/time -f "%e %U %S %M" "$@" 2>&1 >/dev/null | tail -n 1 | awk '{ printf "%.3f %.3f %d\n", $1, $2 + $3, $4 }'
 }
 
+# The peak memory of a command and its processes: "largest sum lames each":
+# the peak resident size of its largest process (KiB; /usr/bin/time, exact),
+# the largest sum of the resident sizes of all its processes at once (KiB;
+# seen in samples every 0.1 s, so at most the true peak, which a short peak
+# at the end may pass), the most lame processes seen at once and the largest
+# resident size of one of them (KiB).
+peak_memory() { # command...
+    /usr/bin/time -f %M -o "$work/peak" "$@" >/dev/null 2>&1 &
+    local pid=$! most=0 lames=0 each=0 sum count one
+    while kill -0 "$pid" 2>/dev/null; do
+        read -r sum count one < <(ps -e -o pid=,ppid=,rss=,comm= | awk -v root="$pid" '
+            { parent[$1] = $2; rss[$1] = $3; name[$1] = $4 }
+            END {
+                for (p in parent) {
+                    q = parent[p]
+                    while (q + 0 > 1 && q + 0 != root + 0 && (q in parent)) q = parent[q]
+                    if (q + 0 != root + 0) continue
+                    sum += rss[p]
+                    if (name[p] == "lame") { n++; if (rss[p] > one) one = rss[p] }
+                }
+                printf "%d %d %d\n", sum, n, one
+            }')
+        [ "$sum" -gt "$most" ] && most=$sum
+        [ "$count" -gt "$lames" ] && lames=$count
+        [ "$one" -gt "$each" ] && each=$one
+        sleep 0.1
+    done
+    wait "$pid" || echo "  (the command failed)" >&2
+    echo "$(tail -n 1 "$work/peak") $most $lames $each"
+}
+
 median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 spread() { sort -g | awk 'NR == 1 { lo = $1 } { hi = $1 } END { printf "%.3f-%.3f", lo, hi }'; }
 
-# Alternating pairs of two commands given as shell functions run_a and
-# run_b (each prepares its own output): prints the medians of both and the
-# median ratio a/b of wall time with its spread, then of CPU time.
-compare() { # label
-    local a b ratios=$work/ratios cpu_ratios=$work/cpu_ratios aw=$work/aw bw=$work/bw ac=$work/ac bc=$work/bc
-    : >"$ratios"; : >"$cpu_ratios"; : >"$aw"; : >"$bw"; : >"$ac"; : >"$bc"
+# Rounds of several commands given as shell functions (each prepares its own
+# output and prints what measure prints): each round runs every command once,
+# in the order given, so that commands measured against each other alternate
+# (A B A B …). The times stay in $work/wall.NAME and $work/cpu.NAME, one line
+# a round, for report.
+rounds() { # function...
+    local name
+    for name in "$@"; do : >"$work/wall.$name"; : >"$work/cpu.$name"; done
     for _ in $(seq "$runs"); do
-        a=$(run_a); b=$(run_b)
-        echo "$a" | awk '{ print $1 }' >>"$aw"; echo "$a" | awk '{ print $2 }' >>"$ac"
-        echo "$b" | awk '{ print $1 }' >>"$bw"; echo "$b" | awk '{ print $2 }' >>"$bc"
-        awk -v a="$a" -v b="$b" 'BEGIN { split(a, x, " "); split(b, y, " "); printf "%.4f\n", x[1] / y[1] }' >>"$ratios"
-        awk -v a="$a" -v b="$b" 'BEGIN { split(a, x, " "); split(b, y, " "); printf "%.4f\n", (y[2] > 0 ? x[2] / y[2] : 0) }' >>"$cpu_ratios"
+        for name in "$@"; do
+            "$name" >"$work/last"
+            awk '{ print $1 }' "$work/last" >>"$work/wall.$name"
+            awk '{ print $2 }' "$work/last" >>"$work/cpu.$name"
+        done
     done
+}
+
+# The ratios a/b of the same rounds, one a line, of wall (w) or CPU (c) time.
+round_ratios() { # wall|cpu a b
+    paste "$work/$1.$2" "$work/$1.$3" | awk '{ printf "%.4f\n", ($2 > 0 ? $1 / $2 : 0) }'
+}
+
+# What the last rounds say of function a against b: the medians of both and
+# the median ratio a/b of wall time with its spread, then of CPU time.
+report() { # label a b
     printf '%-34s wall %7.3f s vs %7.3f s  ratio %.3f (%s)   cpu %7.3f s vs %7.3f s  ratio %.3f\n' "$1" \
-        "$(median <"$aw")" "$(median <"$bw")" "$(median <"$ratios")" "$(spread <"$ratios")" \
-        "$(median <"$ac")" "$(median <"$bc")" "$(median <"$cpu_ratios")"
+        "$(median <"$work/wall.$2")" "$(median <"$work/wall.$3")" \
+        "$(round_ratios wall "$2" "$3" | median)" "$(round_ratios wall "$2" "$3" | spread)" \
+        "$(median <"$work/cpu.$2")" "$(median <"$work/cpu.$3")" "$(round_ratios cpu "$2" "$3" | median)"
+}
+
+# Alternating pairs of two commands given as shell functions run_a and
+# run_b: prints what report prints of a against b.
+compare() { # label
+    rounds run_a run_b
+    report "$1" run_a run_b
+}
+
+# The 20 minutes of real music of (h) and (j): the game music of the Debian
+# package hyperrogue-music, the tracks FFmpeg reads one after the other, as
+# one WAV file of 44.1 kHz 16-bit stereo, made once per run.
+music_wav() {
+    [ -s "$work/music.wav" ] && return
+    local music=/usr/share/hyperrogue/music track inputs=() filters="" n=0 i
+    [ -d "$music" ] || { echo "the game music is missing: apt-get install hyperrogue-music" >&2; exit 1; }
+    for track in "$music"/*.ogg; do
+        ffprobe -v error "$track" >/dev/null 2>&1 || continue
+        inputs+=(-i "$track"); filters+="[$n:a]aresample=44100,aformat=sample_fmts=fltp:channel_layouts=stereo[a$n];"; n=$((n + 1))
+    done
+    for i in $(seq 0 $((n - 1))); do filters+="[a$i]"; done
+    ffmpeg -nostdin -loglevel error -y "${inputs[@]}" -filter_complex "${filters}concat=n=$n:v=0:a=1,atrim=end=1200[out]" \
+        -map "[out]" -c:a pcm_s16le "$work/music.wav"
+    echo "source: $n tracks, $(ffprobe -v error -show_entries format=duration -of csv=p=0 "$work/music.wav") s of music"
 }
 
 echo "corvantis-cli benchmarks ($cores cores, $runs pairs each; ratios: median (min-max))"
@@ -203,37 +297,8 @@ fi
 
 if want h; then
 echo
-echo "(h) one long file on every core ($cores cores)"
-music=/usr/share/hyperrogue/music
-[ -d "$music" ] || { echo "the game music is missing: apt-get install hyperrogue-music" >&2; exit 1; }
-# The tracks FFmpeg reads, one after the other, as 20 minutes of 44.1 kHz
-# 16-bit stereo.
-inputs=(); filters=""; n=0
-for track in "$music"/*.ogg; do
-    ffprobe -v error "$track" >/dev/null 2>&1 || continue
-    inputs+=(-i "$track"); filters+="[$n:a]aresample=44100,aformat=sample_fmts=fltp:channel_layouts=stereo[a$n];"; n=$((n + 1))
-done
-for i in $(seq 0 $((n - 1))); do filters+="[a$i]"; done
-ffmpeg -nostdin -loglevel error -y "${inputs[@]}" -filter_complex "${filters}concat=n=$n:v=0:a=1,atrim=end=1200[out]" \
-    -map "[out]" -c:a pcm_s16le "$work/music.wav"
-seconds=$(ffprobe -v error -show_entries format=duration -of csv=p=0 "$work/music.wav")
-echo "source: $n tracks, $seconds s"
-
-run_a() { rm -rf "$work/out"; mkdir -p "$work/out"; measure "$cli" --cbr 320 -o "$work/out" "$work/music.wav"; }
-run_b() { rm -rf "$work/out"; mkdir -p "$work/out"; measure lame --quiet -b 320 -q 0 "$work/music.wav" "$work/out/lame.mp3"; }
-compare "20 min, pieces vs lame alone"
-
-mkdir -p "$work/three60"
-for i in 1 2 3; do
-    ffmpeg -nostdin -loglevel error -y -i "$work/music.wav" -ss $((i * 300)) -t 60 -c:a pcm_s16le "$work/three60/$i.wav"
-done
-run_a() { rm -rf "$work/out"; mkdir -p "$work/out"; measure "$cli" --jobs 2 --cbr 320 -o "$work/out" "$work/three60"; }
-run_b() {
-    rm -rf "$work/out"; mkdir -p "$work/out"
-    measure sh -c "ls '$work/three60'/*.wav | xargs -P 2 -n 1 sh '$work/lame-three.sh'"
-}
-printf '#!/bin/sh\nexec lame --quiet -b 320 -q 0 "$1" "%s/out/$(basename "$1" .wav).mp3"\n' "$work" >"$work/lame-three.sh"
-compare "3 x 60 s, 2 jobs vs lame -P 2"
+echo "(h) the joins of one long file on every core ($cores pieces)"
+music_wav
 
 # The click track: tones with a click every 0.37 s, 10 minutes.
 ffmpeg -nostdin -loglevel error -y -f lavfi -i "aevalsrc=0.3*sin(2*PI*440*t)+0.2*sin(2*PI*3100*t)+0.6*lt(mod(t\\,0.37)\\,0.001)|0.3*sin(2*PI*660*t)+0.6*lt(mod(t+0.1\\,0.37)\\,0.001):s=44100:d=600" \
@@ -271,8 +336,8 @@ for i in $(seq 1 $((small - 1))); do
 done
 # Per file beyond lame: the difference of the medians of the last compare.
 beyond() {
-    awk -v aw="$(median <"$work/aw")" -v bw="$(median <"$work/bw")" -v ac="$(median <"$work/ac")" \
-        -v bc="$(median <"$work/bc")" -v n="$small" \
+    awk -v aw="$(median <"$work/wall.run_a")" -v bw="$(median <"$work/wall.run_b")" \
+        -v ac="$(median <"$work/cpu.run_a")" -v bc="$(median <"$work/cpu.run_b")" -v n="$small" \
         'BEGIN { printf "%-34s %.2f ms wall, %.2f ms CPU per file beyond lame\n", "", (aw - bw) * 1000 / n, (ac - bc) * 1000 / n }'
 }
 # What the last run of corvantis-cli made: a batch that failed is quick, not fast.
@@ -298,4 +363,88 @@ for cpus in all 2; do
     made
 done
 rm -rf "$work/small" "$work/smallwav" "$work/out" "$work/outb"
+fi
+
+if want j; then
+echo
+echo "(j) one long file on every core, tails shared, and memory (lame -b 320 -q 0, $long_runs rounds each)"
+music_wav
+mkdir -p "$work/flac" "$work/tails" "$work/three60"
+ffmpeg -nostdin -loglevel error -y -i "$work/music.wav" -c:a flac "$work/flac/music.flac"
+# The batch with a long tail: the 20 minutes first (names sort so), then
+# nine minutes from other places of the music.
+ln "$work/music.wav" "$work/tails/00-long.wav"
+for i in 1 2 3 4 5 6 7 8 9; do
+    ffmpeg -nostdin -loglevel error -y -i "$work/music.wav" -ss $((i * 120)) -t 60 -c:a pcm_s16le "$work/tails/0$i.wav"
+done
+for i in 1 2 3; do
+    ffmpeg -nostdin -loglevel error -y -i "$work/music.wav" -ss $((i * 300)) -t 60 -c:a pcm_s16le "$work/three60/$i.wav"
+done
+# One corvantis-cli run (pinned by the array pin) that should make `count`
+# MP3 files: what measure prints, and a word when it made fewer (a run that
+# failed is quick, not fast).
+ours() { # count source...
+    local count=$1 made; shift
+    rm -rf "$work/out"; mkdir -p "$work/out"
+    measure "${pin[@]}" "$cli" --cbr 320 -o "$work/out" "$@"
+    made=$(find "$work/out" -name '*.mp3' | wc -l)
+    [ "$made" = "$count" ] || echo "  (corvantis-cli made $made MP3 files of $count)" >&2
+}
+# lame on every WAV of a folder, n at a time, straight from xargs.
+lames() { # folder
+    rm -rf "$work/outb"; mkdir -p "$work/outb"
+    measure "${pin[@]}" sh -c "cd '$1' && ls | xargs -P $n -I{} lame --quiet -b 320 -q 0 {} '$work/outb/{}.mp3'"
+}
+two="taskset -c 0,1"
+saved_runs=$runs; runs=$long_runs
+# lame alone is one process on one core whether pinned or not: one run of it
+# a round serves both.
+pin=(); all_wav() { ours 1 "$work/music.wav"; }; all_flac() { ours 1 "$work/flac/music.flac"; }
+two_wav() { local pin=(taskset -c 0,1); ours 1 "$work/music.wav"; }
+two_flac() { local pin=(taskset -c 0,1); ours 1 "$work/flac/music.flac"; }
+alone() { rm -rf "$work/outb"; mkdir -p "$work/outb"; measure lame --quiet -b 320 -q 0 "$work/music.wav" "$work/outb/lame.mp3"; }
+rounds all_wav all_flac two_wav two_flac alone
+report "20 min WAV vs lame alone, $cores cores" all_wav alone
+report "  the same, $two" two_wav alone
+report "20 min FLAC vs the WAV, $cores cores" all_flac all_wav
+report "  the same, $two" two_flac two_wav
+for cpus in all 2; do
+    if [ "$cpus" = all ]; then
+        pin=(); n=$cores; where="$cores cores"
+    else
+        pin=(taskset -c 0,1); n=2; where=$two
+    fi
+    ten() { ours 10 "$work/tails"; }
+    ten_lames() { lames "$work/tails"; }
+    rounds ten ten_lames
+    report "20 min + 9 x 1 min vs lame -P $n" ten ten_lames
+    # The work divided among the cores: lame's CPU time in the same rounds
+    # over n, what the ten files take when no core ever waits.
+    awk -v ours="$(median <"$work/wall.ten")" -v work="$(median <"$work/cpu.ten_lames")" -v n="$n" -v where="$where" \
+        'BEGIN { printf "  %-32s wall %7.3f s vs %7.3f s (lame CPU / %d)  ratio %.3f\n", "against the work, " where, ours, work / n, n, ours * n / work }'
+    three() { ours 3 "$work/three60"; }
+    three_lames() { lames "$work/three60"; }
+    rounds three three_lames
+    report "3 x 60 s vs lame -P $n, $where" three three_lames
+done
+runs=$saved_runs
+
+echo "peak memory, $long minutes of the music as FLAC (--cbr 320 --fast):"
+rm -rf "$work/tails" "$work/three60" "$work/out" "$work/outb"
+ffmpeg -nostdin -loglevel error -y -stream_loop $(((long + 19) / 20 - 1)) -i "$work/music.wav" -t $((long * 60)) \
+    -c:a flac "$work/flac/long.flac"
+printf '%-34s %14s %18s %14s %16s\n' "" "largest (MiB)" "all at once (MiB)" "lame at once" "one lame (MiB)"
+for run in split-all split-2 no-split; do
+    case "$run" in
+        split-all) pin=(); how=--split; label="--split, $cores cores" ;;
+        split-2) pin=(taskset -c 0,1); how=--split; label="--split, $two" ;;
+        # One encoder whatever the cores: once is enough.
+        no-split) pin=(); how=--no-split; label="--no-split" ;;
+    esac
+    rm -rf "$work/out"; mkdir -p "$work/out"
+    peak_memory "${pin[@]}" "$cli" --cbr 320 --fast "$how" -o "$work/out" "$work/flac/long.flac" |
+        awk -v label="$label" '{ printf "%-34s %14.1f %18.1f %14d %16.1f\n", label, $1 / 1024, $2 / 1024, $3, $4 / 1024 }'
+    [ "$(find "$work/out" -name '*.mp3' | wc -l)" = 1 ] || echo "  (corvantis-cli made no MP3 file)"
+done
+rm -rf "$work/flac" "$work/out"
 fi
