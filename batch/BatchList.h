@@ -4,7 +4,7 @@
 // the converter, passed as a function.
 
 #include "common/FileNames.h"
-#include "engine/AudrelTypes.h"
+#include "engine/ConversionTypes.h"
 #include "engine/ConversionJob.h"
 
 #include <QString>

@@ -1,7 +1,7 @@
 #include "batch/NamePattern.h"
 
 #include "common/FileNames.h"
-#include "engine/AudrelLAME.h"
+#include "engine/LameCommandLine.h"
 
 #include <QRegularExpression>
 #include <QStringList>

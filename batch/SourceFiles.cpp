@@ -3,7 +3,7 @@
 #include "common/FileNameBytes.h"
 #include "common/FileSystem.h"
 #include "common/PathNames.h"
-#include "common/VeltraneCommon.h"
+#include "common/FileMasks.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -7,7 +7,7 @@
 #include "common/FileSystem.h"
 #include "common/PathNames.h"
 #include "common/TerminalText.h"
-#include "common/VeltraneCommon.h"
+#include "common/FileMasks.h"
 #include "engine/ConversionEngine.h"
 
 #include <QCoreApplication>

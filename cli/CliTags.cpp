@@ -1,7 +1,7 @@
 #include "cli/CliTags.h"
 
 #include "cli/CliRun.h"
-#include "engine/AudrelLAME.h"
+#include "engine/LameCommandLine.h"
 #include "engine/ConversionEngine.h"
 #include "engine/SourceDescription.h"
 #include "tags/TagPictures.h"

@@ -1,6 +1,6 @@
 #include "engine/ConversionEngine.h"
 
-#include "common/VeltraneCommon.h"
+#include "common/FileMasks.h"
 #include "engine/EngineJob.h"
 #include "engine/SplitEncode.h"
 

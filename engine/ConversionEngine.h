@@ -6,7 +6,7 @@
 // gives a batch the work of a source as units (see engine/EngineJob.h).
 
 #include "common/FileNames.h"
-#include "engine/AudrelTypes.h"
+#include "engine/ConversionTypes.h"
 #include "engine/ConversionJob.h"
 #include "engine/EncodingSettings.h"
 

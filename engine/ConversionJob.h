@@ -8,7 +8,7 @@
 // names the file) on its own thread, so that the caller only runs units.
 
 #include "common/FileNames.h"
-#include "engine/AudrelTypes.h"
+#include "engine/ConversionTypes.h"
 
 #include <QString>
 

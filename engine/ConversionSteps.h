@@ -6,8 +6,8 @@
 
 #include "audio/AudioSource.h"
 #include "common/FileNames.h"
-#include "engine/AudrelLAME.h"
-#include "engine/AudrelTypes.h"
+#include "engine/LameCommandLine.h"
+#include "engine/ConversionTypes.h"
 #include "engine/EncodingSettings.h"
 #include "engine/TagCompletion.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // The encoding settings as the program stores them with QSettings.
 
-#include "engine/AudrelTypes.h"
+#include "engine/ConversionTypes.h"
 
 #include <QString>
 

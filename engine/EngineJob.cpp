@@ -2,7 +2,7 @@
 
 #include "audio/AudioSource.h"
 #include "common/ChildProcess.h"
-#include "engine/AudrelLAME.h"
+#include "engine/LameCommandLine.h"
 #include "engine/ConversionEngine.h"
 #include "engine/ConversionSteps.h"
 #include "engine/FailureReasons.h"

@@ -10,7 +10,7 @@
 // and names it; when the pieces do not join, it encodes the source whole.
 
 #include "common/FileNames.h"
-#include "engine/AudrelTypes.h"
+#include "engine/ConversionTypes.h"
 #include "engine/ConversionJob.h"
 #include "engine/EncodingSettings.h"
 

@@ -2,7 +2,7 @@
 // The video route: the ffmpeg program reads the source and writes the MP3
 // file itself; we follow its console output for progress and cancel.
 
-#include "engine/AudrelTypes.h"
+#include "engine/ConversionTypes.h"
 
 #include <QString>
 #include <QStringList>

@@ -3,7 +3,7 @@
 // with its kind. Each is made where the failure happened; the texts can be
 // translated.
 
-#include "engine/AudrelTypes.h"
+#include "engine/ConversionTypes.h"
 
 #include <QString>
 

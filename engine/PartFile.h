@@ -17,7 +17,7 @@
 
 #include "common/FileNames.h"
 #include "common/UniqueFd.h"
-#include "engine/AudrelTypes.h"
+#include "engine/ConversionTypes.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,7 +1,7 @@
 #include "engine/RangeEncode.h"
 
 #include "common/EncoderProcess.h"
-#include "engine/AudrelDownmix.h"
+#include "engine/Downmix.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,7 +1,7 @@
 #include "engine/SourceDescription.h"
 
 #include "audio/AudioSource.h"
-#include "tags/AudrelTags.h"
+#include "tags/SourceTags.h"
 
 #include <QCoreApplication>
 

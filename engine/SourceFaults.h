@@ -3,7 +3,7 @@
 // for the whole-file encoding and for the pieces of a split one.
 
 #include "audio/AudioSource.h"
-#include "engine/AudrelTypes.h"
+#include "engine/ConversionTypes.h"
 
 // Why a source ended on its fault, with the place in the source's time
 // (`rate` sample frames a second).

@@ -1,12 +1,12 @@
 #include "engine/TagCompletion.h"
 
 #include "audio/AudioSource.h"
-#include "engine/AudrelLAME.h"
+#include "engine/LameCommandLine.h"
 #include "engine/DescriptorStream.h"
 #include "engine/FailureReasons.h"
 #include "common/FileSystem.h"
 #include "common/PathNames.h"
-#include "tags/AudrelTags.h"
+#include "tags/SourceTags.h"
 #include "tags/TagPictures.h"
 
 #include <QDir>

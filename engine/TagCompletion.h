@@ -2,7 +2,7 @@
 // The tag of an MP3 file that lame or ffmpeg has written, completed before
 // the file takes its final name: what the encoders do not carry over.
 
-#include "engine/AudrelTypes.h"
+#include "engine/ConversionTypes.h"
 #include "common/Picture.h"
 #include "tags/TagRecord.h"
 

@@ -2,7 +2,7 @@
 // The last look at an MP3 file before it takes its name: on the disk, and
 // whole.
 
-#include "engine/AudrelTypes.h"
+#include "engine/ConversionTypes.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #include "tags/CueSheet.h"
 
-#include "tags/AudrelTags.h"
+#include "tags/SourceTags.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>

@@ -3,7 +3,7 @@
 // 2.3 and 2.4). The parsers take the block as bytes and a length and never
 // read outside it, whatever the sizes inside it claim.
 
-#include "tags/AudrelTags.h"
+#include "tags/SourceTags.h"
 
 #include <QString>
 

@@ -3,7 +3,7 @@
 // items (BASS_TAG_MP4) and ASF attributes (BASS_TAG_WMA). The block is a run
 // of zero-terminated UTF-8 "name=value" texts ended by an empty text.
 
-#include "tags/AudrelTags.h"
+#include "tags/SourceTags.h"
 
 #include <QString>
 #include <QStringList>

@@ -6,8 +6,8 @@
 #include "ui/SummaryBox.h"
 #include "common/FileSystem.h"
 #include "common/PathNames.h"
-#include "common/VeltraneCommon.h"
-#include "ui/VeltraneCommonWidgets.h"
+#include "common/FileMasks.h"
+#include "ui/WidgetHelpers.h"
 #include "engine/ConversionEngine.h"
 
 #include <QAbstractButton>

@@ -4,7 +4,7 @@
 #include "ui/AboutBox.h"
 #include "ui/BannerWidget.h"
 #include "ui/ElidedLabel.h"
-#include "ui/VeltraneCommonWidgets.h"
+#include "ui/WidgetHelpers.h"
 
 #include <QCheckBox>
 #include <QFrame>

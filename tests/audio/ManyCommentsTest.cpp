@@ -1,6 +1,6 @@
 #include "support/QtPrinters.h"
 #include "audio/AudioLibrary.h"
-#include "tags/AudrelTags.h"
+#include "tags/SourceTags.h"
 #include "tags/NameValueReaders.h"
 
 #include "support/AudioLibrarySuite.h"

@@ -1,7 +1,7 @@
 #include "support/QtPrinters.h"
 #include "audio/AudioLibFile.h"
 #include "audio/AudioLibTagBlocks.h"
-#include "tags/AudrelTags.h"
+#include "tags/SourceTags.h"
 #include "tags/ID3Readers.h"
 
 #include "support/AudioLibrarySuite.h"

@@ -1,5 +1,5 @@
 #include "support/QtPrinters.h"
-#include "tags/AudrelTags.h"
+#include "tags/SourceTags.h"
 
 #include "support/AudioLibrarySuite.h"
 #include "support/TestMedia.h"

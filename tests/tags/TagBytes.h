@@ -1,7 +1,7 @@
 #pragma once
 // Builders of tag blocks as bytes for the reader tests.
 
-#include "tags/AudrelTags.h"
+#include "tags/SourceTags.h"
 
 #include <QString>
 

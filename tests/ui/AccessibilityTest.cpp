@@ -5,7 +5,7 @@
 // progress window gone from the tree before the summary comes.
 
 #include "batch/FileListModel.h"
-#include "ui/AudrelMP3EncodingSettings.h"
+#include "ui/EncodingSettingsDialog.h"
 #include "ui/ConvertCommand.h"
 #include "ui/MainForm.h"
 #include "ui/Progress.h"

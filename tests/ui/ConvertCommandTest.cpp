@@ -6,7 +6,7 @@
 #include "ui/ConvertCommand.h"
 #include "ui/ElidedLabel.h"
 #include "common/PathNames.h"
-#include "ui/VeltraneCommonWidgets.h"
+#include "ui/WidgetHelpers.h"
 #include "engine/ConversionEngine.h"
 #include "engine/EngineSession.h"
 #include "support/TestMedia.h"

@@ -14,7 +14,7 @@
 #include "ui/MainForm.h"
 #include "ui/BatchTestSupport.h"
 #include "ui/UiTestSupport.h"
-#include "ui/VeltraneCommonWidgets.h"
+#include "ui/WidgetHelpers.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -7,11 +7,11 @@
 #include "batch/FileListModel.h"
 #include "common/Translations.h"
 #include "support/StandInConverter.h"
-#include "ui/AudrelMP3EncodingSettings.h"
+#include "ui/EncodingSettingsDialog.h"
 #include "ui/MainForm.h"
 #include "ui/Progress.h"
 #include "ui/UiTestSupport.h"
-#include "ui/VeltraneCommonWidgets.h"
+#include "ui/WidgetHelpers.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>

@@ -3,8 +3,8 @@
 // the number of files converted at once, the keyboard order, and that its
 // layout holds its texts.
 
-#include "ui/AudrelMP3EncodingSettings.h"
-#include "ui/VeltraneCommonWidgets.h"
+#include "ui/EncodingSettingsDialog.h"
+#include "ui/WidgetHelpers.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -3,13 +3,13 @@
 
 #include "common/Translations.h"
 #include "engine/FailureReasons.h"
-#include "ui/AudrelMP3EncodingSettings.h"
+#include "ui/EncodingSettingsDialog.h"
 #include "ui/ConversionSummary.h"
 #include "ui/ElidedLabel.h"
 #include "ui/MainForm.h"
 #include "ui/Progress.h"
 #include "ui/UiTestSupport.h"
-#include "ui/VeltraneCommonWidgets.h"
+#include "ui/WidgetHelpers.h"
 
 #include <QGroupBox>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "engine/AudrelDownmix.h"
+#include "engine/Downmix.h"
 
 #include <algorithm>
 #include <cmath>

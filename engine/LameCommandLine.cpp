@@ -1,8 +1,8 @@
-#include "engine/AudrelLAME.h"
+#include "engine/LameCommandLine.h"
 
 #include "common/Utf8Text.h"
 #include "engine/ToolLocator.h"
-#include "tags/AudrelTags.h"
+#include "tags/SourceTags.h"
 
 #include <id3v1genres.h>
 

@@ -1,5 +1,5 @@
 #include "support/QtPrinters.h"
-#include "engine/AudrelDownmix.h"
+#include "engine/Downmix.h"
 #include "support/AudioLibrarySuite.h"
 #include "support/CliProcess.h"
 #include "support/TestMedia.h"
@@ -114,7 +114,7 @@ HSTREAM OpenDecoding(const QString& path)
 
 }  // namespace
 
-TEST(AudrelDownmixTest, WeightsForThreeToEightChannels)
+TEST(DownmixTest, WeightsForThreeToEightChannels)
 {
     for (int channels = 3; channels <= 8; ++channels) {
         TDownmixInfo info;
@@ -148,7 +148,7 @@ TEST(AudrelDownmixTest, WeightsForThreeToEightChannels)
     }
 }
 
-class AudrelDownmixStreamTest : public TAudioLibrarySuite<AudrelDownmixStreamTest> {
+class DownmixStreamTest : public TAudioLibrarySuite<DownmixStreamTest> {
 protected:
     // A file with these constant channel values, made once per name.
     static QString Constant(const char* name, const std::vector<double>& values, double seconds = 0.5)
@@ -159,7 +159,7 @@ protected:
     }
 };
 
-TEST_F(AudrelDownmixStreamTest, OtherChannelCountsKeepTheSource)
+TEST_F(DownmixStreamTest, OtherChannelCountsKeepTheSource)
 {
     for (const int channels : {1, 2, 9}) {
         const QString path = Constant(("c" + std::to_string(channels)).c_str(), std::vector<double>(channels, 0.5));
@@ -179,7 +179,7 @@ TEST_F(AudrelDownmixStreamTest, OtherChannelCountsKeepTheSource)
 // Reads the whole downmix stream of constant channels: every frame must be
 // the expected pair, the stream stereo floats at the source's rate, and its
 // end reported.
-TEST_F(AudrelDownmixStreamTest, MixesConstantChannels)
+TEST_F(DownmixStreamTest, MixesConstantChannels)
 {
     const double full = 32767.0 / 32768.0;  // 1.0 in a 16-bit file
     struct Case {
@@ -247,7 +247,7 @@ TEST_F(AudrelDownmixStreamTest, MixesConstantChannels)
 // Every channel of every layout reaches the output, on the sides it belongs
 // to: 'L' left only, 'R' right only, 'B' both (in the usual channel orders:
 // 3.0, quad, 5.0, 5.1, 6.1 FL FR FC LFE BC SL SR, 7.1 FL FR FC LFE BL BR SL SR).
-TEST_F(AudrelDownmixStreamTest, EveryChannelIsHeardOnItsSides)
+TEST_F(DownmixStreamTest, EveryChannelIsHeardOnItsSides)
 {
     const struct {
         int Channels;
@@ -281,7 +281,7 @@ TEST_F(AudrelDownmixStreamTest, EveryChannelIsHeardOnItsSides)
 
 // A request far larger than the scratch buffer is served in pieces; nothing is
 // written past what the procedure reports, and the next call ends the stream.
-TEST_F(AudrelDownmixStreamTest, LargeRequestIsServedInPieces)
+TEST_F(DownmixStreamTest, LargeRequestIsServedInPieces)
 {
     const std::vector<double> values{0.5, 0.25, 0.125, 0.0625, -0.5, -0.25, 0.75, -0.75};
     const QString path = Constant("large", values, 1.0);  // 8000 frames of 8 channels

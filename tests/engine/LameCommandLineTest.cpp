@@ -1,5 +1,5 @@
 #include "support/QtPrinters.h"
-#include "engine/AudrelLAME.h"
+#include "engine/LameCommandLine.h"
 #include "engine/ToolLocator.h"
 #include "common/FileNameBytes.h"
 #include "support/TestMedia.h"
@@ -108,7 +108,7 @@ TTags EveryField()
 
 }  // namespace
 
-TEST(AudrelLAMETest, CommandLines)
+TEST(LameCommandLineTest, CommandLines)
 {
     const QString dest = QStringLiteral("/music/out.mp3");
     struct Case {
@@ -165,7 +165,7 @@ TEST(AudrelLAMETest, CommandLines)
     }
 }
 
-TEST(AudrelLAMETest, GenreIsLeftOutWhenANumberAbove147)
+TEST(LameCommandLineTest, GenreIsLeftOutWhenANumberAbove147)
 {
     struct Case {
         const char* genre;
@@ -191,7 +191,7 @@ TEST(AudrelLAMETest, GenreIsLeftOutWhenANumberAbove147)
 
 // Values that would break a command line quoted by hand: each stays one
 // argument, exactly as it went in, as title and as destination.
-TEST(AudrelLAMETest, TagValuesStayOneArgumentEach)
+TEST(LameCommandLineTest, TagValuesStayOneArgumentEach)
 {
     const char* const values[] = {
         "\\", "\\\\", "\"", "\\\"", "a\\\\\"b", "end\\\\\\", "\" --ta \"x", "x\" -o \"y", "two  blanks\tand tab",
@@ -209,7 +209,7 @@ TEST(AudrelLAMETest, TagValuesStayOneArgumentEach)
 
 // Runs the real lame with the argument list, as the encoder is started, from
 // a caller in the plain C locale, and reads the tags of the MP3 file it wrote.
-TEST(AudrelLAMETest, RealLameWritesTagValuesVerbatim)
+TEST(LameCommandLineTest, RealLameWritesTagValuesVerbatim)
 {
     const QString lame = FindTool(QString(), QStringLiteral("lame"));
     if (lame.isEmpty())

@@ -1,4 +1,4 @@
-#include "ui/VeltraneCommonWidgets.h"
+#include "ui/WidgetHelpers.h"
 
 #include "common/FileUrls.h"
 

@@ -1,14 +1,14 @@
 // The shared widget helpers: caption widths and the colours of enabled and
 // disabled input controls.
 
-#include "ui/VeltraneCommonWidgets.h"
+#include "ui/WidgetHelpers.h"
 
 #include <QApplication>
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QtTest>
 
-class VeltraneCommonWidgetsTest : public QObject {
+class WidgetHelpersTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -16,7 +16,7 @@ private slots:
     void setControlEnabledGivesInputOrSurfaceColour();
 };
 
-void VeltraneCommonWidgetsTest::measureTextAddsTwentyPixelsAndHidesMnemonics()
+void WidgetHelpersTest::measureTextAddsTwentyPixelsAndHidesMnemonics()
 {
     const QFontMetrics metrics(QApplication::font());
     QCOMPARE(MeasureText(metrics, QString()), 20);
@@ -26,7 +26,7 @@ void VeltraneCommonWidgetsTest::measureTextAddsTwentyPixelsAndHidesMnemonics()
     QCOMPARE(MeasureText(metrics, QStringLiteral("A && B")), metrics.horizontalAdvance(QStringLiteral("A & B")) + 20);
 }
 
-void VeltraneCommonWidgetsTest::setControlEnabledGivesInputOrSurfaceColour()
+void WidgetHelpersTest::setControlEnabledGivesInputOrSurfaceColour()
 {
     QLineEdit edit;
     const QPalette system;
@@ -38,5 +38,5 @@ void VeltraneCommonWidgetsTest::setControlEnabledGivesInputOrSurfaceColour()
     QCOMPARE(edit.palette().color(QPalette::Active, QPalette::Base), system.color(QPalette::Active, QPalette::Base));
 }
 
-QTEST_MAIN(VeltraneCommonWidgetsTest)
-#include "VeltraneCommonWidgetsTest.moc"
+QTEST_MAIN(WidgetHelpersTest)
+#include "WidgetHelpersTest.moc"

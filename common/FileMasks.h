@@ -1,6 +1,6 @@
 #pragma once
 // Small shared helpers without widgets: matching file names against a list of
-// wildcard masks. The widget helpers live in ui/VeltraneCommonWidgets.h.
+// wildcard masks. The widget helpers live in ui/WidgetHelpers.h.
 
 #include <QString>
 

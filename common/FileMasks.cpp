@@ -1,4 +1,4 @@
-#include "common/VeltraneCommon.h"
+#include "common/FileMasks.h"
 
 
 namespace {

@@ -1,6 +1,6 @@
 #include "support/QtPrinters.h"
 #include "common/PathNames.h"
-#include "common/VeltraneCommon.h"
+#include "common/FileMasks.h"
 
 
 #include <gtest/gtest.h>

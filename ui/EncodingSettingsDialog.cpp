@@ -1,7 +1,7 @@
-#include "ui/AudrelMP3EncodingSettings.h"
+#include "ui/EncodingSettingsDialog.h"
 
 #include "batch/ParallelRun.h"
-#include "ui/VeltraneCommonWidgets.h"
+#include "ui/WidgetHelpers.h"
 
 #include <QBoxLayout>
 #include <QButtonGroup>

@@ -1,4 +1,4 @@
-#include "tags/AudrelTags.h"
+#include "tags/SourceTags.h"
 
 #include "tags/ID3Readers.h"
 #include "tags/NameValueReaders.h"

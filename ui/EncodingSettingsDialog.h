@@ -7,7 +7,7 @@
 // are named by (with the name it gives an example file).
 
 #include "batch/DestinationNames.h"
-#include "engine/AudrelTypes.h"
+#include "engine/ConversionTypes.h"
 #include "engine/EncodingSettings.h"
 
 #include <QDialog>
