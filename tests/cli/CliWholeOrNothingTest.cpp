@@ -101,17 +101,6 @@ bool IsRecordedClaim(const QString& folder, const QString& name)
     return false;
 }
 
-// A process that has ended: its id names no process any more.
-long EndedProcess()
-{
-    QProcess process;
-    process.start(QStringLiteral("true"), QStringList());
-    process.waitForStarted();
-    const long pid = static_cast<long>(process.processId());
-    process.waitForFinished();
-    return pid;
-}
-
 }  // namespace
 
 class CliWholeOrNothingTest : public TMediaSuite<KMedia> {

@@ -42,17 +42,6 @@ QStringList Entries(const QString& folder)
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }
 
-// A process id that names no process any more.
-long EndedProcess()
-{
-    QProcess process;
-    process.start(QStringLiteral("true"), QStringList());
-    process.waitForStarted();
-    const long pid = static_cast<long>(process.processId());
-    process.waitForFinished();
-    return pid;
-}
-
 QString ProcessName(long pid)
 {
     QFile comm(QStringLiteral("/proc/%1/comm").arg(pid));

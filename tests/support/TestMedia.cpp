@@ -171,6 +171,16 @@ std::vector<int> Mp3FrameBitrates(const QString& path)
     return rates;
 }
 
+long EndedProcess()
+{
+    QProcess process;
+    process.start(QStringLiteral("true"), QStringList());
+    process.waitForStarted();
+    const long pid = static_cast<long>(process.processId());
+    process.waitForFinished();
+    return pid;
+}
+
 std::vector<long> ChildProcessesOf(long pid)
 {
     std::vector<long> children;

@@ -79,6 +79,9 @@ bool RemoveTree(const QString& folder);
 // Processes whose parent is `pid` right now.
 std::vector<long> ChildProcessesOf(long pid);
 
+// The id of a process that has ended: it names no process any more.
+long EndedProcess();
+
 // ---------------------------------------------------------------------------
 // Media that a suite only reads.
 //
