@@ -1,8 +1,9 @@
 #!/bin/bash
 # Benchmarks of corvantis-cli. Prints figures, never pass/fail.
-# Two commands are compared in alternating pairs (A B A B …): each pair gives
-# a ratio, and the median ratio is printed with its spread (min-max), so that
-# a noisy machine shows as spread rather than as a wrong figure.
+# Commands are compared in alternating pairs (A B A B …), or rounds of
+# several (A B C A B C …): each pair gives a ratio of runs made side by side,
+# and the median ratio is printed with its spread (min-max), so that a noisy
+# machine shows as spread rather than as a wrong figure.
 #  (a) one 3-minute stereo FLAC through corvantis-cli against lame alone on
 #      the same audio as WAV, with the same options: wall and CPU time;
 #  (s) start-up: corvantis-cli on a 0.5-second file;
@@ -158,7 +159,7 @@ rounds() { # function...
     done
 }
 
-# The ratios a/b of the same rounds, one a line, of wall (w) or CPU (c) time.
+# The ratios a/b of the same rounds, one a line, of wall or CPU time.
 round_ratios() { # wall|cpu a b
     paste "$work/$1.$2" "$work/$1.$3" | awk '{ printf "%.4f\n", ($2 > 0 ? $1 / $2 : 0) }'
 }
@@ -410,9 +411,9 @@ report "20 min FLAC vs the WAV, $cores cores" all_flac all_wav
 report "  the same, $two" two_flac two_wav
 for cpus in all 2; do
     if [ "$cpus" = all ]; then
-        pin=(); n=$cores; where="$cores cores"
+        pin=(); n=$cores; echo "on the machine's $cores cores:"
     else
-        pin=(taskset -c 0,1); n=2; where=$two
+        pin=(taskset -c 0,1); n=2; echo "on two cores ($two):"
     fi
     ten() { ours 10 "$work/tails"; }
     ten_lames() { lames "$work/tails"; }
@@ -420,12 +421,12 @@ for cpus in all 2; do
     report "20 min + 9 x 1 min vs lame -P $n" ten ten_lames
     # The work divided among the cores: lame's CPU time in the same rounds
     # over n, what the ten files take when no core ever waits.
-    awk -v ours="$(median <"$work/wall.ten")" -v work="$(median <"$work/cpu.ten_lames")" -v n="$n" -v where="$where" \
-        'BEGIN { printf "  %-32s wall %7.3f s vs %7.3f s (lame CPU / %d)  ratio %.3f\n", "against the work, " where, ours, work / n, n, ours * n / work }'
+    awk -v ours="$(median <"$work/wall.ten")" -v work="$(median <"$work/cpu.ten_lames")" -v n="$n" \
+        'BEGIN { printf "%-34s wall %7.3f s vs %7.3f s (lame CPU / %d)  ratio %.3f\n", "  against the work over " n " cores", ours, work / n, n, ours * n / work }'
     three() { ours 3 "$work/three60"; }
     three_lames() { lames "$work/three60"; }
     rounds three three_lames
-    report "3 x 60 s vs lame -P $n, $where" three three_lames
+    report "3 x 60 s vs lame -P $n" three three_lames
 done
 runs=$saved_runs
 
