@@ -9,6 +9,7 @@
 // several threads at once, each on its own streams.
 
 #include "audio/AudioSource.h"
+#include "audio/LibraryTypes.h"
 
 #include <QString>
 #include <QStringList>
@@ -19,8 +20,6 @@
 #include <memory>
 #include <optional>
 
-using DWORD = std::uint32_t;
-using QWORD = std::uint64_t;
 using HSTREAM = DWORD;
 using HENCODE = DWORD;
 using HPLUGIN = DWORD;
@@ -52,31 +51,6 @@ inline constexpr DWORD BASS_POS_BYTE = 0;
 inline constexpr DWORD BASS_ACTIVE_STOPPED = 0;
 inline constexpr DWORD BASS_ACTIVE_PLAYING = 1;
 
-// Tag block kinds.
-inline constexpr DWORD BASS_TAG_ID3 = 0;    // the 128-byte ID3v1 block
-inline constexpr DWORD BASS_TAG_ID3V2 = 1;  // the ID3v2 block (its first 20 MB at most)
-inline constexpr DWORD BASS_TAG_OGG = 2;    // Vorbis comments (Ogg, FLAC): name=value texts
-inline constexpr DWORD BASS_TAG_MP4 = 7;    // MP4 items: name=value texts
-inline constexpr DWORD BASS_TAG_WMA = 8;    // ASF attributes: name=value texts
-// Beyond the library's kinds: the container's own tags as FFmpeg names them
-// (Matroska, WavPack, APE, Speex, CAF, wave LIST/INFO…): name=value texts.
-inline constexpr DWORD KTagContainer = 0x11000;
-
-// Channel types.
-inline constexpr DWORD BASS_CTYPE_STREAM = 0x1F200;  // a format with no type of its own below
-inline constexpr DWORD BASS_CTYPE_STREAM_OGG = 0x10002;
-inline constexpr DWORD BASS_CTYPE_STREAM_MP1 = 0x10003;
-inline constexpr DWORD BASS_CTYPE_STREAM_MP2 = 0x10004;
-inline constexpr DWORD BASS_CTYPE_STREAM_MP3 = 0x10005;
-inline constexpr DWORD BASS_CTYPE_STREAM_AIFF = 0x10006;
-inline constexpr DWORD BASS_CTYPE_STREAM_WAV = 0x40000;
-inline constexpr DWORD BASS_CTYPE_STREAM_WMA = 0x10300;
-inline constexpr DWORD BASS_CTYPE_STREAM_WMA_MP3 = 0x10301;
-inline constexpr DWORD BASS_CTYPE_STREAM_FLAC = 0x10900;
-inline constexpr DWORD BASS_CTYPE_STREAM_FLAC_OGG = 0x10901;
-inline constexpr DWORD BASS_CTYPE_STREAM_AAC = 0x10B00;
-inline constexpr DWORD BASS_CTYPE_STREAM_MP4 = 0x10B01;
-inline constexpr DWORD BASS_CTYPE_STREAM_MIDI = 0x10D00;
 inline constexpr DWORD BASS_CTYPE_STREAM_USER = 0x10000;  // made by BASS_StreamCreate
 
 struct BASS_CHANNELINFO {
@@ -142,11 +116,6 @@ QWORD BASS_ChannelGetPosition(DWORD handle, DWORD mode);
 QWORD BASS_ChannelGetLength(DWORD handle, DWORD mode);
 DWORD BASS_ChannelIsActive(DWORD handle);
 
-// The channel type of a kind of source, and the kind of block that a
-// BASS_TAG_* value (or KTagContainer) asks for: how the library's values
-// stand for the typed ones.
-DWORD ChannelTypeOf(TSourceKind kind);
-std::optional<TTagBlockKind> TagBlockKindOf(DWORD tags);
 
 // Runs `use` on the typed source behind a decoding stream on a file, while no
 // read of the stream runs: its fault, its pictures, its tag blocks. False

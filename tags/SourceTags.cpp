@@ -211,17 +211,6 @@ std::int32_t TextToInt(const QString& text)
     return TryTextToInt(text).value_or(0);
 }
 
-bool ReadTags(DWORD channel, TTags& tags)
-{
-    BASS_CHANNELINFO info;
-    if (!BASS_ChannelGetInfo(channel, &info)) {
-        tags = TTags{};
-        return false;
-    }
-    const auto blocks = [channel](DWORD tagType) { return StreamTagBlock(channel, tagType); };
-    return ReadTagsFromBlocks(info.ctype, blocks, tags);
-}
-
 bool ReadSourceTags(TAudioSource& source, TTags& tags)
 {
     const auto blocks = [&source](DWORD tagType) {

@@ -6,7 +6,8 @@
 // the functions here choose the readers by the stream's format and fetch the
 // blocks from the audio library.
 
-#include "audio/AudioLibrary.h"
+#include "audio/AudioSource.h"
+#include "audio/LibraryTypes.h"
 #include "tags/TagRecord.h"
 
 #include <QString>
@@ -16,12 +17,10 @@
 #include <optional>
 #include <vector>
 
-// Reads the tags of an open decoding stream with the readers that suit its
-// channel type. True when a tag was found and every field has been written;
-// false leaves the record empty (texts empty, numbers 0).
-bool ReadTags(DWORD channel, TTags& tags);
-
-// The same on a typed source: the readers of its kind on its blocks.
+// Reads the tags of a typed source with the readers that suit its kind, on
+// its blocks. True when a tag was found and every field has been written;
+// false leaves the record empty (texts empty, numbers 0). ReadTags
+// (engine/LibraryTags.h) does the same on a stream of the emulated library.
 bool ReadSourceTags(TAudioSource& source, TTags& tags);
 
 // --- Choice of readers ------------------------------------------------------

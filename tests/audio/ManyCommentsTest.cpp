@@ -1,5 +1,6 @@
 #include "support/QtPrinters.h"
 #include "audio/AudioLibrary.h"
+#include "engine/LibraryTags.h"
 #include "tags/SourceTags.h"
 #include "tags/NameValueReaders.h"
 

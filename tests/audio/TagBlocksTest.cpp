@@ -1,6 +1,7 @@
 #include "support/QtPrinters.h"
 #include "audio/AudioLibFile.h"
 #include "audio/AudioLibTagBlocks.h"
+#include "engine/LibraryTags.h"
 #include "tags/SourceTags.h"
 #include "tags/ID3Readers.h"
 

@@ -1,4 +1,5 @@
 #include "support/QtPrinters.h"
+#include "engine/LibraryTags.h"
 #include "tags/SourceTags.h"
 
 #include "support/AudioLibrarySuite.h"
