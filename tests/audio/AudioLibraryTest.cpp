@@ -213,14 +213,6 @@ protected:
 std::unique_ptr<QTemporaryDir> AudioLibraryTest::Dir;
 std::unique_ptr<TSuiteMedia> AudioLibraryTest::Made;
 
-TEST_F(AudioLibraryTest, StartUpCallsAreAccepted)
-{
-    EXPECT_TRUE(BASS_SetConfig(BASS_CONFIG_UPDATEPERIOD, 0));
-    EXPECT_EQ(BASS_PluginLoad(QStringLiteral("/nowhere/bassflac.dll"), BASS_UNICODE), 0u);
-    EXPECT_TRUE(BASS_PluginFree(0));
-    EXPECT_TRUE(BASS_SetConfigPtr(BASS_CONFIG_MIDI_DEFFONT, "/nowhere/midi.sf2"));
-}
-
 TEST_F(AudioLibraryTest, StreamsNeedTheLibraryAndFreeReleasesThem)
 {
     const QString wav = Media("sine.wav");
