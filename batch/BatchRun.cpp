@@ -355,9 +355,21 @@ void TBatchRun::BeginConversions()
     }
     FPlaySeconds.assign(FItems.size(), 0);
     FProgress = std::make_unique<TBatchProgress>(std::move(sources), FLanes);
-    if (FProbe && !names.isEmpty())
-        FProbePool.start([probes = FProbes, probe = FProbe, names] {
-            for (qsizetype i = 0; i < names.size() && !probes->Stop; ++i) {
+    // The first files start at once, and how they are cut depends on their
+    // lengths beside the others': those the cores take first are probed now,
+    // the rest on the probe's thread.
+    const std::size_t probedNow = FProbe && FTraits.CanSplit ? std::min(FItems.size(), std::size_t(4 * FJobs)) : 0;
+    for (std::size_t i = 0; i < probedNow; ++i)
+        try {
+            const TPlayTime playTime = FProbe(FItems[i].Source);
+            FPlaySeconds[i] = playTime.Seconds;
+            FProgress->SetPlayTime(i, playTime.Seconds, playTime.UnitsPerSecond);
+        } catch (...) {
+            // It weighs by its size; it is cut as an unknown length is.
+        }
+    if (FProbe && qsizetype(probedNow) < names.size())
+        FProbePool.start([probes = FProbes, probe = FProbe, names, probedNow] {
+            for (qsizetype i = qsizetype(probedNow); i < names.size() && !probes->Stop; ++i) {
                 try {
                     const TPlayTime playTime = probe(names[i]);
                     if (playTime.Seconds > 0 || playTime.UnitsPerSecond > 0)
@@ -397,6 +409,33 @@ int TBatchRun::LaneWithWaitingUnit() const
     return first;
 }
 
+// The play time of the work left beside item `number`: the files not
+// started yet after it (one whose length the probe has not told yet taken
+// as long as the known ones are on average) and what the files in hand have
+// still to do.
+double TBatchRun::WorkAfter(int number) const
+{
+    double seconds = 0;
+    double known = 0;
+    int knownCount = 0;
+    int unknown = 0;
+    for (std::size_t i = 0; i < FPlaySeconds.size(); ++i)
+        if (FPlaySeconds[i] > 0) {
+            known += FPlaySeconds[i];
+            ++knownCount;
+        }
+    for (std::size_t i = std::size_t(number); i < FPlaySeconds.size(); ++i) {
+        seconds += FPlaySeconds[i];
+        unknown += FPlaySeconds[i] > 0 ? 0 : 1;
+    }
+    if (knownCount > 0)
+        seconds += unknown * known / knownCount;
+    for (const std::unique_ptr<TLane>& lane : FLaneState)
+        if (lane->Busy)
+            seconds += FPlaySeconds[std::size_t(lane->Item.Number - 1)] * (1 - lane->Fraction);
+    return seconds;
+}
+
 int TBatchRun::FreeLane() const
 {
     for (int lane = 0; lane < FLanes; ++lane)
@@ -424,9 +463,10 @@ void TBatchRun::StartNext(int lane)
 {
     TLane& state = *FLaneState[static_cast<std::size_t>(lane)];
     const TWorkItem item = FItems[static_cast<std::size_t>(FNextNumber - 1)];
-    const int units = UnitsForStart(FJobs - FRunningUnits, Total() - FNextNumber,
-                                    FPlaySeconds[static_cast<std::size_t>(FNextNumber - 1)],
-                                    FTraits.ShortestPieceSeconds, FJobs, FTraits.CanSplit);
+    const double seconds = FPlaySeconds[static_cast<std::size_t>(FNextNumber - 1)];
+    const int units = UnitsForStart(FJobs - FRunningUnits, Total() - FNextNumber, seconds,
+                                    seconds + WorkAfter(FNextNumber), FTraits.ShortestPieceSeconds, FJobs,
+                                    FTraits.CanSplit);
     ++FNextNumber;
     state.ListIndex = FNextIndex++;
     if (!FSameFolder && !item.SubFolder.isEmpty() && !NamesNeedTags(FNaming))

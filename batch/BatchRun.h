@@ -182,6 +182,7 @@ private:
     bool CanStartAnother() const;
     int LaneWithWaitingUnit() const;
     int FreeLane() const;
+    double WorkAfter(int number) const;
     void StartConversions();
     void StartNext(int lane);
     void LaunchUnit(int lane);

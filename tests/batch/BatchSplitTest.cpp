@@ -15,28 +15,32 @@
 
 #include <gtest/gtest.h>
 
-TEST(CoreShareTest, SpareCoresCutTheFileThatStartsIntoMorePiecesThanCores)
+TEST(CoreShareTest, AFileIsCutWhenCoresAreSpareOrWhenItIsLongerThanACoresShare)
 {
     const struct {
         const char* name;
         int freeCores;
         int waitingAfter;
         double seconds;
+        double workLeft;
         bool canSplit;
         int units;  // with pieces of 30 s at least, on 4 cores
     } cases[] = {
-        {"files wait for every free core", 2, 2, 1200, true, 1},
-        {"one core spare", 2, 1, 1200, true, 1},
-        {"alone on four cores: twice the cores", 4, 0, 1200, true, 8},
-        {"two spare cores", 4, 2, 1200, true, 8},
-        {"as many pieces as its length holds", 4, 0, 95, true, 3},
-        {"too short for two pieces", 4, 0, 50, true, 1},
-        {"length not known yet: the most there may be", 4, 0, 0, true, 8},
-        {"the converter cannot split", 4, 0, 1200, false, 1},
-        {"no core free", 0, 0, 1200, true, 1},
+        {"alone: twice the cores", 4, 0, 1200, 1200, true, 8},
+        {"two spare cores", 4, 2, 1200, 1320, true, 8},
+        {"one core spare, long among short ones: a core's share each", 2, 1, 1200, 1740, true, 3},
+        {"files wait for every core, long among short ones", 2, 9, 1200, 1740, true, 3},
+        {"many files of one length: whole", 4, 100, 60, 6060, true, 1},
+        {"the last of them: in two", 4, 0, 60, 60, true, 2},
+        {"as many pieces as its length holds", 4, 0, 95, 95, true, 3},
+        {"too short for two pieces", 4, 0, 50, 50, true, 1},
+        {"length not known yet, cores spare: the most there may be", 4, 0, 0, 0, true, 8},
+        {"length not known yet, files waiting for the cores", 2, 2, 0, 0, true, 1},
+        {"the converter cannot split", 4, 0, 1200, 1200, false, 1},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(UnitsForStart(c.freeCores, c.waitingAfter, c.seconds, 30, 4, c.canSplit), c.units) << c.name;
+        EXPECT_EQ(UnitsForStart(c.freeCores, c.waitingAfter, c.seconds, c.workLeft, 30, 4, c.canSplit), c.units)
+            << c.name;
 }
 
 class BatchSplitTest : public TAudioLibrarySuite<BatchSplitTest> {};
