@@ -72,17 +72,6 @@ const TMediaSet KMedia(QStringLiteral("CliWholeOrNothingTest"), [] {
                                        QStringLiteral("1")}}};
 });
 
-// An MP3 file that decodes without a complaint to `seconds` of sound.
-void ExpectWholeMp3(const QString& path, double seconds)
-{
-    QString complaints;
-    EXPECT_TRUE(RunProgram(QStringLiteral("ffmpeg"), {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-i"),
-                                                      path, QStringLiteral("-f"), QStringLiteral("null"), QStringLiteral("-")},
-                           &complaints));
-    EXPECT_EQ(complaints.trimmed(), QString()) << path.toStdString();
-    EXPECT_NEAR(ProbeMedia(path).Duration, seconds, 0.1) << path.toStdString();
-}
-
 bool IsPrivateFolder(const QString& folder, const QString& name)
 {
     return name.startsWith(QStringLiteral(".corvantis-")) && QFileInfo(QDir(folder).filePath(name)).isDir();

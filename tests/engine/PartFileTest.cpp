@@ -65,17 +65,6 @@ bool IsEmptyFile(const QString& path)
     return info.isFile() && info.size() == 0;
 }
 
-// An MP3 file that decodes without a complaint to `seconds` of sound.
-void ExpectWholeMp3(const QString& path, double seconds)
-{
-    QString complaints;
-    EXPECT_TRUE(RunProgram(QStringLiteral("ffmpeg"), {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-i"),
-                                                      path, QStringLiteral("-f"), QStringLiteral("null"), QStringLiteral("-")},
-                           &complaints));
-    EXPECT_EQ(complaints.trimmed(), QString()) << path.toStdString();
-    EXPECT_NEAR(ProbeMedia(path).Duration, seconds, 0.1) << path.toStdString();
-}
-
 }  // namespace
 
 class PartFileTest : public TMediaSuite<KMedia> {

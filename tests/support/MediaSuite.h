@@ -9,6 +9,17 @@
 
 #include <memory>
 
+// An MP3 file that decodes without a complaint to `seconds` of sound.
+inline void ExpectWholeMp3(const QString& path, double seconds)
+{
+    QString complaints;
+    EXPECT_TRUE(RunProgram(QStringLiteral("ffmpeg"), {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-i"),
+                                                      path, QStringLiteral("-f"), QStringLiteral("null"), QStringLiteral("-")},
+                           &complaints));
+    EXPECT_EQ(complaints.trimmed(), QString()) << path.toStdString();
+    EXPECT_NEAR(ProbeMedia(path).Duration, seconds, 0.1) << path.toStdString();
+}
+
 template <const TMediaSet& Set>
 class TMediaSuite : public ::testing::Test {
 protected:
