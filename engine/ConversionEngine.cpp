@@ -7,6 +7,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <exception>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -93,8 +94,11 @@ public:
                 }
             }
             if (ended)
-                return;
+                break;
         }
+        // What escaped a unit passes on to the caller, as it does on one thread.
+        if (FError)
+            std::rethrow_exception(FError);
     }
 
 private:
@@ -113,7 +117,12 @@ private:
                 cancel = FCancel;
             });
         } catch (...) {
-            // The job has failed with the reason; nothing may leave the thread.
+            // Nothing may leave the thread: the first one goes to the caller
+            // once every unit has ended, the others stopped by it.
+            FJob.Cancel();
+            const std::lock_guard<std::mutex> lock(FLock);
+            if (!FError)
+                FError = std::current_exception();
         }
         const std::lock_guard<std::mutex> lock(FLock);
         --FRunning;
@@ -127,6 +136,7 @@ private:
     std::mutex FLock;
     std::condition_variable FEnded;
     std::atomic<int> FRunning{0};  // changed under FLock
+    std::exception_ptr FError;     // under FLock
 };
 
 }  // namespace
