@@ -354,6 +354,7 @@ void TBatchRun::BeginConversions()
         names += item.Source;
     }
     FPlaySeconds.assign(FItems.size(), 0);
+    FWaitingUnknown = int(FItems.size());
     FProgress = std::make_unique<TBatchProgress>(std::move(sources), FLanes);
     // The first files start at once, and how they are cut depends on their
     // lengths beside the others': those the cores take first are probed now,
@@ -361,9 +362,7 @@ void TBatchRun::BeginConversions()
     const std::size_t probedNow = FProbe && FTraits.CanSplit ? std::min(FItems.size(), std::size_t(4 * FJobs)) : 0;
     for (std::size_t i = 0; i < probedNow; ++i)
         try {
-            const TPlayTime playTime = FProbe(FItems[i].Source);
-            FPlaySeconds[i] = playTime.Seconds;
-            FProgress->SetPlayTime(i, playTime.Seconds, playTime.UnitsPerSecond);
+            TakePlayTime(i, FProbe(FItems[i].Source));
         } catch (...) {
             // It weighs by its size; it is cut as an unknown length is.
         }
@@ -415,21 +414,12 @@ int TBatchRun::LaneWithWaitingUnit() const
 // still to do.
 double TBatchRun::WorkAfter(int number) const
 {
-    double seconds = 0;
-    double known = 0;
-    int knownCount = 0;
-    int unknown = 0;
-    for (std::size_t i = 0; i < FPlaySeconds.size(); ++i)
-        if (FPlaySeconds[i] > 0) {
-            known += FPlaySeconds[i];
-            ++knownCount;
-        }
-    for (std::size_t i = std::size_t(number); i < FPlaySeconds.size(); ++i) {
-        seconds += FPlaySeconds[i];
-        unknown += FPlaySeconds[i] > 0 ? 0 : 1;
-    }
-    if (knownCount > 0)
-        seconds += unknown * known / knownCount;
+    // The files not started yet, less item `number` itself, which is next.
+    const double own = FPlaySeconds[std::size_t(number - 1)];
+    double seconds = FWaitingSeconds - own;
+    const int unknown = FWaitingUnknown - (own > 0 ? 0 : 1);
+    if (FKnownCount > 0)
+        seconds += unknown * FKnownSeconds / FKnownCount;
     for (const std::unique_ptr<TLane>& lane : FLaneState)
         if (lane->Busy)
             seconds += FPlaySeconds[std::size_t(lane->Item.Number - 1)] * (1 - lane->Fraction);
@@ -467,6 +457,10 @@ void TBatchRun::StartNext(int lane)
     const int units = UnitsForStart(FJobs - FRunningUnits, Total() - FNextNumber, seconds,
                                     seconds + WorkAfter(FNextNumber), FTraits.ShortestPieceSeconds, FJobs,
                                     FTraits.CanSplit);
+    if (seconds > 0)
+        FWaitingSeconds -= seconds;
+    else
+        --FWaitingUnknown;
     ++FNextNumber;
     state.ListIndex = FNextIndex++;
     if (!FSameFolder && !item.SubFolder.isEmpty() && !NamesNeedTags(FNaming))
@@ -664,12 +658,24 @@ bool TBatchRun::TakeReport(int lane)
 bool TBatchRun::TakePlayTimes()
 {
     const auto found = FProbes->Take();
-    for (const auto& [source, playTime] : found) {
-        FProgress->SetPlayTime(source, playTime.Seconds, playTime.UnitsPerSecond);
-        if (source < FPlaySeconds.size())
-            FPlaySeconds[source] = playTime.Seconds;
-    }
+    for (const auto& [source, playTime] : found)
+        TakePlayTime(source, playTime);
     return !found.empty();
+}
+
+// A source's play time, from the probe, and the sums of what is known.
+void TBatchRun::TakePlayTime(std::size_t source, const TPlayTime& playTime)
+{
+    FProgress->SetPlayTime(source, playTime.Seconds, playTime.UnitsPerSecond);
+    if (source >= FPlaySeconds.size() || FPlaySeconds[source] > 0 || playTime.Seconds <= 0)
+        return;
+    FPlaySeconds[source] = playTime.Seconds;
+    FKnownSeconds += playTime.Seconds;
+    ++FKnownCount;
+    if (int(source) >= FNextNumber - 1) {  // not started yet
+        FWaitingSeconds += playTime.Seconds;
+        --FWaitingUnknown;
+    }
 }
 
 void TBatchRun::TellOverall()

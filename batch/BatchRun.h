@@ -200,6 +200,7 @@ private:
     void Tick();
     bool TakeReport(int lane);
     bool TakePlayTimes();
+    void TakePlayTime(std::size_t source, const TPlayTime& playTime);
     void TellOverall();
     double Now() const;
 
@@ -217,6 +218,10 @@ private:
 
     std::vector<TWorkItem> FItems;  // by number - 1, as the list was at the start
     std::vector<double> FPlaySeconds;  // by number - 1, as probed; 0: not known
+    double FKnownSeconds = 0;          // their sum, and how many are known
+    int FKnownCount = 0;
+    double FWaitingSeconds = 0;        // the sum of those not started, and how many of them are not known
+    int FWaitingUnknown = 0;
     std::unique_ptr<TBatchProgress> FProgress;
     std::vector<std::unique_ptr<TLane>> FLaneState;
     int FNextIndex = 0;   // list position of the next item to start
