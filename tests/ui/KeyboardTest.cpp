@@ -16,6 +16,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QKeySequence>
 #include <QLabel>
@@ -24,6 +25,7 @@
 #include <QTranslator>
 #include <QTreeView>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 
@@ -43,6 +45,7 @@ private slots:
 
 private:
     static void UseLanguage(const QString& language);
+    static QStringList Languages();
     TIsolatedSettings FSettings;
 };
 
@@ -81,25 +84,35 @@ std::vector<TMnemonic> Mnemonics(const QWidget& window)
 
 }  // namespace
 
-// The texts as written ("en"), or in German ("de"); the application owns
-// the translators it has.
+// The texts as written ("en"), or in a language the program is translated
+// to ("de", "pt_BR"); the application owns the translators it has.
 void KeyboardTest::UseLanguage(const QString& language)
 {
     for (QTranslator* const translator : qApp->findChildren<QTranslator*>()) {
         QCoreApplication::removeTranslator(translator);
         delete translator;
     }
-    if (language == QLatin1String("de"))
-        QVERIFY(InstallTranslations(*qApp, QLocale(QLocale::German, QLocale::Germany)));
+    if (language != QLatin1String("en"))
+        QVERIFY(InstallTranslations(*qApp, QStringList{language}));
+}
+
+// English and every language built into the program.
+QStringList KeyboardTest::Languages()
+{
+    QStringList languages{QStringLiteral("en")};
+    const QStringList built = QDir(QStringLiteral(":/translations")).entryList({QStringLiteral("corvantis_*.qm")});
+    for (const QString& file : built)
+        languages += file.mid(10, file.size() - 13);  // "corvantis_" ... ".qm"
+    return languages;
 }
 
 void KeyboardTest::mnemonicsEverywhereWithoutClashes_data()
 {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("window");
-    for (const char* language : {"en", "de"})
+    for (const QString& language : Languages())
         for (const char* window : {"main", "settings", "progress"})
-            QTest::addRow("%s %s", language, window) << language << window;
+            QTest::addRow("%s %s", qPrintable(language), window) << language << window;
 }
 
 void KeyboardTest::mnemonicsEverywhereWithoutClashes()
@@ -201,6 +214,10 @@ void KeyboardTest::mnemonicsReachTheirControls_data()
     QTest::addColumn<QString>("list");
     QTest::newRow("en") << "en" << "I" << "M" << "O" << "L";
     QTest::newRow("de") << "de" << "U" << "Q" << "R" << "D";
+    // The other languages: the letters their texts give.
+    for (const QString& language : Languages())
+        if (language != QLatin1String("en") && language != QLatin1String("de"))
+            QTest::newRow(qPrintable(language)) << language << QString() << QString() << QString() << QString();
 }
 
 void KeyboardTest::mnemonicsReachTheirControls()
@@ -214,6 +231,17 @@ void KeyboardTest::mnemonicsReachTheirControls()
     TMainForm form;
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
+    if (include.isEmpty()) {
+        include = MnemonicLetter(Control<QCheckBox>(form, "chkIncludeSubFolders")->text());
+        same = MnemonicLetter(Control<QAbstractButton>(form, "rbSameFolder")->text());
+        other = MnemonicLetter(Control<QAbstractButton>(form, "rbOtherFolder")->text());
+        const auto labels = form.findChildren<QLabel*>();
+        const auto listLabel = std::find_if(labels.begin(), labels.end(), [&form](const QLabel* label) {
+            return label->buddy() == &form.FileList();
+        });
+        QVERIFY(listLabel != labels.end());
+        list = MnemonicLetter((*listLabel)->text());
+    }
     const auto alt = [&form](const QString& letter) {
         QTest::keySequence(&form, QKeySequence(QStringLiteral("Alt+") + letter));
     };
