@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <type_traits>
 #include <utility>
 
@@ -32,6 +33,9 @@ public:
     // ("Artist/Album"); empty for a file added on its own or from the top of
     // a folder. With one output folder its MP3 file goes as far below it.
     virtual QString SubFolder(int /*index*/) const { return {}; }
+
+    // For a track of a CUE sheet: which one; FileName is then its image.
+    virtual std::optional<TSheetTrack> Track(int /*index*/) const { return std::nullopt; }
 
     // Takes a converted file off the list and brings whatever depends on the
     // list (hints, the convert button) up to date.

@@ -1,6 +1,7 @@
 #include "batch/BatchRun.h"
 
 #include "batch/CoreShare.h"
+#include "batch/CueSources.h"
 #include "batch/DestinationNames.h"
 #include "batch/ParallelRun.h"
 #include "batch/PoolTask.h"
@@ -26,7 +27,35 @@ struct TBatchRunTexts {
     Q_DECLARE_TR_FUNCTIONS(BatchRun)
 };
 
+// The play time of a source, or of a track of a sheet: the sheet's own
+// length, or for the last track the image's less the track's start.
+TPlayTime ItemPlayTime(const TPlayTimeProbe& probe, const QString& source, const std::optional<TSheetTrack>& track)
+{
+    if (!track)
+        return probe(source);
+    const TCueTrack& cue = track->Track();
+    if (cue.EndFrame >= 0)
+        return {double(cue.EndFrame - cue.StartFrame) / KCueFramesPerSecond, 1000};
+    TPlayTime image = probe(source);
+    if (image.Seconds > 0)
+        image.Seconds = std::max(0.0, image.Seconds - double(cue.StartFrame) / KCueFramesPerSecond);
+    return image;
+}
+
+// The bytes a source weighs by until its play time is known: a track its
+// share of its image.
+std::int64_t SourceSize(const TWorkItem& item)
+{
+    const std::int64_t size = GetFileSizeByName(item.Source);
+    return item.Track ? size / std::int64_t(std::max<std::size_t>(1, item.Track->Sheet->Tracks.size())) : size;
+}
+
 }  // namespace
+
+QString TWorkItem::SourceName() const
+{
+    return Track ? TrackSourceName(*Track) : Source;
+}
 
 QString FailureReasonText(const TConversionReport& report)
 {
@@ -253,8 +282,10 @@ void TBatchRun::Start()
             item.Source = FList.FileName(index);
             item.Caption = FList.Caption(index);
             item.SubFolder = FList.SubFolder(index);
+            item.Track = FList.Track(index);
             FItems.push_back(std::move(item));
         }
+        LeaveOutTrackImages();
         if (NamesNeedTags(FNaming) && FNameProbe && !FItems.empty()) {
             PlanDestinationsWithTags();
             return;
@@ -265,6 +296,29 @@ void TBatchRun::Start()
     FinishWhenIdle();
 }
 
+// An image whose sheet's tracks are in the batch is converted as those
+// tracks, not whole: it leaves the list and the batch.
+void TBatchRun::LeaveOutTrackImages()
+{
+    QSet<QString> images;
+    for (const TWorkItem& item : FItems)
+        if (item.Track)
+            images.insert(FileNameKey(item.Source));
+    if (images.isEmpty())
+        return;
+    std::vector<TWorkItem> kept;
+    kept.reserve(FItems.size());
+    for (TWorkItem& item : FItems) {
+        if (!item.Track && images.contains(FileNameKey(item.Source))) {
+            FList.Remove(static_cast<int>(kept.size()));
+            continue;
+        }
+        item.Number = static_cast<int>(kept.size()) + 1;
+        kept.push_back(std::move(item));
+    }
+    FItems = std::move(kept);
+}
+
 // Every MP3 file's name is planned in list order before any conversion
 // starts: with several jobs the names are what one job gives, and the same
 // in every run.
@@ -272,8 +326,12 @@ void TBatchRun::PlanDestinations()
 {
     std::vector<TNamedSource> sources;
     sources.reserve(FItems.size());
-    for (const TWorkItem& item : FItems)
-        sources.push_back({item.Source, item.SubFolder, {}});
+    for (const TWorkItem& item : FItems) {
+        TNameFields fields;
+        if (item.Track)
+            fields = TrackNameFields(*item.Track, {TTags(), SourceBaseName(item.Source)});
+        sources.push_back({item.Source, item.SubFolder, std::move(fields), item.Track.has_value()});
+    }
     TakePlannedNames(PlanDestinationNames(sources, FSameFolder, FOutputFolder, FNaming));
 }
 
@@ -283,9 +341,12 @@ void TBatchRun::PlanDestinations()
 void TBatchRun::PlanDestinationsWithTags()
 {
     std::vector<TNamedSource> sources;
+    std::vector<std::optional<TSheetTrack>> tracks;
     sources.reserve(FItems.size());
-    for (const TWorkItem& item : FItems)
-        sources.push_back({item.Source, item.SubFolder, {}});
+    for (const TWorkItem& item : FItems) {
+        sources.push_back({item.Source, item.SubFolder, {}, item.Track.has_value()});
+        tracks.push_back(item.Track);
+    }
     FPlanning = true;
     auto* const watcher = new QFutureWatcher<std::vector<TPlannedName>>(this);
     connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher] {
@@ -300,10 +361,11 @@ void TBatchRun::PlanDestinationsWithTags()
         });
         FinishWhenIdle();
     });
-    watcher->setFuture(RunOnPool(FProbePool, [sources = std::move(sources), probe = FNameProbe, stop = FStop,
-                                              sameFolder = FSameFolder, outputFolder = FOutputFolder,
-                                              naming = FNaming]() mutable {
-        for (TNamedSource& source : sources) {
+    watcher->setFuture(RunOnPool(FProbePool, [sources = std::move(sources), tracks = std::move(tracks),
+                                              probe = FNameProbe, stop = FStop, sameFolder = FSameFolder,
+                                              outputFolder = FOutputFolder, naming = FNaming]() mutable {
+        for (std::size_t i = 0; i < sources.size(); ++i) {
+            TNamedSource& source = sources[i];
             if (*stop)
                 return std::vector<TPlannedName>();
             try {
@@ -312,6 +374,8 @@ void TBatchRun::PlanDestinationsWithTags()
                 // A source whose tags cannot be read is named as it is.
                 source.Fields = TNameFields{TTags(), SourceBaseName(source.Source)};
             }
+            if (tracks[i])
+                source.Fields = TrackNameFields(*tracks[i], source.Fields);
         }
         try {
             return PlanDestinationNames(sources, sameFolder, outputFolder, naming);
@@ -347,11 +411,12 @@ void TBatchRun::TakePlannedNames(std::vector<TPlannedName> names)
 void TBatchRun::BeginConversions()
 {
     std::vector<TBatchProgress::TSource> sources;
-    QStringList names;
+    std::vector<std::pair<QString, std::optional<TSheetTrack>>> names;
     for (const TWorkItem& item : FItems) {
-        sources.push_back({GetFileSizeByName(item.Source), ExtractFileExt(item.Source),
-                           IsVideoFile(item.Source) ? QStringLiteral("ffmpeg") : QStringLiteral("decoder")});
-        names += item.Source;
+        const bool video = IsVideoFile(item.Source) && !item.Track;
+        sources.push_back({SourceSize(item), ExtractFileExt(item.Source),
+                           video ? QStringLiteral("ffmpeg") : QStringLiteral("decoder")});
+        names.emplace_back(item.Source, item.Track);
     }
     FPlaySeconds.assign(FItems.size(), 0);
     FWaitingUnknown = int(FItems.size());
@@ -362,15 +427,15 @@ void TBatchRun::BeginConversions()
     const std::size_t probedNow = FProbe && FTraits.CanSplit ? std::min(FItems.size(), std::size_t(4 * FJobs)) : 0;
     for (std::size_t i = 0; i < probedNow; ++i)
         try {
-            TakePlayTime(i, FProbe(FItems[i].Source));
+            TakePlayTime(i, ItemPlayTime(FProbe, FItems[i].Source, FItems[i].Track));
         } catch (...) {
             // It weighs by its size; it is cut as an unknown length is.
         }
-    if (FProbe && qsizetype(probedNow) < names.size())
+    if (FProbe && probedNow < names.size())
         FProbePool.start([probes = FProbes, probe = FProbe, names, probedNow] {
-            for (qsizetype i = qsizetype(probedNow); i < names.size() && !probes->Stop; ++i) {
+            for (std::size_t i = probedNow; i < names.size() && !probes->Stop; ++i) {
                 try {
-                    const TPlayTime playTime = probe(names[i]);
+                    const TPlayTime playTime = ItemPlayTime(probe, names[i].first, names[i].second);
                     if (playTime.Seconds > 0 || playTime.UnitsPerSecond > 0)
                         probes->Put(static_cast<std::size_t>(i), playTime);
                 } catch (...) {
@@ -470,7 +535,7 @@ void TBatchRun::StartNext(int lane)
     state.Item = item;
     state.Busy = true;
     state.Fraction = 0;
-    state.Job = FConverter->Prepare(item.Source, item.Destination, units);
+    state.Job = FConverter->Prepare({item.Source, item.Track}, item.Destination, units);
     state.Units = state.Job ? std::max(1, state.Job->Units()) : 0;
     state.NextUnit = 0;
     state.EndedUnits = 0;
@@ -559,7 +624,7 @@ void TBatchRun::TakeResult(int lane, bool converted, const TConversionReport& re
         ++FConvertedCount;
         AddSuccessfulFolder(ExtractFilePath(report.WrittenFile));
     } else if (!report.Cancelled) {
-        TFailedFile failed{FList.FileName(index), FailureReasonText(report)};
+        TFailedFile failed{item.SourceName(), FailureReasonText(report)};
         FList.MarkFailed(index, failed.Reason);
         AddFailedFile(item.Number, std::move(failed));
     }

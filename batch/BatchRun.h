@@ -60,6 +60,11 @@ struct TWorkItem {
     QString SubFolder;   // below the folder it was added with ("Artist/Album")
     // The MP3 file asked for, planned for every item before the first starts.
     TOutputName Destination;
+    // A track of a CUE sheet: Source is its image.
+    std::optional<TSheetTrack> Track;
+
+    // The source as lines and summaries name it: the file, or the track of its sheet.
+    QString SourceName() const;
 };
 
 // How a source's play time is found (ProbePlayTime by default).
@@ -175,6 +180,7 @@ private:
     class TLatestReport;
     class TProbes;
 
+    void LeaveOutTrackImages();
     void PlanDestinations();
     void PlanDestinationsWithTags();
     void TakePlannedNames(std::vector<TPlannedName> names);

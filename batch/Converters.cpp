@@ -50,10 +50,10 @@ public:
 
     TConverterTraits Traits() const override { return {}; }
 
-    std::unique_ptr<TConversionJob> Prepare(const QString& source, const TOutputName& destination,
+    std::unique_ptr<TConversionJob> Prepare(const TConversionSource& source, const TOutputName& destination,
                                             int /*units*/) const override
     {
-        return std::make_unique<TFunctionJob>(FConvertFile, source, destination);
+        return std::make_unique<TFunctionJob>(FConvertFile, source.File, destination);
     }
 
 private:

@@ -94,8 +94,11 @@ QString RelativeDestinationName(const QString& pattern, const TNameFields& field
 }
 
 QString PlainDestinationName(const TNamedSource& source, bool sameFolder, const QString& outputFolder,
-                             const QString& pattern)
+                             const QString& rulesPattern)
 {
+    const QString pattern = source.Track && IsDefaultNamePattern(rulesPattern)
+                                ? QString::fromLatin1(KDefaultTrackNamePattern)
+                                : rulesPattern;
     if (IsDefaultNamePattern(pattern))
         return OwnDestinationName(source.Source, sameFolder, outputFolder, source.SubFolder);
     QString folder = sameFolder ? ExtractFilePath(source.Source) : IncludeTrailingPathDelimiter(outputFolder);
@@ -117,6 +120,11 @@ TNameFields SourceNameFields(const QString& source, const TSourceDescription& de
         tags.DiscNumber = extras.DiscNumber;
     fields.Name = SourceBaseName(source);
     return fields;
+}
+
+TNameFields TrackNameFields(const TSheetTrack& track, const TNameFields& image)
+{
+    return {CueTrackTags(*track.Sheet, track.Index, image.Tags), image.Name};
 }
 
 TNameFields InspectNameFields(const QString& source)

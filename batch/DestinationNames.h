@@ -3,6 +3,7 @@
 // folder, numbered " (2)", " (3)"… so that no existing file is ever taken.
 
 #include "batch/NamePattern.h"
+#include "tags/CueSheet.h"
 #include "common/FileNames.h"
 #include "engine/SourceDescription.h"
 
@@ -36,6 +37,9 @@ struct TNamedSource {
     QString Source;
     QString SubFolder;
     TNameFields Fields;
+    // A track of a CUE sheet (Source its image): named by
+    // KDefaultTrackNamePattern where the rules' pattern is the default.
+    bool Track = false;
 };
 
 // What a batch does when the MP3 file that a source's name gives exists
@@ -88,6 +92,10 @@ TNameFields InspectNameFields(const QString& source);
 
 // The name of a source without folder and extension, as {name} gives it.
 QString SourceBaseName(const QString& source);
+
+// What a name pattern is made of for a CUE track, given its image's fields:
+// the sheet's tags over the image's, the image's name.
+TNameFields TrackNameFields(const TSheetTrack& track, const TNameFields& image);
 
 // A source's planned MP3 file. With `Skipped` the file Name.Name() exists
 // already and the source is not converted.

@@ -1,5 +1,6 @@
 #include "batch/FileListModel.h"
 
+#include "batch/CueSources.h"
 #include "common/PathNames.h"
 
 #include <QCoreApplication>
@@ -18,13 +19,20 @@ QChar LowerAscii(QChar c)
     return (u >= u'A' && u <= u'Z') ? QChar(char16_t(u + (u'a' - u'A'))) : c;
 }
 
-TListedFile NewListedFile(const QString& fileName, const QString& subFolder)
+TListedFile NewListedFile(const TFolderFile& found)
 {
     TListedFile file;
-    file.Name = ExtractFileName(fileName);
-    file.Location = ExtractFilePath(fileName);
-    file.SubFolder = subFolder;
-    file.Audio = ImageForFile(fileName) == fiAudio;
+    file.SubFolder = found.SubFolder;
+    file.Audio = found.Track || ImageForFile(found.File) == fiAudio;
+    if (found.Track) {
+        file.Name = TrackCaption(*found.Track);
+        file.Location = ExtractFilePath(found.Track->SheetFile);
+        file.Track = found.Track;
+        file.Image = found.File;
+    } else {
+        file.Name = ExtractFileName(found.File);
+        file.Location = ExtractFilePath(found.File);
+    }
     return file;
 }
 
@@ -52,6 +60,11 @@ TFileImage ImageForFile(const QString& fileName)
     return IsAudioExtension(ExtractFileExt(fileName)) ? fiAudio : fiVideo;
 }
 
+QString TListedFile::Key() const
+{
+    return ListKey({FileName(), SubFolder, Track});
+}
+
 TFileListModel::TFileListModel(QObject* parent) : QAbstractTableModel(parent) {}
 
 void TFileListModel::SetImages(const std::array<QVariant, 3>& images)
@@ -65,11 +78,11 @@ int TFileListModel::Add(const TFolderFile* first, std::size_t count)
 {
     std::vector<TListedFile> fresh;
     for (const TFolderFile* file = first; file != first + count; ++file) {
-        const QString key = FileNameKey(file->File);
+        const QString key = ListKey(*file);
         if (FKeys.contains(key))
             continue;
         FKeys.insert(key);
-        fresh.push_back(NewListedFile(file->File, file->SubFolder));
+        fresh.push_back(NewListedFile(*file));
     }
     if (fresh.empty())
         return 0;
@@ -95,7 +108,7 @@ void TFileListModel::RemoveRange(int first, int last)
 {
     beginRemoveRows(QModelIndex(), first, last);
     for (int row = first; row <= last; ++row)
-        FKeys.remove(FileNameKey(FFiles[std::size_t(row)].FileName()));
+        FKeys.remove(FFiles[std::size_t(row)].Key());
     FFiles.erase(FFiles.begin() + first, FFiles.begin() + last + 1);
     endRemoveRows();
 }
@@ -128,7 +141,7 @@ void TFileListModel::RemoveRowSet(std::vector<int> rows)
     auto removed = rows.cbegin();
     for (int row = 0; row < Count(); ++row) {
         if (removed != rows.cend() && *removed == row) {
-            FKeys.remove(FileNameKey(FFiles[std::size_t(row)].FileName()));
+            FKeys.remove(FFiles[std::size_t(row)].Key());
             ++removed;
         } else {
             kept.push_back(std::move(FFiles[std::size_t(row)]));
@@ -159,7 +172,8 @@ TFileImage TFileListModel::Image(int row) const
 QString TFileListModel::ToolTip(int row) const
 {
     const TListedFile& file = File(row);
-    return file.State == TFileState::Failed ? file.FileName() + u'\n' + file.Reason : file.FileName();
+    const QString name = file.Track ? TrackSourceName(*file.Track) : file.FileName();
+    return file.State == TFileState::Failed ? name + u'\n' + file.Reason : name;
 }
 
 int TFileListModel::rowCount(const QModelIndex& parent) const

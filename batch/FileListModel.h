@@ -20,6 +20,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 // Column numbers of the file list.
@@ -39,16 +40,21 @@ TFileImage ImageForFile(const QString& fileName);
 
 enum class TFileState : std::uint8_t { Waiting, Failed };
 
-// One listed file.
+// One listed file, or one track of a CUE sheet.
 struct TListedFile {
-    QString Name;       // the bare name, as the list shows it
-    QString Location;   // its folder, with its trailing delimiter
+    QString Name;       // the bare name, as the list shows it ("03 Title — album.cue" for a track)
+    QString Location;   // its folder (a track's: its sheet's), with its trailing delimiter
     QString SubFolder;  // below the folder it was added with ("Artist/Album"), or empty
     TFileState State = TFileState::Waiting;
     bool Audio = false;
     QString Reason;  // why it failed, one sentence for the user
+    std::optional<TSheetTrack> Track;
+    QString Image;  // a track's image: the file converted
 
-    QString FileName() const { return Location + Name; }
+    // The file converted.
+    QString FileName() const { return Track ? Image : Location + Name; }
+    // What tells listed items apart (ListKey).
+    QString Key() const;
 };
 
 class TFileListModel final : public QAbstractTableModel, public TBatchList {
@@ -67,7 +73,8 @@ public:
     const QVariant& ImageValue(TFileImage image) const { return FImages.at(std::size_t(image)); }
 
     // Appends the files that are not listed yet, in their order; each name
-    // as it is, with its sub-folder. Returns how many were added.
+    // as it is, with its sub-folder; a track (see batch/CueSources.h) as
+    // "03 Title — album.cue". Returns how many were added.
     int Add(const TFolderFile* first, std::size_t count);
     int Add(const QString& fileName, const QString& subFolder = QString());
     // The name is listed already.
@@ -96,6 +103,7 @@ public:
     QString FileName(int index) const override { return File(index).FileName(); }
     QString Caption(int index) const override { return File(index).Name; }
     QString SubFolder(int index) const override { return File(index).SubFolder; }
+    std::optional<TSheetTrack> Track(int index) const override { return File(index).Track; }
     void Remove(int index) override;
     void MarkFailed(int index, const QString& reason) override;
 

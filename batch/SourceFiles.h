@@ -1,10 +1,13 @@
 #pragma once
 // Which files can be converted, and the files of a folder.
 
+#include "tags/CueSheet.h"
+
 #include <QString>
 #include <QStringList>
 
 #include <atomic>
+#include <optional>
 #include <vector>
 
 // Every extension that the converter takes, as ';'-separated masks.
@@ -13,16 +16,19 @@ inline const QString SupportedFileMasks = QStringLiteral(
     "*.ogg;*.aac;*.opus;*.oga;*.aif;*.aifc;*.wv;*.ape;*.mka;*.ac3;*.eac3;*.dts;*.tta;*.caf;*.au;"
     "*.spx;*.amr;*.m4r;*.ts;*.m2ts;*.mts;*.vob;*.ogv;*.divx;*.f4v;"
     "*.voc;*.ra;*.mod;*.xm;*.it;*.s3m;*.mpeg;*.rmvb;"
-    "*.avi;*.flv;*.mpg;*.mkv;*.rm;*.mov;*.3gp;*.webm");
+    "*.avi;*.flv;*.mpg;*.mkv;*.rm;*.mov;*.3gp;*.webm;*.cue");
 
 // True when the whole name (folder included) matches SupportedFileMasks.
 bool IsSupportedFile(const QString& fileName);
 
 // A file found in a folder tree, with the folder it lies in relative to the
 // tree's top ("" for the top itself, "Artist/Album" further down).
+// With a Track, the source is that track of a CUE sheet and File is its
+// image (see batch/CueSources.h).
 struct TFolderFile {
     QString File;
     QString SubFolder;
+    std::optional<TSheetTrack> Track;
 };
 
 // A folder that could not be read, and why ("The folder cannot be read:

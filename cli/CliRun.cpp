@@ -1,6 +1,7 @@
 #include "cli/CliRun.h"
 
 #include "batch/BatchRun.h"
+#include "batch/CueSources.h"
 #include "batch/ProgressMath.h"
 #include "batch/SourceFiles.h"
 #include "batch/TimeLeft.h"
@@ -44,15 +45,8 @@ TCollectedSources CollectSourceFiles(const QStringList& paths, bool recursive, c
 {
     const QString output = outputFolder.isEmpty() ? QString() : AbsoluteFileName(outputFolder);
     TCollectedSources result;
-    QSet<QString> listed;
-    const auto add = [&](const QString& file, const QString& subFolder) {
-        const QString key = FileNameKey(file);
-        if (!listed.contains(key)) {
-            listed.insert(key);
-            result.Files += file;
-            result.SubFolders += subFolder;
-        }
-    };
+    std::vector<TFolderFile> collected;
+    const auto add = [&](const QString& file, const QString& subFolder) { collected.push_back({file, subFolder, {}}); };
     for (const QString& path : paths) {
         if (stop) {
             result.Stopped = true;
@@ -60,7 +54,7 @@ TCollectedSources CollectSourceFiles(const QStringList& paths, bool recursive, c
         }
         const QString absolute = AbsoluteFileName(path);
         if (IsExistingFolder(absolute)) {
-            const qsizetype before = result.Files.size();
+            const std::size_t before = collected.size();
             const TFolderListing listing =
                 recursive ? ListFolderTree(absolute, stop, output) : ListFolderFiles(absolute, stop, output);
             for (const TFolderFile& found : listing.Files)
@@ -71,7 +65,7 @@ TCollectedSources CollectSourceFiles(const QStringList& paths, bool recursive, c
             for (const QString& leftOut : listing.LeftOut)
                 result.Warnings += TCliRunTexts::tr("%1: passed over, it is the output folder or lies in it")
                                        .arg(Shown(leftOut));
-            if (result.Files.size() == before && listing.Unreadable.empty() && listing.LeftOut.empty() &&
+            if (collected.size() == before && listing.Unreadable.empty() && listing.LeftOut.empty() &&
                 !listing.Stopped)
                 result.Warnings += TCliRunTexts::tr("%1: no supported files in this folder").arg(Shown(path));
         } else if (IsSupportedFile(absolute)) {
@@ -79,6 +73,17 @@ TCollectedSources CollectSourceFiles(const QStringList& paths, bool recursive, c
         } else {
             result.Warnings += TCliRunTexts::tr("%1: passed over, not a supported file type").arg(Shown(path));
         }
+    }
+    // Each CUE sheet stands for its tracks; each source is listed once.
+    QSet<QString> listed;
+    for (TFolderFile& file : ExpandCueSheets(std::move(collected))) {
+        const QString key = ListKey(file);
+        if (listed.contains(key))
+            continue;
+        listed.insert(key);
+        result.Files += file.File;
+        result.SubFolders += file.SubFolder;
+        result.Tracks.push_back(std::move(file.Track));
     }
     return result;
 }
@@ -108,7 +113,7 @@ public:
     {
         FTotal = total;
         FLanes[lane] = item.Number;
-        FRunning[item.Number] = {Shown(ExtractFileName(item.Source)), 0, 0};
+        FRunning[item.Number] = {Shown(item.Caption), 0, 0};
         Redraw(true);
     }
 
@@ -273,23 +278,34 @@ QString FailedLine(const TCliOutput& output, const QString& name, TFailureKind k
 // The collected sources as the list of a batch: converted files leave it.
 class TCliBatchList final : public TBatchList {
 public:
-    explicit TCliBatchList(const TCollectedSources& sources) : FFiles(sources.Files), FSubFolders(sources.SubFolders) {}
+    explicit TCliBatchList(const TCollectedSources& sources)
+        : FFiles(sources.Files), FSubFolders(sources.SubFolders), FTracks(sources.Tracks)
+    {
+        FTracks.resize(std::size_t(FFiles.size()));
+    }
 
     int Count() const override { return int(FFiles.size()); }
     QString FileName(int index) const override { return FFiles.at(index); }
-    QString Caption(int index) const override { return ExtractFileName(FFiles.at(index)); }
+    QString Caption(int index) const override
+    {
+        const std::optional<TSheetTrack>& track = FTracks.at(std::size_t(index));
+        return track ? TrackCaption(*track) : ExtractFileName(FFiles.at(index));
+    }
     QString SubFolder(int index) const override { return FSubFolders.value(index); }
+    std::optional<TSheetTrack> Track(int index) const override { return FTracks.at(std::size_t(index)); }
     void Remove(int index) override
     {
         FFiles.removeAt(index);
         if (index < FSubFolders.size())
             FSubFolders.removeAt(index);
+        FTracks.erase(FTracks.begin() + index);
     }
     void MarkFailed(int, const QString&) override {}
 
 private:
     QStringList FFiles;
     QStringList FSubFolders;
+    std::vector<std::optional<TSheetTrack>> FTracks;
 };
 
 // How often a Ctrl+C is looked for while the batch runs.
@@ -382,7 +398,7 @@ int RunCliBatch(const TConversionEngine& engine, const TCliOptions& options, con
     run.SetNameFieldsProbe(&InspectNameFields);
     TBatchDisplay display(output);
     QObject::connect(&run, &TBatchRun::FileSkipped, &run, [&](const TWorkItem& item, const QString& existing) {
-        display.Line(SkippedLine(output, item.Source, existing));
+        display.Line(SkippedLine(output, item.SourceName(), existing));
     });
     QObject::connect(&run, &TBatchRun::FileStarted, &run,
                      [&](int lane, const TWorkItem& item) { display.Started(lane, item, run.Total()); });
@@ -392,7 +408,7 @@ int RunCliBatch(const TConversionEngine& engine, const TCliOptions& options, con
                      [&](int percent, double secondsLeft) { display.Overall(percent, secondsLeft); });
     QObject::connect(&run, &TBatchRun::FileFinished, &run,
                      [&](int lane, const TWorkItem& item, bool converted, const TConversionReport& report) {
-                         display.Finished(lane, FinishedLine(output, item.Source, converted, report));
+                         display.Finished(lane, FinishedLine(output, item.SourceName(), converted, report));
                      });
     QEventLoop loop;
     QObject::connect(&run, &TBatchRun::Finished, &loop, &QEventLoop::quit);

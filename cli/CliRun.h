@@ -16,6 +16,8 @@ class TConversionEngine;
 struct TCollectedSources {
     QStringList Files;       // absolute names, in order, each once
     QStringList SubFolders;  // for each file: its folder below the folder named ("" at the top)
+    // For each file: the track of a CUE sheet it is (the file its image), or none.
+    std::vector<std::optional<TSheetTrack>> Tracks;
     QStringList Warnings;    // what was passed over, and why (names shown terminal-safe)
     std::vector<TUnreadableFolder> Unreadable;  // folders that could not be read: they fail
     bool Stopped = false;    // `stop` ended the collecting

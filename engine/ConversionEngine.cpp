@@ -40,7 +40,7 @@ TConverterTraits TConversionEngine::Traits() const
     return {FSplitLongFiles, FMinPieceSeconds};
 }
 
-std::unique_ptr<TConversionJob> TConversionEngine::Prepare(const QString& source, const TOutputName& destination,
+std::unique_ptr<TConversionJob> TConversionEngine::Prepare(const TConversionSource& source, const TOutputName& destination,
                                                            int units) const
 {
     return std::make_unique<TEngineJob>(TEngineJobSettings{EncodingSettings(), FAppPath, FMinPieceSeconds}, source,

@@ -45,7 +45,7 @@ public:
     // TConverter: a long source may be split when SplitLongFiles(), into
     // pieces of MinPieceSeconds() at least.
     TConverterTraits Traits() const override;
-    std::unique_ptr<TConversionJob> Prepare(const QString& source, const TOutputName& destination,
+    std::unique_ptr<TConversionJob> Prepare(const TConversionSource& source, const TOutputName& destination,
                                             int units) const override;
 
     // The shortest piece a source is split into, in seconds of play time.

@@ -9,11 +9,25 @@
 
 #include "common/FileNames.h"
 #include "engine/ConversionTypes.h"
+#include "tags/CueSheet.h"
 
 #include <QString>
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <utility>
+
+// What a job converts: a whole file, or one track of a CUE sheet, the range
+// of its image (File) from the track's start to the next track's, tagged
+// from the sheet over the image's own tags.
+struct TConversionSource {
+    TConversionSource(QString file) : File(std::move(file)) {}  // a whole file, as it is named
+    TConversionSource(QString file, std::optional<TSheetTrack> track) : File(std::move(file)), Track(std::move(track)) {}
+
+    QString File;
+    std::optional<TSheetTrack> Track;
+};
 
 // What a converter declares to the batch.
 struct TConverterTraits {
@@ -55,6 +69,6 @@ public:
     // The job converting `source` into `destination` in `units` units
     // (1: whole; more only when Traits().CanSplit). Makes no file and opens
     // nothing yet: the units do that.
-    virtual std::unique_ptr<TConversionJob> Prepare(const QString& source, const TOutputName& destination,
+    virtual std::unique_ptr<TConversionJob> Prepare(const TConversionSource& source, const TOutputName& destination,
                                                     int units) const = 0;
 };

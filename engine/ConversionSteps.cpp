@@ -1,13 +1,17 @@
 #include "engine/ConversionSteps.h"
 
+#include "tags/CueSheet.h"
+
 #include "common/ChildProcess.h"
 #include "common/FileSystem.h"
+#include "common/PathNames.h"
 #include "engine/FFmpeg.h"
 #include "engine/FailureReasons.h"
 #include "engine/PartFile.h"
 #include "engine/ToolLocator.h"
 #include "engine/WaveHeader.h"
 #include "engine/WrittenMp3Check.h"
+#include "tags/CueSheet.h"
 
 #include <QFile>
 
@@ -86,6 +90,22 @@ std::optional<TFailure> SourceProblem(const QString& source)
     if (!OpenForReading(file, source, &error))
         return FailureReason::SourceUnreadable(error);
     return std::nullopt;
+}
+
+std::optional<TFailure> SheetOrSourceProblem(const QString& source)
+{
+    if (const auto problem = SourceProblem(source))
+        return problem;
+    if (ExtractFileExt(source).compare(QLatin1String(".cue"), Qt::CaseInsensitive) != 0)
+        return std::nullopt;
+    QString why;
+    const std::optional<TCueSheet> sheet = ReadCueSheetFile(source, &why);
+    if (!sheet)
+        return FailureReason::CueSheetUnreadable(why);
+    for (const TCueTrack& track : sheet->Tracks)
+        if (FindCueImage(source, track.File).isEmpty())
+            return FailureReason::CueImageMissing(track.File);
+    return FailureReason::NotAudio();
 }
 
 TFailure OpenFailureReason(const QString& source, const TSourceOpenError& error)

@@ -25,6 +25,11 @@ class TPartFile;
 // block a reader for ever), or cannot be read.
 std::optional<TFailure> SourceProblem(const QString& source);
 
+// The same, and for a CUE sheet given as a source of its own (one that gave
+// no tracks): why it gives none, a sheet that cannot be read or an image it
+// names that is missing.
+std::optional<TFailure> SheetOrSourceProblem(const QString& source);
+
 // Why a source that exists did not open for decoding.
 TFailure OpenFailureReason(const QString& source, const TSourceOpenError& error);
 

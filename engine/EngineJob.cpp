@@ -80,20 +80,40 @@ TMp3ReadAt ReadAtOf(int fd)
     };
 }
 
+// The description of a CUE track's image as the track's: the sheet's tags
+// over the image's own, the album artist, disc and date among the extras.
+void TakeTrackTags(TSourceDescription& description, const TSheetTrack& track)
+{
+    description.Tags = CueTrackTags(*track.Sheet, track.Index, description.HasTags ? description.Tags : TTags());
+    description.HasTags = true;
+    const TTags& tags = description.Tags;
+    TTagExtras& extras = description.Extras;
+    if (!tags.AlbumArtist.isEmpty())
+        extras.AlbumArtist = tags.AlbumArtist;
+    if (tags.DiscNumber > 0) {
+        extras.DiscNumber = tags.DiscNumber;
+        extras.DiscCount = tags.DiscCount;
+    }
+    extras.Month = tags.Month;
+    extras.Day = tags.Day;
+}
+
 }  // namespace
 
 struct TEngineJob::TState {
-    TState(TEngineJobSettings settings, QString source, TOutputName destination, int units)
+    TState(TEngineJobSettings settings, TConversionSource source, TOutputName destination, int units)
         : Settings(std::move(settings)),
-          Source(std::move(source)),
+          Source(std::move(source.File)),
+          Track(std::move(source.Track)),
           Destination(std::move(destination)),
-          Video(IsVideoFile(Source)),
+          Video(IsVideoFile(Source) && !Track),
           Units(Video ? 1 : std::max(units, 1))
     {
     }
 
     const TEngineJobSettings Settings;
     const QString Source;
+    const std::optional<TSheetTrack> Track;  // a track of a sheet: the range of Source it gives
     const TOutputName Destination;
     const bool Video;
     const int Units;
@@ -107,7 +127,12 @@ struct TEngineJob::TState {
     TSourceDescription Description;
     TSourceOptions SourceOptions;  // what every unit opens the source with
     std::uint32_t Rate = 0;
-    std::int64_t Length = 0;  // sample frames, as the source states them
+    // The range converted: from Offset on, Length sample frames (as the
+    // source or the sheet states them), to the source's end with ToEnd. The
+    // pieces count their frames from Offset.
+    std::int64_t Offset = 0;
+    std::int64_t Length = 0;
+    bool ToEnd = true;
     std::optional<TPartFile> Output;
     std::vector<std::unique_ptr<TPiece>> Pieces;
     std::optional<TMp3JoinStream> Join;
@@ -176,6 +201,9 @@ struct TEngineJob::TState {
         return true;
     }
 
+    // The source with its next frame at `first` of the range: the one Open
+    // placed at the range's start, else one opened and placed anew. Null
+    // when it cannot be; why is recorded.
     std::unique_ptr<TAudioSource> OpenSource(std::int64_t first)
     {
         if (first == 0) {
@@ -185,12 +213,36 @@ struct TEngineJob::TState {
         }
         TSourceOpenError error;
         std::unique_ptr<TAudioSource> source = TAudioSource::Open(Source, SourceOptions, error);
-        if (!source)
+        if (!source) {
             Fail(first == 0 ? OpenFailureReason(Source, error) : FailureReason::SourceUnreadable(error.Text));
-        return source;
+            return nullptr;
+        }
+        return PlaceSource(*source, Offset + first) ? std::move(source) : nullptr;
+    }
+
+    // Places the source's next frame at `frame`, or else decodes up to it
+    // from the start. A source that ends before it is shorter than it said:
+    // split pieces give up their join, a range has no sound to encode.
+    bool PlaceSource(TAudioSource& source, std::int64_t frame)
+    {
+        if (frame <= 0 || source.Seek(std::uint64_t(frame)) ||
+            SkipFrames(source, frame, [this] { return !StopPieces; }) >= frame)
+            return true;
+        if (const TSourceFault fault = source.Fault(); fault.Kind != TFaultKind::None)
+            Fail(FaultReason(fault, Rate));
+        else if (Cancelled)
+            Fail(FailureReason::Cancelled());
+        else if (StopPieces)
+            ;  // a sibling's failure or a join given up says it
+        else if (Pieces.size() > 1)
+            GiveUpJoin();
+        else
+            Fail(FailureReason::NoSound());
+        return false;
     }
 
     void Open();
+    bool PlaceTrack(TAudioSource& source);
     void RunVideo(const TProgressProc& progress);
     std::optional<TFailure> EncodeWhole(const TProgressProc& progress);
     void EncodePiece(std::size_t k, const TProgressProc& progress);
@@ -204,7 +256,7 @@ struct TEngineJob::TState {
 
 void TEngineJob::TState::Open()
 {
-    if (const auto problem = SourceProblem(Source))
+    if (const auto problem = Track ? SourceProblem(Source) : SheetOrSourceProblem(Source))
         return Fail(*problem);
     Lame = FindTool(Settings.AppPath, QStringLiteral("lame"));
     if (Lame.isEmpty())
@@ -223,6 +275,8 @@ void TEngineJob::TState::Open()
             return Fail(OpenFailureReason(Source, error));
     }
     Description = DescribeSource(*source, Source);
+    if (Track)
+        TakeTrackTags(Description, *Track);
     Output.emplace();
     if (const auto problem = Output->Create(Destination.Name()))
         return Fail(*problem);
@@ -236,6 +290,8 @@ void TEngineJob::TState::Open()
     Untagged = BuildLameCommandLine(ChildOutputPath(), mode, value, forTools.BestAlgorithms, nullptr);
     Rate = Description.Rate;
     Length = std::int64_t(Description.LengthFrames);
+    if (Track && !PlaceTrack(*source))
+        return;
 
     const int count = SplitPieceCount(Length, Rate, Units, Settings.MinPieceSeconds);
     const std::vector<std::int64_t> cuts = SplitCuts(Length, count);
@@ -244,7 +300,7 @@ void TEngineJob::TState::Open()
         piece->Cut = cuts[std::size_t(k)];
         piece->Next = k + 1 < count ? cuts[std::size_t(k + 1)] : Length;
         piece->First = k == 0 ? 0 : std::max<std::int64_t>(0, piece->Cut - KSplitWarmUpFrames * KSplitFrameSamples);
-        piece->End = k + 1 < count ? piece->Next + KSplitTailFrames * KSplitFrameSamples : -1;
+        piece->End = k + 1 < count ? piece->Next + KSplitTailFrames * KSplitFrameSamples : ToEnd ? -1 : Length;
         Pieces.push_back(std::move(piece));
     }
     if (count > 1) {
@@ -260,6 +316,19 @@ void TEngineJob::TState::Open()
     }
     const std::lock_guard<std::mutex> lock(Lock);
     FirstSource = std::move(source);
+}
+
+// The track's range of the image, and the image placed at its start: false
+// when it cannot be (why is recorded).
+bool TEngineJob::TState::PlaceTrack(TAudioSource& source)
+{
+    const TCueTrack& track = Track->Track();
+    Offset = CueFrameToSample(track.StartFrame, Rate);
+    ToEnd = track.EndFrame < 0;
+    // To the image's end: as long as the image says, less the start (unknown when it says nothing).
+    const std::int64_t end = ToEnd ? Length : CueFrameToSample(track.EndFrame, Rate);
+    Length = std::max<std::int64_t>(0, end - Offset);
+    return PlaceSource(source, Offset);
 }
 
 void TEngineJob::TState::RunVideo(const TProgressProc& progress)
@@ -281,7 +350,7 @@ std::optional<TFailure> TEngineJob::TState::EncodeWhole(const TProgressProc& pro
     }
     const std::int64_t size = Milliseconds(Length);
     const TRangeOutcome outcome = EncodeRange(
-        *source, -1, {EncoderArguments(Lame, Tagged), Tagged.Environment, Output->Fd()},
+        *source, ToEnd ? -1 : Length, {EncoderArguments(Lame, Tagged), Tagged.Environment, Output->Fd()},
         [&](std::int64_t frames) { return Tell(progress, Milliseconds(frames), size); });
     switch (outcome.End) {
     case TRangeEnd::Encoded:
@@ -289,6 +358,9 @@ std::optional<TFailure> TEngineJob::TState::EncodeWhole(const TProgressProc& pro
     case TRangeEnd::SourceFailed:
         return FaultReason(outcome.Fault, Rate);
     case TRangeEnd::SourceEnded:
+        // A track that the image ends inside of: cut short where it ends.
+        if (outcome.Frames > 0 && !ToEnd)
+            return FailureReason::CutShort(double(Offset + outcome.Frames) / Rate, double(Offset + Length) / Rate);
         return FailureReason::NoSound();
     case TRangeEnd::Stopped:
         return FailureReason::Cancelled();
@@ -305,18 +377,6 @@ bool TEngineJob::TState::EncodePieceFrom(TPiece& piece, const TRangeProgress& re
     const std::unique_ptr<TAudioSource> source = OpenSource(piece.First);
     if (!source)
         return false;
-    // Placed where the piece starts, or else decoded there from the start.
-    if (piece.First > 0 && !source->Seek(std::uint64_t(piece.First)) &&
-        SkipFrames(*source, piece.First, [this] { return !StopPieces; }) < piece.First) {
-        // A source that ends before the piece starts: shorter than it said.
-        if (const TSourceFault fault = source->Fault(); fault.Kind != TFaultKind::None)
-            Fail(FaultReason(fault, Rate));
-        else if (Cancelled)
-            Fail(FailureReason::Cancelled());
-        else if (!StopPieces)
-            GiveUpJoin();
-        return false;
-    }
     piece.File.emplace();
     if (const auto problem = piece.File->Create(Destination.Name())) {
         Fail(*problem);
@@ -494,7 +554,7 @@ void TEngineJob::TState::Finish(const TProgressProc& progress)
     Outcome = std::move(report);
 }
 
-TEngineJob::TEngineJob(TEngineJobSettings settings, QString source, TOutputName destination, int units)
+TEngineJob::TEngineJob(TEngineJobSettings settings, TConversionSource source, TOutputName destination, int units)
     : F(std::make_unique<TState>(std::move(settings), std::move(source), std::move(destination), units))
 {
 }

@@ -8,6 +8,8 @@
 // their order as they end (frames/Mp3JoinStream), each piece's file dropped
 // once joined. The unit that ends last completes the tag, checks the file
 // and names it; when the pieces do not join, it encodes the source whole.
+// A track of a CUE sheet is the range of its image that the sheet gives,
+// cut the same way, tagged from the sheet.
 
 #include "common/FileNames.h"
 #include "engine/ConversionTypes.h"
@@ -27,7 +29,7 @@ struct TEngineJobSettings {
 class TEngineJob final : public TConversionJob {
 public:
     // `units` below 1 counts as 1; a video always has one.
-    TEngineJob(TEngineJobSettings settings, QString source, TOutputName destination, int units);
+    TEngineJob(TEngineJobSettings settings, TConversionSource source, TOutputName destination, int units);
     ~TEngineJob() override;
     TEngineJob(const TEngineJob&) = delete;
     TEngineJob& operator=(const TEngineJob&) = delete;

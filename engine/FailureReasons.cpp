@@ -54,6 +54,17 @@ TFailure SourceUnreadableAt(double seconds, const QString& systemText)
             Sentence(TReasonTexts::tr("The file cannot be read at %2: %1."), systemText, PlayTime(seconds))};
 }
 
+TFailure CueImageMissing(const QString& named)
+{
+    return {TFailureKind::SourceMissing,
+            TReasonTexts::tr("The image “%1” that the CUE sheet names is missing.").arg(named)};
+}
+
+TFailure CueSheetUnreadable(const QString& why)
+{
+    return {TFailureKind::NotAudio, why};
+}
+
 TFailure NotAudio()
 {
     return {TFailureKind::NotAudio,

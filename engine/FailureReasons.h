@@ -17,6 +17,10 @@ TFailure SourceUnreadable(const QString& systemText);
 // A read error part-way, at `seconds` into the source.
 TFailure SourceUnreadableAt(double seconds, const QString& systemText);
 TFailure NotAudio();
+// A CUE sheet whose image `named` (as the sheet writes it) is not there.
+TFailure CueImageMissing(const QString& named);
+// A CUE sheet that cannot be read, and `why` in words for the user.
+TFailure CueSheetUnreadable(const QString& why);
 // A folder, a pipe, a socket or a device: nothing that is read as a file.
 TFailure NotARegularFile();
 // The file is of a kind that decodes, but something it needs is missing.

@@ -1,8 +1,12 @@
 #include "tags/CueSheet.h"
 
+#include "common/FileSystem.h"
+#include "common/PathNames.h"
 #include "tags/SourceTags.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -180,3 +184,224 @@ std::int64_t CueFrameToSample(std::int64_t cueFrame, std::int64_t rate)
     // Exact for the rates of CDs and their multiples (588 samples a frame at 44.1 kHz).
     return (cueFrame * rate + KCueFramesPerSecond / 2) / KCueFramesPerSecond;
 }
+
+std::optional<TCueSheet> ReadCueSheetFile(const QString& file, QString* error)
+{
+    // A sheet is a few kilobytes; anything far larger is no sheet.
+    constexpr qint64 KLargestSheet = 4 * 1024 * 1024;
+    QFile sheet(file);
+    if (!sheet.open(QIODevice::ReadOnly)) {
+        SetError(error, TCueTexts::tr("The CUE sheet cannot be opened: %1.").arg(sheet.errorString()));
+        return std::nullopt;
+    }
+    if (sheet.size() > KLargestSheet) {
+        SetError(error, TCueTexts::tr("The CUE sheet cannot be read."));
+        return std::nullopt;
+    }
+    return ParseCueSheet(sheet.readAll(), error);
+}
+
+namespace {
+
+// The metadata blocks of a FLAC file, read one by one from its head.
+constexpr int KFlacStreamInfo = 0;
+constexpr int KFlacVorbisComment = 4;
+constexpr int KFlacCueSheet = 5;
+
+std::uint64_t BigEndian(const QByteArray& bytes, qsizetype at, int size)
+{
+    std::uint64_t value = 0;
+    for (int i = 0; i < size; ++i)
+        value = value << 8 | std::uint8_t(bytes.at(at + i));
+    return value;
+}
+
+std::uint32_t LittleEndian32(const QByteArray& bytes, qsizetype at)
+{
+    std::uint32_t value = 0;
+    for (int i = 3; i >= 0; --i)
+        value = value << 8 | std::uint8_t(bytes.at(at + i));
+    return value;
+}
+
+struct TFlacHead {
+    std::uint32_t Rate = 0;
+    QByteArray CueSheetBlock;
+    QString CueSheetComment;
+};
+
+// Skips an ID3v2 tag that some programs put before "fLaC".
+bool SeekFlacMarker(QFile& file)
+{
+    QByteArray head = file.read(10);
+    qint64 start = 0;
+    if (head.size() == 10 && head.startsWith("ID3"))
+        start = 10 + qint64((std::uint8_t(head[6]) & 0x7F) << 21 | (std::uint8_t(head[7]) & 0x7F) << 14 |
+                            (std::uint8_t(head[8]) & 0x7F) << 7 | (std::uint8_t(head[9]) & 0x7F));
+    return file.seek(start) && file.read(4) == "fLaC";
+}
+
+QString CueSheetComment(const QByteArray& block)
+{
+    if (block.size() < 8)
+        return {};
+    qsizetype at = 4 + qsizetype(LittleEndian32(block, 0));  // past the vendor string
+    if (at + 4 > block.size())
+        return {};
+    const std::uint32_t count = LittleEndian32(block, at);
+    at += 4;
+    for (std::uint32_t i = 0; i < count && at + 4 <= block.size(); ++i) {
+        const qsizetype size = qsizetype(LittleEndian32(block, at));
+        at += 4;
+        if (size < 0 || size > block.size() - at)
+            return {};
+        const QByteArray entry = block.mid(at, size);
+        at += size;
+        if (entry.size() > 9 && entry.left(9).compare("CUESHEET=", Qt::CaseInsensitive) == 0)
+            return QString::fromUtf8(entry.mid(9));
+    }
+    return {};
+}
+
+std::optional<TFlacHead> ReadFlacHead(const QString& name)
+{
+    // Pictures may be large; the blocks of interest are small.
+    constexpr std::uint32_t KLargestBlockRead = 4 * 1024 * 1024;
+    QFile file(name);
+    if (!file.open(QIODevice::ReadOnly) || !SeekFlacMarker(file))
+        return std::nullopt;
+    TFlacHead head;
+    for (bool last = false; !last;) {
+        const QByteArray header = file.read(4);
+        if (header.size() != 4)
+            return std::nullopt;
+        last = (std::uint8_t(header[0]) & 0x80) != 0;
+        const int type = std::uint8_t(header[0]) & 0x7F;
+        const auto size = std::uint32_t(BigEndian(header, 1, 3));
+        const bool wanted = type == KFlacStreamInfo || type == KFlacVorbisComment || type == KFlacCueSheet;
+        if (!wanted || size > KLargestBlockRead) {
+            if (!file.seek(file.pos() + size))
+                return std::nullopt;
+            continue;
+        }
+        const QByteArray block = file.read(size);
+        if (block.size() != qsizetype(size))
+            return std::nullopt;
+        if (type == KFlacStreamInfo && size >= 18)
+            head.Rate = std::uint32_t(BigEndian(block, 10, 3) >> 4);
+        else if (type == KFlacVorbisComment)
+            head.CueSheetComment = CueSheetComment(block);
+        else if (type == KFlacCueSheet)
+            head.CueSheetBlock = block;
+    }
+    return head;
+}
+
+// The tracks of a CUESHEET block: each from its INDEX 01 (its first index
+// when it has none), the lead-out left out.
+std::vector<TCueTrack> CueSheetBlockTracks(const QByteArray& block, std::uint32_t rate)
+{
+    constexpr qsizetype KHead = 128 + 8 + 259;  // catalogue, lead-in, flags and reserved
+    constexpr qsizetype KTrackHead = 36;
+    constexpr qsizetype KIndex = 12;
+    std::vector<TCueTrack> tracks;
+    if (rate == 0 || block.size() < KHead + 1)
+        return tracks;
+    const int count = std::uint8_t(block[KHead]);
+    qsizetype at = KHead + 1;
+    for (int i = 0; i < count; ++i) {
+        if (at + KTrackHead > block.size())
+            return {};
+        const std::uint64_t offset = BigEndian(block, at, 8);
+        const int number = std::uint8_t(block[at + 8]);
+        const bool audio = (std::uint8_t(block[at + 21]) & 0x80) == 0;
+        const int indexes = std::uint8_t(block[at + 35]);
+        at += KTrackHead;
+        if (at + indexes * KIndex > block.size())
+            return {};
+        std::optional<std::uint64_t> start;
+        for (int k = 0; k < indexes; ++k) {
+            const qsizetype index = at + k * KIndex;
+            if (!start || std::uint8_t(block[index + 8]) == 1)
+                start = offset + BigEndian(block, index, 8);
+        }
+        at += indexes * KIndex;
+        if (number == 170 || number == 255 || !audio || !start)
+            continue;  // the lead-out, or data
+        TCueTrack track;
+        track.Number = number;
+        track.StartFrame = std::int64_t(*start * KCueFramesPerSecond / rate);
+        tracks.push_back(track);
+    }
+    return tracks;
+}
+
+}  // namespace
+
+std::optional<TCueSheet> ReadFlacCueSheet(const QString& file)
+{
+    const std::optional<TFlacHead> head = ReadFlacHead(file);
+    if (!head)
+        return std::nullopt;
+    std::optional<TCueSheet> sheet;
+    if (!head->CueSheetComment.isEmpty())
+        sheet = ParseCueSheet(head->CueSheetComment.toUtf8());
+    if (!sheet || sheet->Tracks.size() < 2) {
+        sheet = TCueSheet();
+        sheet->Tracks = CueSheetBlockTracks(head->CueSheetBlock, head->Rate);
+    }
+    if (sheet->Tracks.size() < 2)
+        return std::nullopt;
+    for (TCueTrack& track : sheet->Tracks) {
+        track.File = file;
+        track.EndFrame = -1;
+    }
+    SetTrackEnds(sheet->Tracks);
+    return sheet;
+}
+
+namespace {
+
+QString BaseName(const QString& name)
+{
+    return name.left(name.size() - ExtractFileExt(name).size());
+}
+
+// The types an album image is kept in.
+bool IsAudioImageName(const QString& name)
+{
+    static const QStringList KImageExtensions{
+        QStringLiteral(".flac"), QStringLiteral(".wav"), QStringLiteral(".ape"), QStringLiteral(".wv"),
+        QStringLiteral(".tta"),  QStringLiteral(".aiff"), QStringLiteral(".aif"), QStringLiteral(".ogg"),
+        QStringLiteral(".opus"), QStringLiteral(".m4a"), QStringLiteral(".mp3"), QStringLiteral(".wma"),
+        QStringLiteral(".mka"), QStringLiteral(".caf"), QStringLiteral(".oga")};
+    return KImageExtensions.contains(ExtractFileExt(name), Qt::CaseInsensitive);
+}
+
+}  // namespace
+
+QString FindCueImage(const QString& sheetFile, const QString& named)
+{
+    QString name = named;
+    name.replace(u'\\', u'/');
+    name = name.section(u'/', -1);
+    if (name.isEmpty())
+        return {};
+    const QString folder = ExtractFilePath(sheetFile);
+    if (IsExistingRegularFile(folder + name))
+        return folder + name;
+    // Letter case, or another extension: the folder's files of that name.
+    const QString base = BaseName(name);
+    QString sameBase;
+    const QStringList entries = QDir(folder.isEmpty() ? QStringLiteral(".") : folder)
+                                    .entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    for (const QString& entry : entries) {
+        if (entry.compare(name, Qt::CaseInsensitive) == 0)
+            return folder + entry;
+        if (sameBase.isEmpty() && IsAudioImageName(entry) &&
+            BaseName(entry).compare(base, Qt::CaseInsensitive) == 0)
+            sameBase = folder + entry;
+    }
+    return sameBase;
+}
+

@@ -9,7 +9,9 @@
 #include <QByteArray>
 #include <QString>
 
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -56,3 +58,29 @@ TTags CueTrackTags(const TCueSheet& sheet, std::size_t index, const TTags& image
 
 // A sample frame at `rate` Hz of a place in CD frames.
 std::int64_t CueFrameToSample(std::int64_t cueFrame, std::int64_t rate);
+
+// One track of a sheet taken as a source of its own; the tracks of a sheet
+// share it.
+struct TSheetTrack {
+    std::shared_ptr<const TCueSheet> Sheet;
+    std::size_t Index = 0;  // into Sheet->Tracks
+    QString SheetFile;      // the .cue file, or the FLAC file whose sheet it is
+
+    const TCueTrack& Track() const { return Sheet->Tracks.at(Index); }
+};
+
+// The sheet of a .cue file; nothing when it cannot be read or is no sheet,
+// `error` then says why.
+std::optional<TCueSheet> ReadCueSheetFile(const QString& file, QString* error = nullptr);
+
+// The sheet that a FLAC file holds: its CUESHEET block, else a CUESHEET
+// comment, each track's File being the FLAC file itself. Nothing when it
+// holds none, or one of a single track (a track ripped on its own).
+std::optional<TCueSheet> ReadFlacCueSheet(const QString& file);
+
+// The image that a sheet names, as a full name: the name as written (a
+// Windows folder in it left out) beside the sheet, else a file of the same
+// name with the extension of another audio type (sheets often name the .wav
+// that was compressed into a .flac since), letter case ignored. Empty when
+// none is there.
+QString FindCueImage(const QString& sheetFile, const QString& named);

@@ -545,6 +545,10 @@ oder alle Dateien sind fehlgeschlagen (oder es gab nichts umzuwandeln),
         <source>The folder cannot be read: %1.</source>
         <translation>Der Ordner kann nicht gelesen werden: %1.</translation>
     </message>
+    <message>
+        <source>The image “%1” that the CUE sheet names is missing.</source>
+        <translation>Das Abbild „%1“, das die CUE-Datei nennt, fehlt.</translation>
+    </message>
 </context>
 <context>
     <name>PictureType</name>
@@ -807,6 +811,10 @@ Ohne Fenster, im Terminal, wandelt corvantis-cli um.
     <message>
         <source>The CUE sheet names no audio track.</source>
         <translation>Die CUE-Datei nennt keinen Audiotitel.</translation>
+    </message>
+    <message>
+        <source>The CUE sheet cannot be opened: %1.</source>
+        <translation>Die CUE-Datei kann nicht geöffnet werden: %1.</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,8 @@
 #include "ui/FolderAdder.h"
 
+#include "batch/CueSources.h"
 #include "batch/PoolTask.h"
+#include "common/PathNames.h"
 
 #include <QElapsedTimer>
 #include <QThreadPool>
@@ -15,7 +17,8 @@ namespace {
 constexpr qint64 kStepMilliseconds = 20;
 constexpr std::size_t kFilesBetweenLooks = 256;
 
-// The supported files of one folder (or tree), without those of the output folder.
+// The supported files of one folder (or tree), without those of the output
+// folder, CUE sheets standing for their tracks.
 std::vector<TFolderFile> ReadFolder(const QString& folder, bool includeSubFolders, const QString& outputFolder)
 {
     std::vector<TFolderFile> files = (includeSubFolders ? ListFolderTree(folder, KNeverStop, outputFolder)
@@ -24,7 +27,15 @@ std::vector<TFolderFile> ReadFolder(const QString& folder, bool includeSubFolder
     files.erase(std::remove_if(files.begin(), files.end(),
                                [](const TFolderFile& found) { return !IsSupportedFile(found.File); }),
                 files.end());
-    return files;
+    return ExpandCueSheets(std::move(files));
+}
+
+// Whether a file given may stand for tracks: a sheet, or a FLAC file that may hold one.
+bool MayHoldTracks(const TFolderFile& file)
+{
+    const QString extension = ExtractFileExt(file.File);
+    return extension.compare(QLatin1String(".cue"), Qt::CaseInsensitive) == 0 ||
+           extension.compare(QLatin1String(".flac"), Qt::CaseInsensitive) == 0;
 }
 
 }  // namespace
@@ -76,7 +87,8 @@ void TFolderAdder::ReadNextFolder()
     }
     TRequest request = std::move(FWaiting.front());
     FWaiting.pop_front();
-    if (request.Folder.isEmpty()) {
+    const bool given = request.Folder.isEmpty();
+    if (given && std::none_of(request.Files.begin(), request.Files.end(), MayHoldTracks)) {
         // Files given as they are: nothing to read.
         FFound = std::move(request.Files);
         FHandedOver = 0;
@@ -84,7 +96,9 @@ void TFolderAdder::ReadNextFolder()
         return;
     }
     FReading = true;
-    FRead.setFuture(RunOnPool(*QThreadPool::globalInstance(), [request] {
+    FRead.setFuture(RunOnPool(*QThreadPool::globalInstance(), [request = std::move(request), given]() mutable {
+        if (given)
+            return ExpandCueSheets(std::move(request.Files));
         return ReadFolder(request.Folder, request.IncludeSubFolders, request.OutputFolder);
     }));
 }

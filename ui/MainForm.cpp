@@ -1,5 +1,6 @@
 #include "ui/MainForm.h"
 
+#include "batch/CueSources.h"
 #include "batch/FileListModel.h"
 #include "batch/SourceFiles.h"
 #include "common/FileSystem.h"
@@ -440,8 +441,8 @@ void TMainForm::AddFile(const QString& fileName)
 {
     if (!IsSupportedFile(fileName))
         return;
-    const TFolderFile file{fileName, QString()};
-    AddListFiles(&file, 1);
+    const std::vector<TFolderFile> files = ExpandCueSheets({{fileName, QString(), {}}});
+    AddListFiles(files.data(), files.size());
 }
 
 void TMainForm::AddFolderFiles(const QString& folder)
@@ -450,6 +451,7 @@ void TMainForm::AddFolderFiles(const QString& folder)
     for (const TFolderFile& file : ListFolderFiles(folder, KNeverStop, LeftOutFolder()).Files)
         if (IsSupportedFile(file.File))
             files.push_back(file);
+    files = ExpandCueSheets(std::move(files));
     AddListFiles(files.data(), files.size());
 }
 

@@ -19,10 +19,10 @@ class TGatedConverter : public TConverter, public std::enable_shared_from_this<T
 public:
     TConverterTraits Traits() const override { return {true, 1}; }
 
-    std::unique_ptr<TConversionJob> Prepare(const QString& source, const TOutputName& destination,
+    std::unique_ptr<TConversionJob> Prepare(const TConversionSource& source, const TOutputName& destination,
                                             int units) const override
     {
-        return std::make_unique<TJob>(const_cast<TGatedConverter&>(*this), source, destination, units);
+        return std::make_unique<TJob>(const_cast<TGatedConverter&>(*this), source.File, destination, units);
     }
 
     // Lets the unit named so end.

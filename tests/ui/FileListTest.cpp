@@ -605,7 +605,7 @@ void FileListTest::clickOnTheEmptyListOpensAddFiles()
     QCOMPARE(mode, QFileDialog::ExistingFiles);
     QCOMPARE(filters.size(), 1);
     QVERIFY(filters.first().startsWith("All Supported Formats (*.wav *.mp4 *.m4a "));
-    QVERIFY(filters.first().endsWith(" *.3gp *.webm)"));
+    QVERIFY(filters.first().endsWith(" *.3gp *.webm *.cue)"));
 }
 
 void FileListTest::clickOnAFilledListOpensNothing()
