@@ -303,7 +303,7 @@ incorrecto, 130 cancelado.
     </message>
     <message>
         <source>Cancelled: %1 of %2 converted.</source>
-        <translation>Cancelado: %1 de %2 convertidos.</translation>
+        <translation>Cancelado. Convertidos: %1 de %2.</translation>
     </message>
     <message>
         <source>All %1 converted.</source>
@@ -311,7 +311,7 @@ incorrecto, 130 cancelado.
     </message>
     <message>
         <source>%1 of %2 converted, %3 failed.</source>
-        <translation>%1 de %2 convertidos, %3 fallidos.</translation>
+        <translation>Convertidos: %1 de %2, con error: %3.</translation>
     </message>
     <message>
         <source>nothing to convert</source>
@@ -327,15 +327,15 @@ incorrecto, 130 cancelado.
     </message>
     <message>
         <source>Cancelled: %L1 converted, %L2 skipped.</source>
-        <translation>Cancelado: %L1 convertidos, %L2 omitidos.</translation>
+        <translation>Cancelado. Convertidos: %L1, omitidos: %L2.</translation>
     </message>
     <message>
         <source>%L1 converted, %L2 skipped.</source>
-        <translation>%L1 convertidos, %L2 omitidos.</translation>
+        <translation>Convertidos: %L1, omitidos: %L2.</translation>
     </message>
     <message>
         <source>%L1 converted, %L2 skipped, %L3 failed.</source>
-        <translation>%L1 convertidos, %L2 omitidos, %L3 fallidos.</translation>
+        <translation>Convertidos: %L1, omitidos: %L2, con error: %L3.</translation>
     </message>
 </context>
 <context>
@@ -759,19 +759,19 @@ Para convertir desde una terminal, sin ventana, use corvantis-cli.
     </message>
     <message>
         <source>Converted: %1. Failed: %2.</source>
-        <translation>Convertidos: %1. Fallidos: %2.</translation>
+        <translation>Convertidos: %1. Con error: %2.</translation>
     </message>
     <message>
         <source>Converted: %L1. Skipped: %L2. Failed: %L3.</source>
-        <translation>Convertidos: %L1. Omitidos: %L2. Fallidos: %L3.</translation>
+        <translation>Convertidos: %L1. Omitidos: %L2. Con error: %L3.</translation>
     </message>
     <message>
         <source>%L1 converted, %L2 skipped.</source>
-        <translation>%L1 convertidos, %L2 omitidos.</translation>
+        <translation>Convertidos: %L1, omitidos: %L2.</translation>
     </message>
     <message>
         <source>%L1 converted, %L2 skipped, %L3 failed.</source>
-        <translation>%L1 convertidos, %L2 omitidos, %L3 fallidos.</translation>
+        <translation>Convertidos: %L1, omitidos: %L2, con error: %L3.</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -792,11 +792,11 @@ Para convertir desde una terminal, sin ventana, use corvantis-cli.
     </message>
     <message>
         <source>%L1 converted.</source>
-        <translation>%L1 convertidos.</translation>
+        <translation>Convertidos: %L1.</translation>
     </message>
     <message>
         <source>%L1 converted, %L2 failed.</source>
-        <translation>%L1 convertidos, %L2 fallidos.</translation>
+        <translation>Convertidos: %L1, con error: %L2.</translation>
     </message>
 </context>
 <context>

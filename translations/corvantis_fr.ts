@@ -304,7 +304,7 @@ utilisation, 130 annulé.
     </message>
     <message>
         <source>Cancelled: %1 of %2 converted.</source>
-        <translation>Annulé : %1 sur %2 convertis.</translation>
+        <translation>Annulé. Convertis : %1 sur %2.</translation>
     </message>
     <message>
         <source>All %1 converted.</source>
@@ -312,7 +312,7 @@ utilisation, 130 annulé.
     </message>
     <message>
         <source>%1 of %2 converted, %3 failed.</source>
-        <translation>%1 sur %2 convertis, %3 en échec.</translation>
+        <translation>Convertis : %1 sur %2, en échec : %3.</translation>
     </message>
     <message>
         <source>nothing to convert</source>
@@ -328,15 +328,15 @@ utilisation, 130 annulé.
     </message>
     <message>
         <source>Cancelled: %L1 converted, %L2 skipped.</source>
-        <translation>Annulé : %L1 convertis, %L2 ignorés.</translation>
+        <translation>Annulé. Convertis : %L1, ignorés : %L2.</translation>
     </message>
     <message>
         <source>%L1 converted, %L2 skipped.</source>
-        <translation>%L1 convertis, %L2 ignorés.</translation>
+        <translation>Convertis : %L1, ignorés : %L2.</translation>
     </message>
     <message>
         <source>%L1 converted, %L2 skipped, %L3 failed.</source>
-        <translation>%L1 convertis, %L2 ignorés, %L3 en échec.</translation>
+        <translation>Convertis : %L1, ignorés : %L2, en échec : %L3.</translation>
     </message>
 </context>
 <context>
@@ -769,11 +769,11 @@ Pour convertir dans un terminal, sans fenêtre, utilisez corvantis-cli.
     </message>
     <message>
         <source>%L1 converted, %L2 skipped.</source>
-        <translation>%L1 convertis, %L2 ignorés.</translation>
+        <translation>Convertis : %L1, ignorés : %L2.</translation>
     </message>
     <message>
         <source>%L1 converted, %L2 skipped, %L3 failed.</source>
-        <translation>%L1 convertis, %L2 ignorés, %L3 en échec.</translation>
+        <translation>Convertis : %L1, ignorés : %L2, en échec : %L3.</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -794,11 +794,11 @@ Pour convertir dans un terminal, sans fenêtre, utilisez corvantis-cli.
     </message>
     <message>
         <source>%L1 converted.</source>
-        <translation>%L1 convertis.</translation>
+        <translation>Convertis : %L1.</translation>
     </message>
     <message>
         <source>%L1 converted, %L2 failed.</source>
-        <translation>%L1 convertis, %L2 en échec.</translation>
+        <translation>Convertis : %L1, en échec : %L2.</translation>
     </message>
 </context>
 <context>
