@@ -1,5 +1,6 @@
 // corvantis-cli speaks the language of the user's locale: German where the
-// locale says German, English (the texts as written) everywhere else.
+// locale says German, French and Spanish where it says those, English (the
+// texts as written) where the program has no translation.
 
 #include "support/QtPrinters.h"
 #include "support/CliProcess.h"
@@ -46,7 +47,7 @@ TEST(CliTranslationTest, TheLocaleChoosesTheLanguage)
         {KEnglish, false},
         {{}, false},
         {{{"LANG", "en_GB.UTF-8"}}, false},
-        {{{"LANG", "fr_FR.UTF-8"}}, false},  // no French translation: English
+        {{{"LANG", "cy_GB.UTF-8"}}, false},  // no Welsh translation: English
         {{{"LANGUAGE", "en:de"}, {"LANG", "de_DE.UTF-8"}}, false},  // English first among the user's languages
         // LANGUAGE counts only where the locale is not the C locale, as in gettext.
         {{{"LANGUAGE", "de:en"}, {"LC_ALL", "C"}}, false},
@@ -55,8 +56,8 @@ TEST(CliTranslationTest, TheLocaleChoosesTheLanguage)
         {{{"LANG", "POSIX"}, {"LANGUAGE", "de"}}, false},
         {{{"LANGUAGE", "de"}}, false},  // no locale at all is the C locale
         {{{"LC_MESSAGES", "de_DE.UTF-8"}, {"LANG", "C"}}, true},
-        {{{"LANG", "fr_FR.UTF-8"}, {"LANGUAGE", "de:fr"}}, true},
-        {{{"LANG", "fr_FR.UTF-8"}, {"LANGUAGE", "fr:de"}}, true},  // no French: the next one
+        {{{"LANG", "cy_GB.UTF-8"}, {"LANGUAGE", "de:cy"}}, true},
+        {{{"LANG", "cy_GB.UTF-8"}, {"LANGUAGE", "cy:de"}}, true},  // no Welsh: the next one
         {{{"LANG", "de_DE.UTF-8"}, {"LANGUAGE", ""}}, true},      // empty is not set
         {{{"LC_ALL", ""}, {"LC_MESSAGES", "de_DE.UTF-8"}}, true},
         {{{"LC_ALL", "de_DE.UTF-8"}, {"LC_MESSAGES", "C"}}, true},
@@ -69,6 +70,25 @@ TEST(CliTranslationTest, TheLocaleChoosesTheLanguage)
             EXPECT_EQ(first, QStringLiteral("Aufruf: corvantis-cli [Optionen] DATEI|ORDNER..."));
         else
             EXPECT_EQ(run.out, CliHelpText()) << first.toStdString();  // English, word for word
+    }
+}
+
+// The other built-in languages by their locales, territory or not.
+TEST(CliTranslationTest, TheLocaleChoosesFrenchAndSpanish)
+{
+    const struct {
+        TVariables variables;
+        const char* firstLine;
+    } cases[] = {
+        {{{"LANG", "fr_FR.UTF-8"}}, "Utilisation\u00a0: corvantis-cli [options] FICHIER|DOSSIER..."},
+        {{{"LC_MESSAGES", "fr_CA.UTF-8"}}, "Utilisation\u00a0: corvantis-cli [options] FICHIER|DOSSIER..."},
+        {{{"LANG", "es_ES.UTF-8"}}, "Uso: corvantis-cli [opciones] ARCHIVO|CARPETA..."},
+        {{{"LANG", "de_DE.UTF-8"}, {"LANGUAGE", "es_MX:de"}}, "Uso: corvantis-cli [opciones] ARCHIVO|CARPETA..."},
+    };
+    for (const auto& c : cases) {
+        const CliRun run = RunCli({QStringLiteral("--help")}, Locale(c.variables));
+        ASSERT_EQ(run.exitCode, 0);
+        EXPECT_EQ(run.out.section(u'\n', 0, 0), QString::fromUtf8(c.firstLine));
     }
 }
 
