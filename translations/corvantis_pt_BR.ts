@@ -699,7 +699,7 @@ Para converter em um terminal, sem janela, use o corvantis-cli.
     </message>
     <message>
         <source>next to each file</source>
-        <translation>na pasta de cada arquivo de origem</translation>
+        <translation>ao lado de cada arquivo</translation>
     </message>
     <message>
         <source>no output folder named</source>
