@@ -35,7 +35,7 @@
     </message>
     <message>
         <source>the file cannot be positioned</source>
-        <translation>não é possível saltar para uma posição do arquivo</translation>
+        <translation>o arquivo não permite mudar de posição</translation>
     </message>
 </context>
 <context>
@@ -379,7 +379,7 @@ incorreto, 130 cancelado.
     </message>
     <message>
         <source>Copyright</source>
-        <translation>Copyright</translation>
+        <translation>Direitos autorais</translation>
     </message>
     <message>
         <source>Composer</source>
