@@ -546,6 +546,10 @@ incorrecto, 130 cancelado.
         <source>The folder cannot be read: %1.</source>
         <translation>No se puede leer la carpeta: %1.</translation>
     </message>
+    <message>
+        <source>The image “%1” that the CUE sheet names is missing.</source>
+        <translation>Falta la imagen «%1» que indica la hoja CUE.</translation>
+    </message>
 </context>
 <context>
     <name>PictureType</name>
@@ -808,6 +812,10 @@ Para convertir desde una terminal, sin ventana, use corvantis-cli.
     <message>
         <source>The CUE sheet names no audio track.</source>
         <translation>La hoja CUE no indica ninguna pista de audio.</translation>
+    </message>
+    <message>
+        <source>The CUE sheet cannot be opened: %1.</source>
+        <translation>No se puede abrir la hoja CUE: %1.</translation>
     </message>
 </context>
 <context>

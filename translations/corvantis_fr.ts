@@ -547,6 +547,10 @@ utilisation, 130 annulé.
         <source>The folder cannot be read: %1.</source>
         <translation>Le dossier ne peut pas être lu : %1.</translation>
     </message>
+    <message>
+        <source>The image “%1” that the CUE sheet names is missing.</source>
+        <translation>L’image « %1 » indiquée par la feuille CUE est introuvable.</translation>
+    </message>
 </context>
 <context>
     <name>PictureType</name>
@@ -810,6 +814,10 @@ Pour convertir dans un terminal, sans fenêtre, utilisez corvantis-cli.
     <message>
         <source>The CUE sheet names no audio track.</source>
         <translation>La feuille CUE n’indique aucune piste audio.</translation>
+    </message>
+    <message>
+        <source>The CUE sheet cannot be opened: %1.</source>
+        <translation>Impossible d’ouvrir la feuille CUE : %1.</translation>
     </message>
 </context>
 <context>

@@ -549,6 +549,10 @@ errato, 130 annullato.
         <source>The folder cannot be read: %1.</source>
         <translation>Impossibile leggere la cartella: %1.</translation>
     </message>
+    <message>
+        <source>The image “%1” that the CUE sheet names is missing.</source>
+        <translation>Manca l’immagine «%1» indicata dal foglio CUE.</translation>
+    </message>
 </context>
 <context>
     <name>PictureType</name>
@@ -812,6 +816,10 @@ Per convertire da un terminale, senza finestra, usare corvantis-cli.
     <message>
         <source>The CUE sheet names no audio track.</source>
         <translation>Il file CUE non indica alcuna traccia audio.</translation>
+    </message>
+    <message>
+        <source>The CUE sheet cannot be opened: %1.</source>
+        <translation>Impossibile aprire il foglio CUE: %1.</translation>
     </message>
 </context>
 <context>

@@ -547,6 +547,10 @@ incorreto, 130 cancelado.
         <source>The folder cannot be read: %1.</source>
         <translation>Não é possível ler a pasta: %1.</translation>
     </message>
+    <message>
+        <source>The image “%1” that the CUE sheet names is missing.</source>
+        <translation>A imagem “%1” indicada pela folha CUE não foi encontrada.</translation>
+    </message>
 </context>
 <context>
     <name>PictureType</name>
@@ -810,6 +814,10 @@ Para converter em um terminal, sem janela, use o corvantis-cli.
     <message>
         <source>The CUE sheet names no audio track.</source>
         <translation>O arquivo CUE não indica nenhuma faixa de áudio.</translation>
+    </message>
+    <message>
+        <source>The CUE sheet cannot be opened: %1.</source>
+        <translation>Não é possível abrir a folha CUE: %1.</translation>
     </message>
 </context>
 <context>
