@@ -436,11 +436,11 @@ Ctrl+Cで変換を安全にキャンセルできます。
     </message>
     <message>
         <source>the pattern must not begin with &quot;/&quot;</source>
-        <translation>パターンを「/」で始めることはできません</translation>
+        <translation>パターンは「/」で始められません</translation>
     </message>
     <message>
         <source>the pattern must end in a file name, not in &quot;/&quot;</source>
-        <translation>パターンは「/」ではなくファイル名で終わる必要があります</translation>
+        <translation>パターンの最後は「/」ではなくファイル名にしてください</translation>
     </message>
     <message>
         <source>a folder of the pattern is empty or only dots</source>
@@ -905,7 +905,7 @@ To convert from a terminal, without a window, use corvantis-cli.
     </message>
     <message>
         <source>This pattern cannot be used: %1.</source>
-        <translation>このパターンは使えません（%1）。</translation>
+        <translation>このパターンは使えません：%1。</translation>
     </message>
     <message>
         <source>The Examples</source>
@@ -1050,11 +1050,11 @@ To convert from a terminal, without a window, use corvantis-cli.
     <name>TProgressForm</name>
     <message>
         <source>%s (%d of %d):</source>
-        <translation>%s（%d/%d）：</translation>
+        <translation>%s（%d/%d）:</translation>
     </message>
     <message>
         <source>Overall progress:</source>
-        <translation>全体の進行状況：</translation>
+        <translation>全体の進行状況:</translation>
     </message>
     <message>
         <source>Converting</source>

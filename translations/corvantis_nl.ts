@@ -66,7 +66,7 @@
     <message>
         <extracomment>The first argument is the option as given, the second the options it could stand for.</extracomment>
         <source>option %1 is ambiguous: it could be %2</source>
-        <translation>optie %1 is dubbelzinnig: het kan %2 zijn</translation>
+        <translation>optie %1 is dubbelzinnig: het kan gaan om %2</translation>
     </message>
     <message>
         <source>option %1 takes no value</source>
@@ -471,7 +471,7 @@ gebruik, 130 geannuleerd.
     </message>
     <message>
         <source>It is not an audio file, or not the kind of file its name says.</source>
-        <translation>Het is geen audiobestand, of niet het soort bestand dat de naam aangeeft.</translation>
+        <translation>Het is geen audiobestand, of niet van het soort dat de naam zegt.</translation>
     </message>
     <message>
         <source>It is a folder, a pipe or a device, not a file.</source>
@@ -915,7 +915,7 @@ Gebruik corvantis-cli om zonder venster vanuit een terminal te converteren.
     </message>
     <message>
         <source>This pattern cannot be used: %1.</source>
-        <translation>Dit patroon kan niet worden gebruikt: %1.</translation>
+        <translation>Onbruikbaar patroon: %1.</translation>
     </message>
     <message>
         <source>The Examples</source>
