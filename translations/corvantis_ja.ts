@@ -535,6 +535,10 @@ Ctrl+Cで変換を安全にキャンセルできます。
         <source>The folder cannot be read: %1.</source>
         <translation>フォルダーを読み込めません（%1）。</translation>
     </message>
+    <message>
+        <source>The image “%1” that the CUE sheet names is missing.</source>
+        <translation>CUEシートが示すイメージ「%1」が見つかりません。</translation>
+    </message>
 </context>
 <context>
     <name>PictureType</name>
@@ -797,6 +801,10 @@ To convert from a terminal, without a window, use corvantis-cli.
     <message>
         <source>The CUE sheet names no audio track.</source>
         <translation>CUEシートにオーディオトラックがありません。</translation>
+    </message>
+    <message>
+        <source>The CUE sheet cannot be opened: %1.</source>
+        <translation>CUEシートを開けません: %1。</translation>
     </message>
 </context>
 <context>

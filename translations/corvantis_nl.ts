@@ -544,6 +544,10 @@ gebruik, 130 geannuleerd.
         <source>The folder cannot be read: %1.</source>
         <translation>De map kan niet worden gelezen: %1.</translation>
     </message>
+    <message>
+        <source>The image “%1” that the CUE sheet names is missing.</source>
+        <translation>Het image “%1” dat het CUE-bestand noemt ontbreekt.</translation>
+    </message>
 </context>
 <context>
     <name>PictureType</name>
@@ -807,6 +811,10 @@ Gebruik corvantis-cli om zonder venster vanuit een terminal te converteren.
     <message>
         <source>The CUE sheet names no audio track.</source>
         <translation>Het CUE-bestand noemt geen audiotrack.</translation>
+    </message>
+    <message>
+        <source>The CUE sheet cannot be opened: %1.</source>
+        <translation>Het CUE-bestand kan niet worden geopend: %1.</translation>
     </message>
 </context>
 <context>
