@@ -311,7 +311,7 @@ QString CliHelpText()
         "  .wma .wmv .asf .aiff .aif .aifc .mid .opus .oga .spx .wv .ape .tta .mka\n"
         "  .ac3 .eac3 .dts .caf .au .amr .m4r .voc .ra, the tracker modules .mod\n"
         "  .xm .it .s3m and the sound of the videos .avi .mkv .mov .webm .mpg .mpeg\n"
-        "  .flv .rm .rmvb .3gp .ts .m2ts .mts .vob .ogv .divx .f4v\n"
+        "  .flv .rm .rmvb .3gp .ts .m2ts .mts .vob .ogv .divx .f4v; CUE sheets .cue\n"
         "\n"
         "Options (the encoding options apply to this run only; without them the\n"
         "settings saved by the Corvantis window are used):\n"
@@ -365,7 +365,14 @@ QString CliHelpText()
         "Ctrl+C cancels the conversion cleanly.\n"
         "\n"
         "Exit status: 0 every file was converted or skipped, 1 some or all files\n"
-        "failed (or there was nothing to convert), 2 bad usage, 130 cancelled.\n");
+        "failed (or there was nothing to convert), 2 bad usage, 130 cancelled.\n") +
+           TCliOptionsTexts::tr(
+               "\n"
+               "CUE sheets: a .cue file stands for the tracks of the album image it\n"
+               "names, each track one MP3 file, cut where the sheet says, tagged from\n"
+               "the sheet and named \"{track} {title}\" unless --name says otherwise;\n"
+               "the image itself is then not converted. A FLAC file that holds a sheet\n"
+               "stands for its tracks too.\n");
 }
 
 QString CliTryHelpText()

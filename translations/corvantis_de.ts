@@ -120,7 +120,7 @@ Supported files: .wav .flac .ogg .mp3 .mp1 .mp2 .aac .m4a .m4b .mp4 .m4v
   .wma .wmv .asf .aiff .aif .aifc .mid .opus .oga .spx .wv .ape .tta .mka
   .ac3 .eac3 .dts .caf .au .amr .m4r .voc .ra, the tracker modules .mod
   .xm .it .s3m and the sound of the videos .avi .mkv .mov .webm .mpg .mpeg
-  .flv .rm .rmvb .3gp .ts .m2ts .mts .vob .ogv .divx .f4v
+  .flv .rm .rmvb .3gp .ts .m2ts .mts .vob .ogv .divx .f4v; CUE sheets .cue
 
 Options (the encoding options apply to this run only; without them the
 settings saved by the Corvantis window are used):
@@ -191,7 +191,7 @@ Unterstützte Dateien: .wav .flac .ogg .mp3 .mp1 .mp2 .aac .m4a .m4b .mp4
   .m4v .wma .wmv .asf .aiff .aif .aifc .mid .opus .oga .spx .wv .ape .tta
   .mka .ac3 .eac3 .dts .caf .au .amr .m4r .voc .ra, die Tracker-Module .mod
   .xm .it .s3m und der Ton der Videos .avi .mkv .mov .webm .mpg .mpeg .flv
-  .rm .rmvb .3gp .ts .m2ts .mts .vob .ogv .divx .f4v
+  .rm .rmvb .3gp .ts .m2ts .mts .vob .ogv .divx .f4v; CUE-Dateien .cue
 
 Optionen (die Kodieroptionen gelten nur für diesen Aufruf; ohne sie gelten
 die Einstellungen, die das Corvantis-Fenster gespeichert hat):
@@ -261,6 +261,22 @@ oder alle Dateien sind fehlgeschlagen (oder es gab nichts umzuwandeln),
     <message>
         <source>the saved file-name pattern is not valid; the files keep their names</source>
         <translation>das gespeicherte Muster für Dateinamen ist ungültig; die Dateien behalten ihre Namen</translation>
+    </message>
+    <message>
+        <source>
+CUE sheets: a .cue file stands for the tracks of the album image it
+names, each track one MP3 file, cut where the sheet says, tagged from
+the sheet and named "{track} {title}" unless --name says otherwise;
+the image itself is then not converted. A FLAC file that holds a sheet
+stands for its tracks too.
+</source>
+        <translation>
+CUE-Dateien: Eine .cue-Datei steht für die Titel des Album-Abbilds, das
+sie nennt; jeder Titel wird eine MP3-Datei, geschnitten, wo die CUE-Datei
+es sagt, mit deren Tags und benannt als „{track} {title}“, sofern --name
+nichts anderes sagt; das Abbild selbst wird dann nicht umgewandelt. Eine
+FLAC-Datei, die eine CUE-Tabelle enthält, steht ebenso für ihre Titel.
+</translation>
     </message>
 </context>
 <context>

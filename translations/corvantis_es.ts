@@ -120,7 +120,7 @@ Supported files: .wav .flac .ogg .mp3 .mp1 .mp2 .aac .m4a .m4b .mp4 .m4v
   .wma .wmv .asf .aiff .aif .aifc .mid .opus .oga .spx .wv .ape .tta .mka
   .ac3 .eac3 .dts .caf .au .amr .m4r .voc .ra, the tracker modules .mod
   .xm .it .s3m and the sound of the videos .avi .mkv .mov .webm .mpg .mpeg
-  .flv .rm .rmvb .3gp .ts .m2ts .mts .vob .ogv .divx .f4v
+  .flv .rm .rmvb .3gp .ts .m2ts .mts .vob .ogv .divx .f4v; CUE sheets .cue
 
 Options (the encoding options apply to this run only; without them the
 settings saved by the Corvantis window are used):
@@ -190,7 +190,7 @@ Archivos compatibles: .wav .flac .ogg .mp3 .mp1 .mp2 .aac .m4a .m4b .mp4
   .m4v .wma .wmv .asf .aiff .aif .aifc .mid .opus .oga .spx .wv .ape .tta
   .mka .ac3 .eac3 .dts .caf .au .amr .m4r .voc .ra, los módulos de tracker
   .mod .xm .it .s3m y el sonido de los vídeos .avi .mkv .mov .webm .mpg
-  .mpeg .flv .rm .rmvb .3gp .ts .m2ts .mts .vob .ogv .divx .f4v
+  .mpeg .flv .rm .rmvb .3gp .ts .m2ts .mts .vob .ogv .divx .f4v; hojas CUE .cue
 
 Opciones (las opciones de codificación solo valen para esta ejecución; sin
 ellas se usa la configuración guardada por la ventana de Corvantis):
@@ -262,6 +262,22 @@ incorrecto, 130 cancelado.
     <message>
         <source>the saved file-name pattern is not valid; the files keep their names</source>
         <translation>el patrón de nombres de archivo guardado no es válido; los archivos conservan su nombre</translation>
+    </message>
+    <message>
+        <source>
+CUE sheets: a .cue file stands for the tracks of the album image it
+names, each track one MP3 file, cut where the sheet says, tagged from
+the sheet and named "{track} {title}" unless --name says otherwise;
+the image itself is then not converted. A FLAC file that holds a sheet
+stands for its tracks too.
+</source>
+        <translation>
+Hojas CUE: un archivo .cue representa las pistas de la imagen de álbum
+que indica; cada pista se convierte en un archivo MP3, cortado donde dice
+la hoja, etiquetado según ella y llamado «{track} {title}» salvo que
+--name indique otra cosa; la imagen en sí no se convierte. Un archivo
+FLAC que contiene una hoja representa también sus pistas.
+</translation>
     </message>
 </context>
 <context>

@@ -120,7 +120,7 @@ Supported files: .wav .flac .ogg .mp3 .mp1 .mp2 .aac .m4a .m4b .mp4 .m4v
   .wma .wmv .asf .aiff .aif .aifc .mid .opus .oga .spx .wv .ape .tta .mka
   .ac3 .eac3 .dts .caf .au .amr .m4r .voc .ra, the tracker modules .mod
   .xm .it .s3m and the sound of the videos .avi .mkv .mov .webm .mpg .mpeg
-  .flv .rm .rmvb .3gp .ts .m2ts .mts .vob .ogv .divx .f4v
+  .flv .rm .rmvb .3gp .ts .m2ts .mts .vob .ogv .divx .f4v; CUE sheets .cue
 
 Options (the encoding options apply to this run only; without them the
 settings saved by the Corvantis window are used):
@@ -191,7 +191,7 @@ Fichiers pris en charge : .wav .flac .ogg .mp3 .mp1 .mp2 .aac .m4a .m4b
   .mp4 .m4v .wma .wmv .asf .aiff .aif .aifc .mid .opus .oga .spx .wv .ape
   .tta .mka .ac3 .eac3 .dts .caf .au .amr .m4r .voc .ra, les modules de
   tracker .mod .xm .it .s3m et le son des vidéos .avi .mkv .mov .webm .mpg
-  .mpeg .flv .rm .rmvb .3gp .ts .m2ts .mts .vob .ogv .divx .f4v
+  .mpeg .flv .rm .rmvb .3gp .ts .m2ts .mts .vob .ogv .divx .f4v; feuilles CUE .cue
 
 Options (les options d’encodage ne valent que pour cette exécution ; sans
 elles, les paramètres enregistrés par la fenêtre de Corvantis s’appliquent) :
@@ -263,6 +263,23 @@ utilisation, 130 annulé.
     <message>
         <source>the saved file-name pattern is not valid; the files keep their names</source>
         <translation>le modèle de noms de fichiers enregistré n’est pas valide ; les fichiers gardent leur nom</translation>
+    </message>
+    <message>
+        <source>
+CUE sheets: a .cue file stands for the tracks of the album image it
+names, each track one MP3 file, cut where the sheet says, tagged from
+the sheet and named "{track} {title}" unless --name says otherwise;
+the image itself is then not converted. A FLAC file that holds a sheet
+stands for its tracks too.
+</source>
+        <translation>
+Feuilles CUE : un fichier .cue représente les pistes de l’image d’album
+qu’il indique ; chaque piste devient un fichier MP3, coupé là où la
+feuille l’indique, étiqueté d’après elle et nommé « {track} {title} » sauf
+si --name en décide autrement ; l’image elle-même n’est alors pas
+convertie. Un fichier FLAC qui contient une feuille représente aussi ses
+pistes.
+</translation>
     </message>
 </context>
 <context>

@@ -120,7 +120,7 @@ Supported files: .wav .flac .ogg .mp3 .mp1 .mp2 .aac .m4a .m4b .mp4 .m4v
   .wma .wmv .asf .aiff .aif .aifc .mid .opus .oga .spx .wv .ape .tta .mka
   .ac3 .eac3 .dts .caf .au .amr .m4r .voc .ra, the tracker modules .mod
   .xm .it .s3m and the sound of the videos .avi .mkv .mov .webm .mpg .mpeg
-  .flv .rm .rmvb .3gp .ts .m2ts .mts .vob .ogv .divx .f4v
+  .flv .rm .rmvb .3gp .ts .m2ts .mts .vob .ogv .divx .f4v; CUE sheets .cue
 
 Options (the encoding options apply to this run only; without them the
 settings saved by the Corvantis window are used):
@@ -192,7 +192,7 @@ File supportati: .wav .flac .ogg .mp3 .mp1 .mp2 .aac .m4a .m4b .mp4 .m4v
   .wma .wmv .asf .aiff .aif .aifc .mid .opus .oga .spx .wv .ape .tta .mka
   .ac3 .eac3 .dts .caf .au .amr .m4r .voc .ra, i moduli tracker .mod .xm
   .it .s3m e l&apos;audio dei video .avi .mkv .mov .webm .mpg .mpeg .flv .rm
-  .rmvb .3gp .ts .m2ts .mts .vob .ogv .divx .f4v
+  .rmvb .3gp .ts .m2ts .mts .vob .ogv .divx .f4v; fogli CUE .cue
 
 Opzioni (le opzioni di codifica valgono solo per questa esecuzione; senza
 di esse si usano le impostazioni salvate dalla finestra di Corvantis):
@@ -265,6 +265,22 @@ errato, 130 annullato.
     <message>
         <source>the saved file-name pattern is not valid; the files keep their names</source>
         <translation>il modello salvato per i nomi dei file non è valido; i file mantengono il loro nome</translation>
+    </message>
+    <message>
+        <source>
+CUE sheets: a .cue file stands for the tracks of the album image it
+names, each track one MP3 file, cut where the sheet says, tagged from
+the sheet and named "{track} {title}" unless --name says otherwise;
+the image itself is then not converted. A FLAC file that holds a sheet
+stands for its tracks too.
+</source>
+        <translation>
+Fogli CUE: un file .cue rappresenta le tracce dell’immagine dell’album
+che indica; ogni traccia diventa un file MP3, tagliato dove dice il
+foglio, con i tag del foglio e chiamato «{track} {title}» se --name non
+dice altro; l’immagine stessa non viene convertita. Anche un file FLAC
+che contiene un foglio rappresenta le sue tracce.
+</translation>
     </message>
 </context>
 <context>

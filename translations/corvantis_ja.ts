@@ -120,7 +120,7 @@ Supported files: .wav .flac .ogg .mp3 .mp1 .mp2 .aac .m4a .m4b .mp4 .m4v
   .wma .wmv .asf .aiff .aif .aifc .mid .opus .oga .spx .wv .ape .tta .mka
   .ac3 .eac3 .dts .caf .au .amr .m4r .voc .ra, the tracker modules .mod
   .xm .it .s3m and the sound of the videos .avi .mkv .mov .webm .mpg .mpeg
-  .flv .rm .rmvb .3gp .ts .m2ts .mts .vob .ogv .divx .f4v
+  .flv .rm .rmvb .3gp .ts .m2ts .mts .vob .ogv .divx .f4v; CUE sheets .cue
 
 Options (the encoding options apply to this run only; without them the
 settings saved by the Corvantis window are used):
@@ -191,7 +191,7 @@ failed (or there was nothing to convert), 2 bad usage, 130 cancelled.
   .wmv .asf .aiff .aif .aifc .mid .opus .oga .spx .wv .ape .tta .mka .ac3
   .eac3 .dts .caf .au .amr .m4r .voc .ra、トラッカーモジュール .mod .xm .it
   .s3m、およびビデオ .avi .mkv .mov .webm .mpg .mpeg .flv .rm .rmvb .3gp
-  .ts .m2ts .mts .vob .ogv .divx .f4v の音声
+  .ts .m2ts .mts .vob .ogv .divx .f4v の音声、CUEシート .cue
 
 オプション（エンコードのオプションはこの実行にだけ適用されます。指定しない
 場合はCorvantisのウィンドウで保存された設定が使われます）:
@@ -254,6 +254,22 @@ Ctrl+Cで変換を安全にキャンセルできます。
     <message>
         <source>the saved file-name pattern is not valid; the files keep their names</source>
         <translation>保存されているファイル名のパターンが無効です。ファイル名は元のままになります</translation>
+    </message>
+    <message>
+        <source>
+CUE sheets: a .cue file stands for the tracks of the album image it
+names, each track one MP3 file, cut where the sheet says, tagged from
+the sheet and named "{track} {title}" unless --name says otherwise;
+the image itself is then not converted. A FLAC file that holds a sheet
+stands for its tracks too.
+</source>
+        <translation>
+CUEシート: .cueファイルは、それが示すアルバムイメージの各トラックを表します。
+各トラックはシートの示す位置で切り出された1つのMP3ファイルになり、シートの
+タグが付き、--nameで別の指定がない限り「{track} {title}」と名付けられます。
+イメージ自体は変換されません。シートを含むFLACファイルも、そのトラックを
+表します。
+</translation>
     </message>
 </context>
 <context>

@@ -120,7 +120,7 @@ Supported files: .wav .flac .ogg .mp3 .mp1 .mp2 .aac .m4a .m4b .mp4 .m4v
   .wma .wmv .asf .aiff .aif .aifc .mid .opus .oga .spx .wv .ape .tta .mka
   .ac3 .eac3 .dts .caf .au .amr .m4r .voc .ra, the tracker modules .mod
   .xm .it .s3m and the sound of the videos .avi .mkv .mov .webm .mpg .mpeg
-  .flv .rm .rmvb .3gp .ts .m2ts .mts .vob .ogv .divx .f4v
+  .flv .rm .rmvb .3gp .ts .m2ts .mts .vob .ogv .divx .f4v; CUE sheets .cue
 
 Options (the encoding options apply to this run only; without them the
 settings saved by the Corvantis window are used):
@@ -191,7 +191,7 @@ Ondersteunde bestanden: .wav .flac .ogg .mp3 .mp1 .mp2 .aac .m4a .m4b .mp4
   .m4v .wma .wmv .asf .aiff .aif .aifc .mid .opus .oga .spx .wv .ape .tta
   .mka .ac3 .eac3 .dts .caf .au .amr .m4r .voc .ra, de trackermodules .mod
   .xm .it .s3m en het geluid van de video&apos;s .avi .mkv .mov .webm .mpg .mpeg
-  .flv .rm .rmvb .3gp .ts .m2ts .mts .vob .ogv .divx .f4v
+  .flv .rm .rmvb .3gp .ts .m2ts .mts .vob .ogv .divx .f4v; CUE-bestanden .cue
 
 Opties (de coderingsopties gelden alleen voor deze keer; zonder deze opties
 gelden de instellingen die het Corvantis-venster heeft opgeslagen):
@@ -260,6 +260,23 @@ gebruik, 130 geannuleerd.
     <message>
         <source>the saved file-name pattern is not valid; the files keep their names</source>
         <translation>het opgeslagen patroon voor bestandsnamen is ongeldig; de bestanden behouden hun namen</translation>
+    </message>
+    <message>
+        <source>
+CUE sheets: a .cue file stands for the tracks of the album image it
+names, each track one MP3 file, cut where the sheet says, tagged from
+the sheet and named "{track} {title}" unless --name says otherwise;
+the image itself is then not converted. A FLAC file that holds a sheet
+stands for its tracks too.
+</source>
+        <translation>
+CUE-bestanden: een .cue-bestand staat voor de nummers van het album-image
+dat het noemt; elk nummer wordt één MP3-bestand, geknipt waar het
+CUE-bestand zegt, getagd volgens het CUE-bestand en genoemd
+"{track} {title}", tenzij --name anders zegt; het image zelf wordt dan
+niet geconverteerd. Een FLAC-bestand met een CUE-blad erin staat ook voor
+zijn nummers.
+</translation>
     </message>
 </context>
 <context>

@@ -120,7 +120,7 @@ Supported files: .wav .flac .ogg .mp3 .mp1 .mp2 .aac .m4a .m4b .mp4 .m4v
   .wma .wmv .asf .aiff .aif .aifc .mid .opus .oga .spx .wv .ape .tta .mka
   .ac3 .eac3 .dts .caf .au .amr .m4r .voc .ra, the tracker modules .mod
   .xm .it .s3m and the sound of the videos .avi .mkv .mov .webm .mpg .mpeg
-  .flv .rm .rmvb .3gp .ts .m2ts .mts .vob .ogv .divx .f4v
+  .flv .rm .rmvb .3gp .ts .m2ts .mts .vob .ogv .divx .f4v; CUE sheets .cue
 
 Options (the encoding options apply to this run only; without them the
 settings saved by the Corvantis window are used):
@@ -191,7 +191,7 @@ Arquivos suportados: .wav .flac .ogg .mp3 .mp1 .mp2 .aac .m4a .m4b .mp4
   .m4v .wma .wmv .asf .aiff .aif .aifc .mid .opus .oga .spx .wv .ape .tta
   .mka .ac3 .eac3 .dts .caf .au .amr .m4r .voc .ra, os módulos de tracker
   .mod .xm .it .s3m e o som dos vídeos .avi .mkv .mov .webm .mpg .mpeg .flv
-  .rm .rmvb .3gp .ts .m2ts .mts .vob .ogv .divx .f4v
+  .rm .rmvb .3gp .ts .m2ts .mts .vob .ogv .divx .f4v; folhas CUE .cue
 
 Opções (as opções de codificação valem apenas para esta execução; sem elas,
 são usadas as configurações salvas pela janela do Corvantis):
@@ -263,6 +263,22 @@ incorreto, 130 cancelado.
     <message>
         <source>the saved file-name pattern is not valid; the files keep their names</source>
         <translation>o modelo salvo para nomes de arquivo não é válido; os arquivos mantêm seus nomes</translation>
+    </message>
+    <message>
+        <source>
+CUE sheets: a .cue file stands for the tracks of the album image it
+names, each track one MP3 file, cut where the sheet says, tagged from
+the sheet and named "{track} {title}" unless --name says otherwise;
+the image itself is then not converted. A FLAC file that holds a sheet
+stands for its tracks too.
+</source>
+        <translation>
+Folhas CUE: um arquivo .cue representa as faixas da imagem de álbum que
+indica; cada faixa vira um arquivo MP3, cortado onde a folha diz, com as
+etiquetas da folha e o nome “{track} {title}”, a menos que --name diga
+outra coisa; a imagem em si não é convertida. Um arquivo FLAC que contém
+uma folha também representa suas faixas.
+</translation>
     </message>
 </context>
 <context>

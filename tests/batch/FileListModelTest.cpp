@@ -192,3 +192,34 @@ TEST(FileListModelTest, FailedFileShowsItsMarkAndReason)
 }
 
 }  // namespace
+
+// A track of a CUE sheet is a row of its own, named after its number, its
+// title and its sheet, in its sheet's folder; the batch converts its image.
+// Each track is listed once, and beside its image.
+TEST(FileListModelTest, TracksOfASheetAreRowsOfTheirOwn)
+{
+    auto sheet = std::make_shared<TCueSheet>();
+    sheet->Tracks.resize(2);
+    sheet->Tracks[0].Number = 1;
+    sheet->Tracks[0].Title = QStringLiteral("One");
+    sheet->Tracks[1].Number = 2;
+    const QString cue = QStringLiteral("/m/cd/album.cue");
+    const QString image = QStringLiteral("/m/cd/album.flac");
+    const std::vector<TFolderFile> files{{image, QStringLiteral("cd"), TSheetTrack{sheet, 0, cue}},
+                                         {image, QStringLiteral("cd"), TSheetTrack{sheet, 1, cue}},
+                                         {image, QStringLiteral("cd"), TSheetTrack{sheet, 1, cue}},
+                                         {image, QStringLiteral("cd"), {}}};
+    TFileListModel model;
+    EXPECT_EQ(model.Add(files.data(), files.size()), 3);
+    ASSERT_EQ(model.Count(), 3);
+    EXPECT_EQ(model.Caption(0), QStringLiteral("01 One — album.cue"));
+    EXPECT_EQ(model.Caption(1), QStringLiteral("02 — album.cue"));
+    EXPECT_EQ(model.File(0).Location, QStringLiteral("/m/cd/"));
+    EXPECT_EQ(model.FileName(1), image);
+    ASSERT_TRUE(model.Track(1));
+    EXPECT_EQ(model.Track(1)->Index, 1u);
+    EXPECT_FALSE(model.Track(2));
+    EXPECT_TRUE(model.ToolTip(1).startsWith(cue + QStringLiteral("#02")));
+    model.RemoveRowSet({0});
+    EXPECT_EQ(model.Add(files.data(), 1), 1);  // its name is free again
+}
