@@ -63,6 +63,16 @@
 #      every 0.1 s: the sum is at most the true peak).
 #      A round takes about four minutes, most of it lame on the 20 minutes,
 #      so (j) runs BENCH_LONG_RUNS rounds (default: BENCH_RUNS, at most 3).
+#  (k) a kept library and album images: BENCH_LIBRARY (default 200) FLAC
+#      files of 2 s in albums of 10, converted once with -r --existing skip;
+#      then the same run again (everything skipped, no lame started: counted
+#      by a stand-in lame on the PATH) against reading the folders alone
+#      (find over the sources and the MP3 files, and the program's start-up,
+#      corvantis-cli --version), with the default names and with a name
+#      pattern that reads every source's tags; then a 60-minute image with a
+#      CUE sheet of 15 tracks against the same image converted as one file
+#      (its pieces on every core), on the machine's cores and on two
+#      (taskset -c 0,1), --cbr 320 --fast, BENCH_LONG_RUNS rounds.
 # BENCH_RUNS (default 5) pairs (rounds) each; BENCH_LONG_MINUTES (default 60);
 # BENCH_SMALL: the files of (i) (default 2000);
 # BENCH_ONLY: the letters of the sections to run (default: all, e.g. "h").
@@ -75,6 +85,7 @@ long=${BENCH_LONG_MINUTES:-60}
 long_runs=${BENCH_LONG_RUNS:-$((runs < 3 ? runs : 3))}
 many=${BENCH_MANY:-10000}
 small=${BENCH_SMALL:-2000}
+library=${BENCH_LIBRARY:-200}
 mixed=${BENCH_MIXED_SECONDS:-240}
 progress=${PROGRESS:-$(dirname "$cli")/tools/corvantis-bench-progress}
 joins=${JOINS:-$(dirname "$cli")/tools/corvantis-bench-joins}
@@ -448,4 +459,58 @@ for run in split-all split-2 no-split; do
     [ "$(find "$work/out" -name '*.mp3' | wc -l)" = 1 ] || echo "  (corvantis-cli made no MP3 file)"
 done
 rm -rf "$work/flac" "$work/out"
+fi
+
+if want k; then
+echo "(k) a kept library ($library files) run again with --existing skip, and a 60-minute album image:"
+mkdir -p "$work/lib/src" "$work/tools"
+make_source 2 2 "$work/lib/one.flac"
+for i in $(seq "$library"); do
+    album="$work/lib/src/Artist $(( (i - 1) / 10 ))/Album"
+    mkdir -p "$album"
+    ffmpeg -nostdin -loglevel error -y -i "$work/lib/one.flac" -c copy -metadata "title=Song $i" \
+        -metadata "track=$(( (i - 1) % 10 + 1 ))" -metadata "album=Album $(( (i - 1) / 10 ))" \
+        -metadata "artist=Artist $(( (i - 1) / 10 ))" "$album/$(printf %02d $(( (i - 1) % 10 + 1 ))).flac"
+done
+# A lame that counts its starts, then runs the real one.
+printf '#!/bin/sh\necho started >> "%s"\nexec %s "$@"\n' "$work/lame.starts" "$(command -v lame)" >"$work/tools/lame"
+chmod +x "$work/tools/lame"
+for naming in default pattern; do
+    if [ "$naming" = default ]; then name=(); else name=(--name '{albumartist}/{album}/{track} {title}'); fi
+    rm -rf "$work/lib/out"
+    "$cli" -r --existing skip "${name[@]}" -o "$work/lib/out" "$work/lib/src" >/dev/null
+    : >"$work/lame.starts"
+    run_a() { PATH="$work/tools:$PATH" measure "$cli" -r --existing skip "${name[@]}" -o "$work/lib/out" "$work/lib/src"; }
+    run_b() { measure sh -c "'$cli' --version >/dev/null; find '$work/lib/src' '$work/lib/out' -type f >/dev/null"; }
+    compare "skip rerun ($naming names) vs reading"
+    starts=$(wc -l <"$work/lame.starts")
+    echo "  lame started $starts times in the reruns; $(find "$work/lib/out" -name '*.mp3' | wc -l) MP3 files"
+done
+rm -rf "$work/lib"
+
+# The image: the music of (h) looped to 60 minutes, and a sheet of 15 tracks
+# of 4 minutes, each starting a few CD frames off the second.
+music_wav
+mkdir -p "$work/cd"
+ffmpeg -nostdin -loglevel error -y -stream_loop 2 -i "$work/music.wav" -t 3600 -c:a flac "$work/cd/album.flac"
+{
+    echo 'PERFORMER "Bench"'; echo 'TITLE "Image"'; echo 'FILE "album.flac" WAVE'
+    for t in $(seq 15); do
+        printf '  TRACK %02d AUDIO\n    TITLE "Track %d"\n    INDEX 01 %02d:00:%02d\n' "$t" "$t" $(( (t - 1) * 4 )) $(( t == 1 ? 0 : t * 3 ))
+    done
+} >"$work/cd/album.cue"
+saved_runs=$runs; runs=$long_runs
+image() { # count source
+    rm -rf "$work/out"; mkdir -p "$work/out"
+    measure "${pin[@]}" "$cli" --cbr 320 --fast -o "$work/out" "$2"
+    [ "$(find "$work/out" -name '*.mp3' | wc -l)" = "$1" ] || echo "  (corvantis-cli made too few MP3 files)" >&2
+}
+for cpus in all 2; do
+    if [ "$cpus" = all ]; then pin=(); where="$cores cores"; else pin=(taskset -c 0,1); where="taskset -c 0,1"; fi
+    run_a() { image 15 "$work/cd/album.cue"; }
+    run_b() { image 1 "$work/cd/album.flac"; }
+    compare "15 tracks vs the whole image, $where"
+done
+runs=$saved_runs
+rm -rf "$work/cd" "$work/out"
 fi

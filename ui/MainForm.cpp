@@ -770,7 +770,7 @@ void TMainForm::AddShortcut(QAbstractButton* button, const QList<QKeySequence>& 
 // "Add... (Ctrl+O)": the caption without its mnemonic, and the key.
 void TMainForm::SetShortcutToolTip(QAbstractButton* button, const QKeySequence& key)
 {
-    button->setToolTip(QStringLiteral("%1 (%2)").arg(StripMnemonics(button->text()),
+    button->setToolTip(QStringLiteral("%1 (%2)").arg(PlainCaption(button->text()),
                                                     key.toString(QKeySequence::NativeText)));
 }
 

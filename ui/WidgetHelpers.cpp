@@ -5,6 +5,7 @@
 #include <QDesktopServices>
 #include <QFontMetrics>
 #include <QPalette>
+#include <QRegularExpression>
 #include <QUrl>
 #include <QWidget>
 
@@ -22,6 +23,12 @@ void SetControlEnabled(QWidget* control, bool enabled)
     for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
         palette.setColor(group, QPalette::Base, colour);
     control->setPalette(palette);
+}
+
+QString PlainCaption(const QString& text)
+{
+    static const QRegularExpression KBracketed(QStringLiteral("[(（]&[^&][)）]"));
+    return StripMnemonics(QString(text).remove(KBracketed));
 }
 
 QString StripMnemonics(const QString& text)

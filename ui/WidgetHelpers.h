@@ -21,3 +21,8 @@ int MeasureText(const QFontMetrics& metrics, const QString& text);
 // The caption as it is drawn: a single '&' marks the next character (its
 // mnemonic) and is not shown, "&&" shows one '&'.
 QString StripMnemonics(const QString& text);
+
+// The caption as words, for a tooltip or an accessible name: without its
+// mnemonic, also in the form "Add(&A)..." that Chinese, Japanese and Korean
+// captions take ("Add...").
+QString PlainCaption(const QString& text);

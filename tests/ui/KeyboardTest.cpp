@@ -186,7 +186,7 @@ void KeyboardTest::toolTipsNameTheKeys()
     QVERIFY(QTest::qWaitForWindowActive(&form));
     const QString open = QKeySequence(QKeySequence::Open).toString(QKeySequence::NativeText);
     QCOMPARE(Control<QPushButton>(form, "btnAddFiles")->toolTip(),
-             StripMnemonics(Control<QPushButton>(form, "btnAddFiles")->text()) + " (" + open + ")");
+             PlainCaption(Control<QPushButton>(form, "btnAddFiles")->text()) + " (" + open + ")");
     for (const auto& [name, key] : std::map<const char*, QString>{{"btnAddFolder", "Ctrl+Shift+O"},
                                                                  {"btnRemove", "Del"},
                                                                  {"btnConvert", "Ctrl+Return"},

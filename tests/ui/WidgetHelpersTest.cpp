@@ -24,6 +24,10 @@ void WidgetHelpersTest::measureTextAddsTwentyPixelsAndHidesMnemonics()
     QCOMPARE(MeasureText(metrics, caption), metrics.horizontalAdvance(caption) + 20);
     QCOMPARE(MeasureText(metrics, QStringLiteral("&Show Files")), MeasureText(metrics, caption));
     QCOMPARE(MeasureText(metrics, QStringLiteral("A && B")), metrics.horizontalAdvance(QStringLiteral("A & B")) + 20);
+    // Words for a tooltip: also without the bracketed mnemonic of Japanese captions.
+    QCOMPARE(PlainCaption(QStringLiteral("追加(&A)...")), QStringLiteral("追加..."));
+    QCOMPARE(PlainCaption(QStringLiteral("&Add && Go")), QStringLiteral("Add & Go"));
+    QCOMPARE(PlainCaption(QStringLiteral("Mix (&2 ch)")), QStringLiteral("Mix (2 ch)"));
 }
 
 void WidgetHelpersTest::setControlEnabledGivesInputOrSurfaceColour()
