@@ -476,11 +476,12 @@ done
 printf '#!/bin/sh\necho started >> "%s"\nexec %s "$@"\n' "$work/lame.starts" "$(command -v lame)" >"$work/tools/lame"
 chmod +x "$work/tools/lame"
 for naming in default pattern; do
-    if [ "$naming" = default ]; then name=(); else name=(--name '{albumartist}/{album}/{track} {title}'); fi
+    # (not "name": rounds() has a local of that name, which bash's dynamic scope would show run_a)
+    if [ "$naming" = default ]; then pattern=(); else pattern=(--name '{albumartist}/{album}/{track} {title}'); fi
     rm -rf "$work/lib/out"
-    "$cli" -r --existing skip "${name[@]}" -o "$work/lib/out" "$work/lib/src" >/dev/null
+    "$cli" -r --existing skip "${pattern[@]}" -o "$work/lib/out" "$work/lib/src" >/dev/null
     : >"$work/lame.starts"
-    run_a() { PATH="$work/tools:$PATH" measure "$cli" -r --existing skip "${name[@]}" -o "$work/lib/out" "$work/lib/src"; }
+    run_a() { PATH="$work/tools:$PATH" measure "$cli" -r --existing skip "${pattern[@]}" -o "$work/lib/out" "$work/lib/src"; }
     run_b() { measure sh -c "'$cli' --version >/dev/null; find '$work/lib/src' '$work/lib/out' -type f >/dev/null"; }
     compare "skip rerun ($naming names) vs reading"
     starts=$(wc -l <"$work/lame.starts")
