@@ -453,11 +453,11 @@ czego konwertować), 2 błędne użycie, 130 anulowano.
     </message>
     <message>
         <source>the pattern must end in a file name, not in &quot;/&quot;</source>
-        <translation>wzorzec musi kończyć się nazwą pliku, a nie „/”</translation>
+        <translation>na końcu wzorca musi być nazwa pliku, a nie „/”</translation>
     </message>
     <message>
         <source>a folder of the pattern is empty or only dots</source>
-        <translation>jeden z katalogów wzorca jest pusty lub składa się z samych kropek</translation>
+        <translation>katalog we wzorcu jest pusty lub ma same kropki</translation>
     </message>
 </context>
 <context>
@@ -476,7 +476,7 @@ czego konwertować), 2 błędne użycie, 130 anulowano.
     </message>
     <message>
         <source>It is not an audio file, or not the kind of file its name says.</source>
-        <translation>To nie jest plik dźwiękowy albo plik nie jest tego rodzaju, jaki wskazuje jego nazwa.</translation>
+        <translation>To nie jest plik dźwiękowy albo jego rodzaj nie zgadza się z nazwą.</translation>
     </message>
     <message>
         <source>It is a folder, a pipe or a device, not a file.</source>
@@ -921,7 +921,7 @@ Do konwersji z terminala, bez okna, służy corvantis-cli.
     </message>
     <message>
         <source>This pattern cannot be used: %1.</source>
-        <translation>Nie można użyć tego wzorca: %1.</translation>
+        <translation>Niepoprawny wzorzec: %1.</translation>
     </message>
     <message>
         <source>The Examples</source>

@@ -451,11 +451,11 @@ Ctrl+C аккуратно прерывает преобразование.
     </message>
     <message>
         <source>the pattern must end in a file name, not in &quot;/&quot;</source>
-        <translation>шаблон должен заканчиваться именем файла, а не «/»</translation>
+        <translation>в конце шаблона должно быть имя файла, а не «/»</translation>
     </message>
     <message>
         <source>a folder of the pattern is empty or only dots</source>
-        <translation>одна из папок шаблона пуста или состоит только из точек</translation>
+        <translation>папка в шаблоне пуста или состоит из одних точек</translation>
     </message>
 </context>
 <context>
@@ -474,7 +474,7 @@ Ctrl+C аккуратно прерывает преобразование.
     </message>
     <message>
         <source>It is not an audio file, or not the kind of file its name says.</source>
-        <translation>Это не аудиофайл, или файл не того типа, который указывает его имя.</translation>
+        <translation>Это не аудиофайл, или его тип не совпадает с именем.</translation>
     </message>
     <message>
         <source>It is a folder, a pipe or a device, not a file.</source>
@@ -890,7 +890,7 @@ To convert from a terminal, without a window, use corvantis-cli.
     </message>
     <message>
         <source>When an MP3 file of that name &amp;exists:</source>
-        <translation>Если файл MP3 с таким именем &amp;существует:</translation>
+        <translation>Если файл MP3 уже &amp;существует:</translation>
     </message>
     <message>
         <source>File na&amp;mes:</source>
@@ -919,7 +919,7 @@ To convert from a terminal, without a window, use corvantis-cli.
     </message>
     <message>
         <source>This pattern cannot be used: %1.</source>
-        <translation>Этот шаблон нельзя использовать: %1.</translation>
+        <translation>Шаблон не подходит: %1.</translation>
     </message>
     <message>
         <source>The Examples</source>
@@ -958,7 +958,7 @@ To convert from a terminal, without a window, use corvantis-cli.
     </message>
     <message>
         <source>Add files to convert</source>
-        <translation>Добавьте файлы для преобразования</translation>
+        <translation>Добавьте файлы</translation>
     </message>
     <message>
         <source>You can simply drop files here</source>
