@@ -242,8 +242,14 @@ void KeyboardTest::mnemonicsReachTheirControls()
         QVERIFY(listLabel != labels.end());
         list = MnemonicLetter((*listLabel)->text());
     }
+    // QTest types Latin-1 keys only; a Cyrillic or Greek letter goes in as
+    // its key with the letter as text, as a keyboard of that script sends it.
     const auto alt = [&form](const QString& letter) {
-        QTest::keySequence(&form, QKeySequence(QStringLiteral("Alt+") + letter));
+        const QKeyCombination key = QKeySequence(QStringLiteral("Alt+") + letter)[0];
+        if (key.key() < 0x100)
+            QTest::keySequence(&form, QKeySequence(key));
+        else
+            QTest::sendKeyEvent(QTest::Click, &form, key.key(), letter.toLower(), Qt::AltModifier);
     };
     alt(include);
     QTRY_VERIFY(Control<QCheckBox>(form, "chkIncludeSubFolders")->isChecked());
