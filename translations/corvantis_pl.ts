@@ -120,7 +120,7 @@ Supported files: .wav .flac .ogg .mp3 .mp1 .mp2 .aac .m4a .m4b .mp4 .m4v
   .wma .wmv .asf .aiff .aif .aifc .mid .opus .oga .spx .wv .ape .tta .mka
   .ac3 .eac3 .dts .caf .au .amr .m4r .voc .ra, the tracker modules .mod
   .xm .it .s3m and the sound of the videos .avi .mkv .mov .webm .mpg .mpeg
-  .flv .rm .rmvb .3gp .ts .m2ts .mts .vob .ogv .divx .f4v
+  .flv .rm .rmvb .3gp .ts .m2ts .mts .vob .ogv .divx .f4v; CUE sheets .cue
 
 Options (the encoding options apply to this run only; without them the
 settings saved by the Corvantis window are used):
@@ -191,7 +191,7 @@ Obsługiwane pliki: .wav .flac .ogg .mp3 .mp1 .mp2 .aac .m4a .m4b .mp4 .m4v
   .wma .wmv .asf .aiff .aif .aifc .mid .opus .oga .spx .wv .ape .tta .mka
   .ac3 .eac3 .dts .caf .au .amr .m4r .voc .ra, moduły trackerów .mod .xm
   .it .s3m oraz dźwięk z plików wideo .avi .mkv .mov .webm .mpg .mpeg .flv
-  .rm .rmvb .3gp .ts .m2ts .mts .vob .ogv .divx .f4v
+  .rm .rmvb .3gp .ts .m2ts .mts .vob .ogv .divx .f4v; arkusze CUE .cue
 
 Opcje (opcje kodowania dotyczą tylko tego uruchomienia; bez nich obowiązują
 ustawienia zapisane w oknie programu Corvantis):
@@ -263,6 +263,22 @@ czego konwertować), 2 błędne użycie, 130 anulowano.
     <message>
         <source>the saved file-name pattern is not valid; the files keep their names</source>
         <translation>zapisany wzorzec nazw plików jest niepoprawny; pliki zachowają swoje nazwy</translation>
+    </message>
+    <message>
+        <source>
+CUE sheets: a .cue file stands for the tracks of the album image it
+names, each track one MP3 file, cut where the sheet says, tagged from
+the sheet and named "{track} {title}" unless --name says otherwise;
+the image itself is then not converted. A FLAC file that holds a sheet
+stands for its tracks too.
+</source>
+        <translation>
+Arkusze CUE: plik .cue oznacza ścieżki obrazu albumu, który wskazuje;
+każda ścieżka staje się jednym plikiem MP3, wyciętym tam, gdzie mówi
+arkusz, z jego znacznikami i nazwą „{track} {title}”, o ile --name nie
+mówi inaczej; sam obraz nie jest wtedy konwertowany. Plik FLAC zawierający
+arkusz również oznacza swoje ścieżki.
+</translation>
     </message>
 </context>
 <context>
@@ -550,6 +566,10 @@ czego konwertować), 2 błędne użycie, 130 anulowano.
         <source>The folder cannot be read: %1.</source>
         <translation>Nie można odczytać katalogu: %1.</translation>
     </message>
+    <message>
+        <source>The image “%1” that the CUE sheet names is missing.</source>
+        <translation>Brak obrazu „%1”, który wskazuje arkusz CUE.</translation>
+    </message>
 </context>
 <context>
     <name>PictureType</name>
@@ -813,6 +833,10 @@ Do konwersji z terminala, bez okna, służy corvantis-cli.
     <message>
         <source>The CUE sheet names no audio track.</source>
         <translation>Plik CUE nie wskazuje żadnej ścieżki dźwiękowej.</translation>
+    </message>
+    <message>
+        <source>The CUE sheet cannot be opened: %1.</source>
+        <translation>Nie można otworzyć arkusza CUE: %1.</translation>
     </message>
 </context>
 <context>

@@ -120,7 +120,7 @@ Supported files: .wav .flac .ogg .mp3 .mp1 .mp2 .aac .m4a .m4b .mp4 .m4v
   .wma .wmv .asf .aiff .aif .aifc .mid .opus .oga .spx .wv .ape .tta .mka
   .ac3 .eac3 .dts .caf .au .amr .m4r .voc .ra, the tracker modules .mod
   .xm .it .s3m and the sound of the videos .avi .mkv .mov .webm .mpg .mpeg
-  .flv .rm .rmvb .3gp .ts .m2ts .mts .vob .ogv .divx .f4v
+  .flv .rm .rmvb .3gp .ts .m2ts .mts .vob .ogv .divx .f4v; CUE sheets .cue
 
 Options (the encoding options apply to this run only; without them the
 settings saved by the Corvantis window are used):
@@ -190,7 +190,7 @@ failed (or there was nothing to convert), 2 bad usage, 130 cancelled.
   .m4v .wma .wmv .asf .aiff .aif .aifc .mid .opus .oga .spx .wv .ape .tta
   .mka .ac3 .eac3 .dts .caf .au .amr .m4r .voc .ra, трекерные модули .mod
   .xm .it .s3m и звук видеофайлов .avi .mkv .mov .webm .mpg .mpeg .flv .rm
-  .rmvb .3gp .ts .m2ts .mts .vob .ogv .divx .f4v
+  .rmvb .3gp .ts .m2ts .mts .vob .ogv .divx .f4v; листы CUE .cue
 
 Параметры (параметры кодирования действуют только на этот запуск; без них
 используются настройки, сохранённые в окне Corvantis):
@@ -261,6 +261,22 @@ Ctrl+C аккуратно прерывает преобразование.
     <message>
         <source>the saved file-name pattern is not valid; the files keep their names</source>
         <translation>сохранённый шаблон имён файлов недопустим; файлы сохранят свои имена</translation>
+    </message>
+    <message>
+        <source>
+CUE sheets: a .cue file stands for the tracks of the album image it
+names, each track one MP3 file, cut where the sheet says, tagged from
+the sheet and named "{track} {title}" unless --name says otherwise;
+the image itself is then not converted. A FLAC file that holds a sheet
+stands for its tracks too.
+</source>
+        <translation>
+Листы CUE: файл .cue означает дорожки образа альбома, который он
+указывает; каждая дорожка становится одним файлом MP3, вырезанным там,
+где указывает лист, с метками из листа и именем «{track} {title}», если
+--name не задаёт иное; сам образ тогда не преобразуется. Файл FLAC,
+содержащий лист, тоже означает свои дорожки.
+</translation>
     </message>
 </context>
 <context>
@@ -548,6 +564,10 @@ Ctrl+C аккуратно прерывает преобразование.
         <source>The folder cannot be read: %1.</source>
         <translation>Не удаётся прочитать папку: %1.</translation>
     </message>
+    <message>
+        <source>The image “%1” that the CUE sheet names is missing.</source>
+        <translation>Образ «%1», указанный в листе CUE, не найден.</translation>
+    </message>
 </context>
 <context>
     <name>PictureType</name>
@@ -811,6 +831,10 @@ To convert from a terminal, without a window, use corvantis-cli.
     <message>
         <source>The CUE sheet names no audio track.</source>
         <translation>В файле CUE не указано ни одной звуковой дорожки.</translation>
+    </message>
+    <message>
+        <source>The CUE sheet cannot be opened: %1.</source>
+        <translation>Не удаётся открыть лист CUE: %1.</translation>
     </message>
 </context>
 <context>
