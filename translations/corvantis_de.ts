@@ -735,9 +735,12 @@ Ohne Fenster, im Terminal, wandelt corvantis-cli um.
         <source>1 file</source>
         <translation>1 Datei</translation>
     </message>
-    <message>
-        <source>%1 files</source>
-        <translation>%1 Dateien</translation>
+    <message numerus="yes">
+        <source>%n files</source>
+        <translation>
+            <numerusform>%n Datei</numerusform>
+            <numerusform>%n Dateien</numerusform>
+        </translation>
     </message>
     <message>
         <source> · named like %1</source>

@@ -736,9 +736,12 @@ Para convertir desde una terminal, sin ventana, use corvantis-cli.
         <source>1 file</source>
         <translation>1 archivo</translation>
     </message>
-    <message>
-        <source>%1 files</source>
-        <translation>%1 archivos</translation>
+    <message numerus="yes">
+        <source>%n files</source>
+        <translation>
+            <numerusform>%n archivo</numerusform>
+            <numerusform>%n archivos</numerusform>
+        </translation>
     </message>
     <message>
         <source> · named like %1</source>

@@ -739,9 +739,12 @@ Pour convertir dans un terminal, sans fenêtre, utilisez corvantis-cli.
         <source>1 file</source>
         <translation>1 fichier</translation>
     </message>
-    <message>
-        <source>%1 files</source>
-        <translation>%1 fichiers</translation>
+    <message numerus="yes">
+        <source>%n files</source>
+        <translation>
+            <numerusform>%n fichier</numerusform>
+            <numerusform>%n fichiers</numerusform>
+        </translation>
     </message>
     <message>
         <source> · named like %1</source>

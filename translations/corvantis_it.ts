@@ -740,9 +740,12 @@ Per convertire da un terminale, senza finestra, usare corvantis-cli.
         <source>1 file</source>
         <translation>1 file</translation>
     </message>
-    <message>
-        <source>%1 files</source>
-        <translation>%1 file</translation>
+    <message numerus="yes">
+        <source>%n files</source>
+        <translation>
+            <numerusform>%n file</numerusform>
+            <numerusform>%n file</numerusform>
+        </translation>
     </message>
     <message>
         <source> · named like %1</source>

@@ -725,9 +725,11 @@ To convert from a terminal, without a window, use corvantis-cli.
         <source>1 file</source>
         <translation>1件のファイル</translation>
     </message>
-    <message>
-        <source>%1 files</source>
-        <translation>%1件のファイル</translation>
+    <message numerus="yes">
+        <source>%n files</source>
+        <translation>
+            <numerusform>%n件のファイル</numerusform>
+        </translation>
     </message>
     <message>
         <source> · named like %1</source>

@@ -736,9 +736,12 @@ Gebruik corvantis-cli om zonder venster vanuit een terminal te converteren.
         <source>1 file</source>
         <translation>1 bestand</translation>
     </message>
-    <message>
-        <source>%1 files</source>
-        <translation>%1 bestanden</translation>
+    <message numerus="yes">
+        <source>%n files</source>
+        <translation>
+            <numerusform>%n bestand</numerusform>
+            <numerusform>%n bestanden</numerusform>
+        </translation>
     </message>
     <message>
         <source> · named like %1</source>

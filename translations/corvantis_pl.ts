@@ -741,9 +741,13 @@ Do konwersji z terminala, bez okna, służy corvantis-cli.
         <source>1 file</source>
         <translation>Plików: 1</translation>
     </message>
-    <message>
-        <source>%1 files</source>
-        <translation>Plików: %1</translation>
+    <message numerus="yes">
+        <source>%n files</source>
+        <translation>
+            <numerusform>%n plik</numerusform>
+            <numerusform>%n pliki</numerusform>
+            <numerusform>%n plików</numerusform>
+        </translation>
     </message>
     <message>
         <source> · named like %1</source>

@@ -738,9 +738,12 @@ Para converter em um terminal, sem janela, use o corvantis-cli.
         <source>1 file</source>
         <translation>1 arquivo</translation>
     </message>
-    <message>
-        <source>%1 files</source>
-        <translation>%1 arquivos</translation>
+    <message numerus="yes">
+        <source>%n files</source>
+        <translation>
+            <numerusform>%n arquivo</numerusform>
+            <numerusform>%n arquivos</numerusform>
+        </translation>
     </message>
     <message>
         <source> · named like %1</source>

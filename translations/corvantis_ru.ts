@@ -739,9 +739,13 @@ To convert from a terminal, without a window, use corvantis-cli.
         <source>1 file</source>
         <translation>Файлов: 1</translation>
     </message>
-    <message>
-        <source>%1 files</source>
-        <translation>Файлов: %1</translation>
+    <message numerus="yes">
+        <source>%n files</source>
+        <translation>
+            <numerusform>%n файл</numerusform>
+            <numerusform>%n файла</numerusform>
+            <numerusform>%n файлов</numerusform>
+        </translation>
     </message>
     <message>
         <source> · named like %1</source>

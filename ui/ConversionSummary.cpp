@@ -28,7 +28,7 @@ QString ConversionSummaryText(int files, const TEncodingSettings& encoding, bool
                               const QString& outputFolder, const QString& exampleName)
 {
     // English is written without a translation: its plural is chosen here.
-    const QString count = files == 1 ? TSummaryTexts::tr("1 file") : TSummaryTexts::tr("%1 files").arg(files);
+    const QString count = files == 1 ? TSummaryTexts::tr("1 file") : TSummaryTexts::tr("%n files", nullptr, files);
     const QString speed = encoding.BestAlgorithms ? TSummaryTexts::tr("thorough") : TSummaryTexts::tr("fast");
     QString where = TSummaryTexts::tr("next to each file");
     if (!sameFolder)
