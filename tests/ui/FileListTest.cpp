@@ -73,6 +73,7 @@ private slots:
     void relativeNamesAreTakenFromTheWorkingFolder();
     void dropOfSeveralUrls();
     void dragWithoutLocalFilesIsRefused();
+    void droppedSheetIsListedAsItsTracks();
     void droppedFoldersFollowIncludeSubFolders_data();
     void droppedFoldersFollowIncludeSubFolders();
     void enterPlaysTheFirstSelectedFile();
@@ -438,6 +439,33 @@ void FileListTest::droppedFoldersFollowIncludeSubFolders()
     for (int row = 0; row < form.Files().Count(); ++row)
         shown += QDir(FFiles->path()).relativeFilePath(form.Files().FileName(row)) + u'|' + form.Files().SubFolder(row);
     QCOMPARE(shown, listed);
+}
+
+// A CUE sheet dropped with its folder is listed as a row per track, in its
+// sheet's folder, and its image is not listed; dropped again, nothing is
+// listed twice.
+void FileListTest::droppedSheetIsListedAsItsTracks()
+{
+    const QString image = MakeFile("cd/album.flac");
+    QFile sheet(FFiles->filePath("cd/album.cue"));
+    QVERIFY(sheet.open(QIODevice::WriteOnly));
+    sheet.write("TITLE \"Album\"\nFILE \"album.wav\" WAVE\n  TRACK 01 AUDIO\n    TITLE \"One\"\n"
+                "    INDEX 01 00:00:00\n  TRACK 02 AUDIO\n    TITLE \"Two\"\n    INDEX 01 00:10:00\n");
+    sheet.close();
+    TMainForm form;
+    ShowAndWait(form);
+    Control<QCheckBox>(form, "chkIncludeSubFolders")->setChecked(true);
+    for (int drop = 0; drop < 2; ++drop) {
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(FFiles->filePath("cd")), QUrl::fromLocalFile(sheet.fileName())});
+        QVERIFY(DropOnTheList(form, data));
+        QTRY_VERIFY(!form.AddingFiles());
+    }
+    QCOMPARE(form.Files().Count(), 2);
+    QCOMPARE(form.Files().Caption(0), QStringLiteral("01 One — album.cue"));
+    QCOMPARE(form.Files().Caption(1), QStringLiteral("02 Two — album.cue"));
+    QCOMPARE(form.Files().FileName(1), image);
+    QCOMPARE(Cell(form, 1, flcLocation).toString(), QDir::toNativeSeparators(FFiles->filePath("cd/")));
 }
 
 void FileListTest::dragWithoutLocalFilesIsRefused()
