@@ -163,6 +163,28 @@ TTags FilledFields(const TTags& record, const TTags& completed)
     return filled;
 }
 
+TTags WithFilledFields(TTags record, const TTags& filled)
+{
+    for (QString TTags::*text : KRecordTexts)
+        if (!(filled.*text).isEmpty())
+            record.*text = filled.*text;
+    if (filled.Year != 0)
+        record.Year = filled.Year;
+    if (filled.Month != 0) {
+        record.Month = filled.Month;
+        record.Day = filled.Day;
+    }
+    if (filled.TrackNumber != 0) {
+        record.TrackNumber = filled.TrackNumber;
+        record.TrackCount = filled.TrackCount;
+    }
+    if (filled.DiscNumber != 0) {
+        record.DiscNumber = filled.DiscNumber;
+        record.DiscCount = filled.DiscCount;
+    }
+    return record;
+}
+
 bool IsEmptyRecord(const TTags& tags)
 {
     for (QString TTags::*text : KRecordTexts)

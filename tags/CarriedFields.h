@@ -29,6 +29,10 @@ TTags CompleteRecord(TTags record, const TTags& other);
 // field where they agree): what the completion writes over lame's.
 TTags FilledFields(const TTags& record, const TTags& completed);
 
+// The record as the MP3 gets it: `record` with the fields that `filled`
+// holds in place of its own.
+TTags WithFilledFields(TTags record, const TTags& filled);
+
 // True when every field is empty or 0.
 bool IsEmptyRecord(const TTags& tags);
 

@@ -76,7 +76,9 @@ void AddMp4Items(const TagLib::MP4::Tag& tag, TTagFields& fields)
     const auto publisher = items.find(TagLib::String("\xA9pub", TagLib::String::Latin1));
     if (publisher != items.end())
         AddField(fields, QStringLiteral("LABEL"), Texts(publisher->second.toStringList()));
-    for (const TagLib::String& key : tag.properties().unsupportedData()) {
+    const TagLib::PropertyMap properties = tag.properties();
+    const TagLib::StringList unnamed = properties.unsupportedData();
+    for (const TagLib::String& key : unnamed) {
         if (!key.startsWith("----:"))
             continue;
         const auto item = items.find(key);
