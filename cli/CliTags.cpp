@@ -17,7 +17,7 @@ struct TCliTagsTexts {
     Q_DECLARE_TR_FUNCTIONS(CliTags)
 };
 
-const QString KValueSeparator = QStringLiteral("; ");
+constexpr QLatin1String KValueSeparator("; ");
 
 QString SafeValues(const QStringList& values)
 {
