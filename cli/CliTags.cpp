@@ -4,6 +4,7 @@
 #include "engine/LameCommandLine.h"
 #include "engine/ConversionEngine.h"
 #include "engine/SourceDescription.h"
+#include "tags/CarriedFields.h"
 #include "tags/TagPictures.h"
 
 #include <QCoreApplication>
@@ -16,32 +17,62 @@ struct TCliTagsTexts {
     Q_DECLARE_TR_FUNCTIONS(CliTags)
 };
 
+constexpr QLatin1String KValueSeparator("; ");
+
+QString SafeValues(const QStringList& values)
+{
+    QStringList shown;
+    for (const QString& value : values)
+        shown += TerminalSafeText(value);
+    return shown.join(KValueSeparator);
+}
+
 }  // namespace
 
-QStringList DescribeTags(const TTags& tags)
+QStringList DescribeTags(const TTags& tags, const TTagFields& fields)
 {
     QStringList lines;
-    const auto text = [&](const QString& name, const QString& value) {
-        if (!value.isEmpty())
+    // A field of the record with several values shows them all.
+    const auto text = [&](const QString& name, const QString& value, const char* fieldName = nullptr) {
+        const TTagField* field = fieldName ? FindTagField(fields, QString::fromLatin1(fieldName)) : nullptr;
+        if (field && field->Values.size() > 1)
+            lines += QStringLiteral("%1: %2").arg(name, SafeValues(field->Values));
+        else if (!value.isEmpty())
             lines += QStringLiteral("%1: %2").arg(name, TerminalSafeText(value));
     };
-    text(TCliTagsTexts::tr("Title"), tags.Title);
-    text(TCliTagsTexts::tr("Artist"), tags.Artist);
-    text(TCliTagsTexts::tr("Album"), tags.Album);
+    text(TCliTagsTexts::tr("Title"), tags.Title, "TITLE");
+    text(TCliTagsTexts::tr("Artist"), tags.Artist, "ARTIST");
+    text(TCliTagsTexts::tr("Album"), tags.Album, "ALBUM");
     if (tags.Year != 0)
         lines += TCliTagsTexts::tr("Year: %1").arg(tags.Year);
     text(TCliTagsTexts::tr("Comment"), tags.Comment);
     if (tags.TrackNumber != 0)
         lines += tags.TrackCount != 0 ? TCliTagsTexts::tr("Track: %1/%2").arg(tags.TrackNumber).arg(tags.TrackCount)
                                       : TCliTagsTexts::tr("Track: %1").arg(tags.TrackNumber);
-    text(TCliTagsTexts::tr("Genre"), WrittenGenreName(tags.Genre));
-    text(TCliTagsTexts::tr("Copyright"), tags.Copyright);
-    text(TCliTagsTexts::tr("Composer"), tags.Composer);
-    text(TCliTagsTexts::tr("Publisher"), tags.Publisher);
-    text(TCliTagsTexts::tr("Album artist"), tags.AlbumArtist);
+    if (const TTagField* genres = FindTagField(fields, u"GENRE"); genres && genres->Values.size() > 1) {
+        QStringList names;
+        for (const QString& genre : genres->Values)
+            names += WrittenGenreName(genre);
+        lines += QStringLiteral("%1: %2").arg(TCliTagsTexts::tr("Genre"), SafeValues(names));
+    } else {
+        text(TCliTagsTexts::tr("Genre"), WrittenGenreName(tags.Genre));
+    }
+    text(TCliTagsTexts::tr("Copyright"), tags.Copyright, "COPYRIGHT");
+    text(TCliTagsTexts::tr("Composer"), tags.Composer, "COMPOSER");
+    text(TCliTagsTexts::tr("Publisher"), tags.Publisher, "LABEL");
+    text(TCliTagsTexts::tr("Album artist"), tags.AlbumArtist, "ALBUMARTIST");
     if (tags.DiscNumber != 0)
         lines += tags.DiscCount != 0 ? TCliTagsTexts::tr("Disc: %1/%2").arg(tags.DiscNumber).arg(tags.DiscCount)
                                      : TCliTagsTexts::tr("Disc: %1").arg(tags.DiscNumber);
+    return lines;
+}
+
+QStringList DescribeFields(const TTagFields& fields)
+{
+    QStringList lines;
+    for (const TTagField& field : fields)
+        if (!IsRecordTextField(field.Name))
+            lines += QStringLiteral("%1: %2").arg(TerminalSafeText(field.Name), SafeValues(field.Values));
     return lines;
 }
 
@@ -80,9 +111,10 @@ bool ShowTagsOfFile(const QString& file, std::FILE* out)
         shown.AlbumArtist = extras.AlbumArtist;
         shown.DiscNumber = extras.DiscNumber;
         shown.DiscCount = extras.DiscCount;
-        QStringList lines = DescribeTags(shown);
+        QStringList lines = DescribeTags(shown, extras.Fields);
         if (extras.Cover)
             lines += DescribePicture(*extras.Cover);
+        lines += DescribeFields(extras.Fields);
         for (const QString& line : lines)
             Print(out, QStringLiteral("  ") + line + u'\n');
         return true;
@@ -96,9 +128,12 @@ bool ShowTagsOfFile(const QString& file, std::FILE* out)
                    TCliTagsTexts::tr("type: %1, %2 Hz, %3")
                        .arg(source.TypeName, QString::number(source.Rate), ChannelCount(source.Channels)) +
                    u'\n');
-    QStringList lines = source.HasTags ? DescribeTags(source.Tags) : QStringList();
+    // The record as the source's other tags complete it, then what else it carries.
+    const TTags shown = WithFilledFields(source.Tags, source.Extras.Filled);
+    QStringList lines = source.HasTags || !IsEmptyRecord(shown) ? DescribeTags(shown, source.Extras.Fields) : QStringList();
     if (source.Extras.Cover)
         lines += DescribePicture(*source.Extras.Cover);
+    lines += DescribeFields(source.Extras.Fields);
     if (lines.isEmpty())
         Print(out, QStringLiteral("  ") + TCliTagsTexts::tr("no tags to carry over") + u'\n');
     for (const QString& line : lines)

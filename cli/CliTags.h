@@ -3,6 +3,7 @@
 
 #include "common/Picture.h"
 #include "common/TerminalText.h"
+#include "tags/TagFields.h"
 #include "tags/TagRecord.h"
 
 #include <QString>
@@ -12,8 +13,13 @@
 #include <cstdio>
 
 // The record as "Name: value" lines, only the fields that carry something;
-// each value shown terminal-safe.
-QStringList DescribeTags(const TTags& tags);
+// each value shown terminal-safe. A field of the record that `fields` holds
+// with several values (ARTIST, GENRE…) shows them all, as the MP3 gets them.
+QStringList DescribeTags(const TTags& tags, const TTagFields& fields = {});
+
+// The other fields that reach the MP3, one "NAME: value" line each under
+// TagLib's name, several values parted by "; ".
+QStringList DescribeFields(const TTagFields& fields);
 
 // "Picture: Front cover, image/png, 32x24, 1234 bytes": the picture that goes
 // into the MP3 file.

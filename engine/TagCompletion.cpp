@@ -4,8 +4,10 @@
 #include "engine/LameCommandLine.h"
 #include "engine/DescriptorStream.h"
 #include "engine/FailureReasons.h"
+#include "engine/SourceFields.h"
 #include "common/FileSystem.h"
 #include "common/PathNames.h"
+#include "tags/CarriedFields.h"
 #include "tags/SourceTags.h"
 #include "tags/TagPictures.h"
 
@@ -15,12 +17,15 @@
 
 #include <attachedpictureframe.h>
 #include <commentsframe.h>
+#include <id3v1tag.h>
 #include <id3v2tag.h>
 #include <mpegfile.h>
 #include <textidentificationframe.h>
+#include <tpropertymap.h>
 
 #include <array>
 #include <cerrno>
+#include <memory>
 
 namespace {
 
@@ -49,6 +54,22 @@ void AddTextFrame(TagLib::ID3v2::Tag& tag, const char* id, const QString& text)
     tag.addFrame(frame.release());  // the tag owns its frames
 }
 
+TagLib::StringList TagTexts(const QStringList& texts)
+{
+    TagLib::StringList list;
+    for (const QString& text : texts)
+        list.append(TagText(text));
+    return list;
+}
+
+void ReplaceTextFrame(TagLib::ID3v2::Tag& tag, const char* id, const QString& text)
+{
+    if (text.isEmpty())
+        return;
+    tag.removeFrames(TagLib::ByteVector(id));
+    AddTextFrame(tag, id, text);
+}
+
 void AddPictureFrame(TagLib::ID3v2::Tag& tag, const TPicture& picture)
 {
     if (HasFrame(tag, "APIC"))
@@ -70,6 +91,19 @@ void AddCommentFrame(TagLib::ID3v2::Tag& tag, const QString& comment)
     frame->setLanguage("eng");
     frame->setText(TagText(comment));
     tag.addFrame(frame.release());
+}
+
+// The comment frame that players show (no description), in place of lame's.
+void ReplaceCommentFrame(TagLib::ID3v2::Tag& tag, const QString& comment)
+{
+    if (comment.isEmpty())
+        return;
+    for (TagLib::ID3v2::Frame* frame : tag.frameList(TagLib::ByteVector("COMM"))) {
+        const auto* comments = dynamic_cast<const TagLib::ID3v2::CommentsFrame*>(frame);
+        if (comments && comments->description().isEmpty())
+            tag.removeFrame(frame);
+    }
+    AddCommentFrame(tag, comment);
 }
 
 // TagLib reads an ID3v2.3 year (TYER) and date (TDAT) as one TDRC frame and
@@ -106,10 +140,101 @@ void AddEncoderFields(TagLib::ID3v2::Tag& tag, const TTags& fields)
     AddTextFrame(tag, "TPUB", fields.Publisher);
 }
 
+// The record's fields that the source's other tags filled, over what the
+// encoder wrote from the record (album artist, disc and the date's day and
+// month are extras of their own).
+void WriteFilledFields(TagLib::ID3v2::Tag& tag, const TTags& filled)
+{
+    ReplaceTextFrame(tag, "TIT2", filled.Title);
+    ReplaceTextFrame(tag, "TPE1", filled.Artist);
+    ReplaceTextFrame(tag, "TALB", filled.Album);
+    if (filled.Year != 0)
+        ReplaceTextFrame(tag, "TDRC", QString::number(filled.Year));
+    ReplaceCommentFrame(tag, filled.Comment);
+    if (filled.TrackNumber != 0)
+        ReplaceTextFrame(tag, "TRCK", Id3Text(filled.TrackNumber, filled.TrackCount));
+    ReplaceTextFrame(tag, "TCON", WrittenGenreName(filled.Genre));
+    ReplaceTextFrame(tag, "TCOP", filled.Copyright);
+    ReplaceTextFrame(tag, "TCOM", filled.Composer);
+    ReplaceTextFrame(tag, "TPUB", filled.Publisher);
+}
+
+// The same for the ID3v1 tag that lame wrote: its empty fields.
+void FillId3v1Tag(TagLib::ID3v1::Tag& tag, const TTags& filled)
+{
+    const auto fill = [](TagLib::String current, const QString& text, const auto& set) {
+        if (current.isEmpty() && !text.isEmpty())
+            set(TagText(text));
+    };
+    fill(tag.title(), filled.Title, [&](const TagLib::String& text) { tag.setTitle(text); });
+    fill(tag.artist(), filled.Artist, [&](const TagLib::String& text) { tag.setArtist(text); });
+    fill(tag.album(), filled.Album, [&](const TagLib::String& text) { tag.setAlbum(text); });
+    fill(tag.comment(), filled.Comment, [&](const TagLib::String& text) { tag.setComment(text); });
+    fill(tag.genre(), WrittenGenreName(filled.Genre), [&](const TagLib::String& text) { tag.setGenre(text); });
+    if (tag.year() == 0 && filled.Year > 0)
+        tag.setYear(static_cast<unsigned>(filled.Year));
+    if (tag.track() == 0 && filled.TrackNumber > 0)
+        tag.setTrack(static_cast<unsigned>(filled.TrackNumber));
+}
+
+// Frames that TagLib maps a field to but drops or cuts when it writes
+// ID3v2.3 (mood, release and tagging dates, the set's subtitle, the
+// produced notice, an original date beyond its year, iTunes' podcast flag).
+bool HoldsInId3v23(const TagLib::ID3v2::Frame& frame, const TagLib::StringList& values)
+{
+    static const std::array<const char*, 8> dropped{"TMOO", "TDRL", "TDTG", "TSST", "TPRO", "TIPL", "TMCL", "PCST"};
+    const TagLib::ByteVector id = frame.frameID();
+    for (const char* name : dropped)
+        if (id == TagLib::ByteVector(name))
+            return false;
+    return id != TagLib::ByteVector("TDOR") || (values.size() == 1 && values.front().size() == 4);
+}
+
+// The frame of a field as TagLib's property interface makes it, or a TXXX
+// frame with its name where ID3v2.3 cannot hold that one.
+std::unique_ptr<TagLib::ID3v2::Frame> CarriedFrame(const TTagField& field)
+{
+    const TagLib::String name = TagText(field.Name);
+    const TagLib::StringList values = TagTexts(field.Values);
+    std::unique_ptr<TagLib::ID3v2::Frame> frame(TagLib::ID3v2::Frame::createTextualFrame(name, values));
+    if (frame && HoldsInId3v23(*frame, values))
+        return frame;
+    return std::make_unique<TagLib::ID3v2::UserTextIdentificationFrame>(name, values, TagLib::String::UTF8);
+}
+
+// A field of the record with all its values, in place of the encoder's
+// frame that holds the first (the genre named as lame names it).
+void ReplaceWithAllValues(TagLib::ID3v2::Tag& tag, const TTagField& field)
+{
+    QStringList values = field.Values;
+    if (field.Name == QLatin1String("GENRE"))
+        for (QString& value : values)
+            value = WrittenGenreName(value);
+    std::unique_ptr<TagLib::ID3v2::Frame> frame(
+        TagLib::ID3v2::Frame::createTextualFrame(TagText(field.Name), TagTexts(values)));
+    if (!frame)
+        return;
+    tag.removeFrames(frame->frameID());
+    tag.addFrame(frame.release());
+}
+
+void WriteCarriedFields(TagLib::ID3v2::Tag& tag, const TTagFields& fields)
+{
+    const TagLib::PropertyMap present = tag.properties();
+    for (const TTagField& field : fields) {
+        if (field.Name.isEmpty() || field.Values.isEmpty())
+            continue;
+        if (IsRecordTextField(field.Name))
+            ReplaceWithAllValues(tag, field);
+        else if (!present.contains(TagText(field.Name)))
+            tag.addFrame(CarriedFrame(field).release());
+    }
+}
+
 bool HasExtras(const TTagExtras& extras)
 {
     return extras.EncoderFields.has_value() || !extras.AlbumArtist.isEmpty() || extras.DiscNumber > 0 || extras.Cover.has_value() ||
-           !extras.Comment.isEmpty() || extras.Day > 0;
+           !extras.Comment.isEmpty() || extras.Day > 0 || !IsEmptyRecord(extras.Filled) || !extras.Fields.empty();
 }
 
 std::optional<TPicture> ReadCoverFile(const QString& path)
@@ -147,10 +272,22 @@ TTagExtras WithEncoderFields(TTagExtras extras, const TTags* tags)
 
 TTagExtras CollectTagExtras(TAudioSource& opened, const TTags& tags, const QString& source)
 {
-    TTagExtras extras{tags.AlbumArtist, tags.DiscNumber, tags.DiscCount, ReadCoverPicture(opened), tags.Comment,
-                      tags.Month, tags.Day, std::nullopt};
+    const std::vector<TTagFields> sourceTags = ReadSourceFieldTags(source);
+    TTags completed = tags;
+    for (const TTagFields& tag : sourceTags)
+        completed = CompleteRecord(completed, RecordOfFields(tag));
+    TTagExtras extras;
+    extras.AlbumArtist = completed.AlbumArtist;
+    extras.DiscNumber = completed.DiscNumber;
+    extras.DiscCount = completed.DiscCount;
+    extras.Cover = ReadCoverPicture(opened);
+    extras.Comment = tags.Comment;
+    extras.Month = completed.Month;
+    extras.Day = completed.Day;
     if (!extras.Cover)
         extras.Cover = FindCoverFile(source);
+    extras.Filled = FilledFields(tags, completed);
+    extras.Fields = CarriedFields(sourceTags, completed);
     return extras;
 }
 
@@ -158,8 +295,12 @@ TTagExtras ReadTagExtras(const QString& source)
 {
     TSourceOpenError error;
     const std::unique_ptr<TAudioSource> opened = TAudioSource::Open(source, {}, error);
-    if (!opened)
-        return {QString(), 0, 0, FindCoverFile(source), QString(), 0, 0, std::nullopt};
+    if (!opened) {
+        TTagExtras extras;
+        extras.Cover = FindCoverFile(source);
+        extras.Fields = CarriedFields(ReadSourceFieldTags(source), TTags{});
+        return extras;
+    }
     TTags tags;
     ReadSourceTags(*opened, tags);
     return CollectTagExtras(*opened, tags, source);
@@ -182,6 +323,9 @@ std::optional<TFailure> CompleteMp3Tag(int mp3, const TTagExtras& extras, bool a
     TagLib::ID3v2::Tag& tag = *file.ID3v2Tag(true);
     if (extras.EncoderFields)
         AddEncoderFields(tag, *extras.EncoderFields);
+    WriteFilledFields(tag, extras.Filled);
+    if (file.hasID3v1Tag())
+        FillId3v1Tag(*file.ID3v1Tag(), extras.Filled);
     AddTextFrame(tag, "TPE2", extras.AlbumArtist);
     if (extras.DiscNumber > 0)
         AddTextFrame(tag, "TPOS", Id3Text(extras.DiscNumber, extras.DiscCount));
@@ -189,6 +333,7 @@ std::optional<TFailure> CompleteMp3Tag(int mp3, const TTagExtras& extras, bool a
         AddPictureFrame(tag, *extras.Cover);
     AddCommentFrame(tag, extras.Comment);
     AddDayAndMonth(tag, extras.Month, extras.Day);
+    WriteCarriedFields(tag, extras.Fields);
     // Only the tags are rewritten; the audio frames stay as the encoder wrote them.
     const bool duplicate = addId3v1 && !file.hasID3v1Tag();
     if (!file.save(TagLib::MPEG::File::AllTags, TagLib::File::StripNone, TagLib::ID3v2::v3,

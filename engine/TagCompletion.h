@@ -4,6 +4,7 @@
 
 #include "engine/ConversionTypes.h"
 #include "common/Picture.h"
+#include "tags/TagFields.h"
 #include "tags/TagRecord.h"
 
 #include <QString>
@@ -26,6 +27,18 @@ struct TTagExtras {
     // The fields lame writes from its tag options, for a file encoded
     // without them (a source encoded in pieces gets its tag once, here).
     std::optional<TTags> EncoderFields;
+    // The record's fields that it leaves empty (or holds cut short) and that
+    // another tag of the source has (tags/CarriedFields.h FilledFields):
+    // written over what the encoder wrote for them. Its album artist, disc,
+    // month and day are those above.
+    TTags Filled;
+    // Every other field of the source's tags, under TagLib's property names
+    // and in the order they are written: sort names, MusicBrainz ids,
+    // lyrics, the source's own ReplayGain values…; a field of the record
+    // with several values (ARTIST…) replaces the encoder's frame. Whatever
+    // changes it (ReplayGain measured while converting) does so before
+    // CompleteMp3Tag.
+    TTagFields Fields;
 };
 
 // `extras` with the encoder's fields of `tags` (none: no tags).
@@ -37,7 +50,9 @@ TTagExtras WithEncoderFields(TTagExtras extras, const TTags* tags);
 std::optional<TPicture> FindCoverFile(const QString& source);
 
 // The extras of an open source whose tags have been read into `tags`; the
-// cover comes from the source's tags, else from FindCoverFile.
+// cover comes from the source's tags, else from FindCoverFile. The source's
+// tags are read once more as fields (engine/SourceFields.h): what they give
+// beyond the record, and the record's empty fields that they fill.
 TTagExtras CollectTagExtras(TAudioSource& opened, const TTags& tags, const QString& source);
 
 // The same for a source that is not open: it is opened for its tags alone.
@@ -51,7 +66,13 @@ TTagExtras ReadTagExtras(const QString& source);
 // and the encoder's fields (title, artist, album, year, comment, track,
 // genre as lame names it, copyright, composer, publisher) when given. lame's comment frame
 // (UTF-16 without a byte-order mark) then carries one, so that every reader
-// accepts it. A file without tags and without extras is left as it is. The
+// accepts it. The filled fields replace the encoder's frames for them; the
+// other fields are written as TagLib's property interface maps them for
+// ID3v2.3 (TSOP, TSOA… for sort names, UFID for the MusicBrainz track id,
+// USLT for lyrics, TXXX with the name for the rest and for what ID3v2.3 has
+// no frame for, such as mood; several values as TagLib writes them), each
+// unless the tag already has it. A file without tags and without extras is
+// left as it is. The
 // file is reached through `mp3`, a descriptor open for reading and writing
 // (never by a name). The reason when it cannot be read or written.
 std::optional<TFailure> CompleteMp3Tag(int mp3, const TTagExtras& extras = {}, bool addId3v1 = false);
