@@ -96,6 +96,23 @@ void TakeTrackTags(TSourceDescription& description, const TSheetTrack& track)
     }
     extras.Month = tags.Month;
     extras.Day = tags.Day;
+    // The image's other tags filled the image's record, not the track's.
+    extras.Filled = TTags();
+    // What the image's tags say of one recording, or of the record's own
+    // fields, is not the track's; what they say of the album is.
+    static const char* const KNotTheTracks[] = {
+        "TITLE", "ARTIST", "ALBUM", "ALBUMARTIST", "GENRE", "DATE", "TRACKNUMBER", "DISCNUMBER", "COMMENT",
+        "COMPOSER", "TITLESORT", "SUBTITLE", "MUSICBRAINZ_TRACKID", "MUSICBRAINZ_RELEASETRACKID", "ISRC",
+        "LYRICS", "UNSYNCEDLYRICS", "BPM", "INITIALKEY", "MOOD", "WORK", "MOVEMENTNAME", "ACOUSTID_ID",
+        "ACOUSTID_FINGERPRINT", "REPLAYGAIN_TRACK_GAIN", "REPLAYGAIN_TRACK_PEAK", "CUESHEET"};
+    for (const char* const name : KNotTheTracks)
+        RemoveTagField(extras.Fields, QString::fromLatin1(name));
+    const TCueTrack& cue = track.Track();
+    if (!cue.Performer.isEmpty())
+        for (const char* const name : {"ARTISTS", "ARTISTSORT", "MUSICBRAINZ_ARTISTID"})
+            RemoveTagField(extras.Fields, QString::fromLatin1(name));
+    if (!cue.Isrc.isEmpty())
+        SetTagField(extras.Fields, QStringLiteral("ISRC"), {cue.Isrc});
 }
 
 }  // namespace

@@ -16,6 +16,10 @@
 
 #include <gtest/gtest.h>
 
+#include <id3v2tag.h>
+#include <mpegfile.h>
+#include <tpropertymap.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -46,6 +50,7 @@ FILE "album.wav" WAVE
   TRACK 02 AUDIO
     TITLE "Two"
     PERFORMER "Guest"
+    ISRC GBAAA9900002
     INDEX 00 00:04:50
     INDEX 01 00:05:00
   TRACK 03 AUDIO
@@ -85,7 +90,9 @@ FILE "long.flac" WAVE
 
 const TMediaSet KMedia(QStringLiteral("CliCueTest"), [] {
     return std::vector<TMediaRecipe>{
-        {QStringLiteral("album.flac"), Tone(15)},
+        {QStringLiteral("album.flac"),
+         Tone(15, {QStringLiteral("-metadata"), QStringLiteral("MUSICBRAINZ_ALBUMID=album-id"),
+                   QStringLiteral("-metadata"), QStringLiteral("MUSICBRAINZ_TRACKID=whole-image-id")})},
         {QStringLiteral("side a.flac"), Tone(10.5)},
         {QStringLiteral("side b.flac"), Tone(4.5)},
         {QStringLiteral("long.flac"), Tone(210)},
@@ -93,6 +100,13 @@ const TMediaSet KMedia(QStringLiteral("CliCueTest"), [] {
          Tone(15, {QStringLiteral("-metadata"), QStringLiteral("CUESHEET=") + QString::fromUtf8(KSheet)})},
     };
 });
+
+// The fields of the MP3 file's ID3v2 tag as TagLib names them.
+TagLib::PropertyMap Id3v2Properties(const QString& path)
+{
+    TagLib::MPEG::File file(QFile::encodeName(path).constData(), false);
+    return file.ID3v2Tag() ? file.ID3v2Tag()->properties() : TagLib::PropertyMap();
+}
 
 std::int64_t DecodedFrames(const std::vector<float>& samples)
 {
@@ -200,6 +214,12 @@ TEST_F(CliCueTest, AnAlbumImageGivesItsTracksGapless)
             EXPECT_EQ(second.Tags.value(QStringLiteral("album_artist")).toString(), QStringLiteral("The Band"));
             EXPECT_EQ(second.Tags.value(QStringLiteral("genre")).toString(), QStringLiteral("Jazz"));
             EXPECT_EQ(second.Tags.value(QStringLiteral("date")).toString(), QStringLiteral("1999"));
+            // The album's fields of the image's tags are the track's too;
+            // the image's own recording's are not, the sheet's are.
+            const TagLib::PropertyMap fields = Id3v2Properties(Path(QStringLiteral("out/02 Two.mp3")));
+            EXPECT_EQ(fields["ISRC"].toString().to8Bit(true), "GBAAA9900002");
+            EXPECT_FALSE(fields.contains("MUSICBRAINZ_TRACKID"));
+            EXPECT_FALSE(fields.contains("CUESHEET"));
         }
     }
 }
