@@ -1,5 +1,6 @@
 #include "cli/CliTags.h"
 
+#include "batch/CueSources.h"
 #include "cli/CliRun.h"
 #include "engine/LameCommandLine.h"
 #include "engine/ConversionEngine.h"
@@ -99,10 +100,12 @@ QString ChannelCount(std::uint32_t channels)
     return channels == 1 ? TCliTagsTexts::tr("1 channel") : TCliTagsTexts::tr("%n channels", nullptr, int(channels));
 }
 
-bool ShowTagsOfFile(const QString& file, std::FILE* out)
+bool ShowTagsOfFile(const QString& file, const std::optional<TSheetTrack>& track, std::FILE* out)
 {
-    Print(out, TerminalSafeText(QDir::toNativeSeparators(file)) + u'\n');
-    const TSourceDescription source = InspectSource(file);
+    Print(out, TerminalSafeText(QDir::toNativeSeparators(track ? TrackSourceName(*track) : file)) + u'\n');
+    TSourceDescription source = InspectSource(file);
+    if (track && source.Opened)
+        DescribeAsTrack(source, *track);
     if (IsVideoFile(file))
         Print(out, QStringLiteral("  ") + TCliTagsTexts::tr("video: ffmpeg carries over the tags it knows") + u'\n');
     if (IsVideoFile(file) && !source.Opened) {
@@ -143,17 +146,19 @@ bool ShowTagsOfFile(const QString& file, std::FILE* out)
 
 }  // namespace
 
-int ShowTags(const QStringList& files, std::FILE* out, std::FILE* err, const std::atomic<bool>& interrupted)
+int ShowTags(const QStringList& files, const std::vector<std::optional<TSheetTrack>>& tracks, std::FILE* out,
+             std::FILE* err, const std::atomic<bool>& interrupted)
 {
     if (files.isEmpty()) {
         Print(err, QStringLiteral("corvantis-cli: ") + TCliTagsTexts::tr("no supported files given") + u'\n');
         return 1;
     }
     bool allRead = true;
-    for (const QString& file : files) {
+    for (qsizetype i = 0; i < files.size(); ++i) {
         if (interrupted)
             break;
-        allRead = ShowTagsOfFile(file, out) && allRead;
+        const std::size_t at = std::size_t(i);
+        allRead = ShowTagsOfFile(files[i], at < tracks.size() ? tracks[at] : std::nullopt, out) && allRead;
     }
     std::fflush(out);
     if (interrupted)

@@ -3,6 +3,7 @@
 
 #include "common/Picture.h"
 #include "common/TerminalText.h"
+#include "tags/CueSheet.h"
 #include "tags/TagFields.h"
 #include "tags/TagRecord.h"
 
@@ -11,6 +12,8 @@
 
 #include <atomic>
 #include <cstdio>
+#include <optional>
+#include <vector>
 
 // The record as "Name: value" lines, only the fields that carry something;
 // each value shown terminal-safe. A field of the record that `fields` holds
@@ -28,4 +31,7 @@ QString DescribePicture(const TPicture& picture);
 // Prints, for each file, its type and its tags, until `interrupted`.
 // Returns 0 when every file could be read, 1 otherwise, 130 (cliCancelled)
 // when interrupted.
-int ShowTags(const QStringList& files, std::FILE* out, std::FILE* err, const std::atomic<bool>& interrupted);
+// A file with a track (CollectSourceFiles' Tracks) is that track of a CUE
+// sheet: its tags as the track's MP3 file gets them.
+int ShowTags(const QStringList& files, const std::vector<std::optional<TSheetTrack>>& tracks, std::FILE* out,
+             std::FILE* err, const std::atomic<bool>& interrupted);

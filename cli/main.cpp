@@ -121,7 +121,7 @@ int main(int argc, char* argv[])
             PrintError(warning);
         for (const TUnreadableFolder& folder : sources.Unreadable)
             PrintError(TerminalSafeText(folder.Folder + QStringLiteral(": ") + folder.Reason));
-        const int status = ShowTags(sources.Files, stdout, stderr, gInterrupted);
+        const int status = ShowTags(sources.Files, sources.Tracks, stdout, stderr, gInterrupted);
         return status == cliAllConverted && !sources.Unreadable.empty() ? cliSomeFailed : status;
     }
 

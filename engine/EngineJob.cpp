@@ -80,41 +80,6 @@ TMp3ReadAt ReadAtOf(int fd)
     };
 }
 
-// The description of a CUE track's image as the track's: the sheet's tags
-// over the image's own, the album artist, disc and date among the extras.
-void TakeTrackTags(TSourceDescription& description, const TSheetTrack& track)
-{
-    description.Tags = CueTrackTags(*track.Sheet, track.Index, description.HasTags ? description.Tags : TTags());
-    description.HasTags = true;
-    const TTags& tags = description.Tags;
-    TTagExtras& extras = description.Extras;
-    if (!tags.AlbumArtist.isEmpty())
-        extras.AlbumArtist = tags.AlbumArtist;
-    if (tags.DiscNumber > 0) {
-        extras.DiscNumber = tags.DiscNumber;
-        extras.DiscCount = tags.DiscCount;
-    }
-    extras.Month = tags.Month;
-    extras.Day = tags.Day;
-    // The image's other tags filled the image's record, not the track's.
-    extras.Filled = TTags();
-    // What the image's tags say of one recording, or of the record's own
-    // fields, is not the track's; what they say of the album is.
-    static const char* const KNotTheTracks[] = {
-        "TITLE", "ARTIST", "ALBUM", "ALBUMARTIST", "GENRE", "DATE", "TRACKNUMBER", "DISCNUMBER", "COMMENT",
-        "COMPOSER", "TITLESORT", "SUBTITLE", "MUSICBRAINZ_TRACKID", "MUSICBRAINZ_RELEASETRACKID", "ISRC",
-        "LYRICS", "UNSYNCEDLYRICS", "BPM", "INITIALKEY", "MOOD", "WORK", "MOVEMENTNAME", "ACOUSTID_ID",
-        "ACOUSTID_FINGERPRINT", "REPLAYGAIN_TRACK_GAIN", "REPLAYGAIN_TRACK_PEAK", "CUESHEET"};
-    for (const char* const name : KNotTheTracks)
-        RemoveTagField(extras.Fields, QString::fromLatin1(name));
-    const TCueTrack& cue = track.Track();
-    if (!cue.Performer.isEmpty())
-        for (const char* const name : {"ARTISTS", "ARTISTSORT", "MUSICBRAINZ_ARTISTID"})
-            RemoveTagField(extras.Fields, QString::fromLatin1(name));
-    if (!cue.Isrc.isEmpty())
-        SetTagField(extras.Fields, QStringLiteral("ISRC"), {cue.Isrc});
-}
-
 }  // namespace
 
 struct TEngineJob::TState {
@@ -293,7 +258,7 @@ void TEngineJob::TState::Open()
     }
     Description = DescribeSource(*source, Source);
     if (Track)
-        TakeTrackTags(Description, *Track);
+        DescribeAsTrack(Description, *Track);
     Output.emplace();
     if (const auto problem = Output->Create(Destination.Name()))
         return Fail(*problem);

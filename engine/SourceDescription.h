@@ -3,6 +3,7 @@
 // format, and the tags that would reach its MP3 file.
 
 #include "engine/TagCompletion.h"
+#include "tags/CueSheet.h"
 #include "tags/TagRecord.h"
 
 #include <QString>
@@ -32,3 +33,11 @@ TSourceDescription DescribeSource(TAudioSource& source, const QString& file);
 // Opens the source for its description alone (MIDI files with the SoundFont
 // the program was started with); nothing is decoded beyond the first samples.
 TSourceDescription InspectSource(const QString& file);
+
+// The description of a CUE track's image made the track's: the sheet's
+// tags over the image's own (the album artist, disc and date among the
+// extras), and of the image's other fields what they say of the album, not
+// of one recording (its title's sort name, MusicBrainz track id, lyrics…);
+// the sheet's ISRC. What a conversion of the track carries, and what
+// --show-tags shows of it.
+void DescribeAsTrack(TSourceDescription& description, const TSheetTrack& track);
