@@ -2,7 +2,7 @@
 // AT-SPI bridge on, their tree read from outside the program through the
 // accessibility bus with pyatspi (tests/ui/atspi-tree.py), as Orca reads it.
 // Run by tests/ui/atspi-session.sh, which makes the session and skips the
-// test where it cannot; run by hand without it, every function is skipped.
+// test where it cannot; run by hand offscreen, every function is skipped.
 
 #include "batch/FileListModel.h"
 #include "ui/ConvertCommand.h"
