@@ -10,6 +10,8 @@
 #include <QStringDecoder>
 
 #include <algorithm>
+#include <array>
+#include <functional>
 #include <cerrno>
 #include <limits>
 #include <optional>
@@ -44,7 +46,8 @@ QString AsFileUrl(const QString& name)
 
 QStringList FFmpegArguments(const QString& Source, const QString& Destination, const QStringList& Options)
 {
-    QStringList arguments{QStringLiteral("-y"), QStringLiteral("-i"), AsFileUrl(Source)};
+    QStringList arguments{QStringLiteral("-nostats"), QStringLiteral("-progress"), QStringLiteral("pipe:1"),
+                          QStringLiteral("-y"),       QStringLiteral("-i"),        AsFileUrl(Source)};
     arguments += Options;
     arguments += {QStringLiteral("-f"), QStringLiteral("mp3"), AsFileUrl(Destination)};
     return arguments;
@@ -74,28 +77,50 @@ bool WaitReadable(int fd, int milliseconds)
     }
 }
 
-// Reads ffmpeg's standard error to its end into Output and the reader.
-// `report` passes the progress on and tells whether to cancel; false when
-// it did.
-template <typename TReport>
-bool FollowOutput(int fd, QString& Output, TFFmpegOutputReader& reader, const TReport& report)
+// One of ffmpeg's streams that we read: its descriptor (-1 once it has
+// ended) and what its text goes to.
+struct TFollowed {
+    int Fd;
+    std::function<void(QStringView)> Take;
+    QStringDecoder Decoder{QStringDecoder::System};  // keeps a character cut between two reads whole
+};
+
+// Reads what is there on `stream`; false when it has ended (or failed).
+bool ReadSome(TFollowed& stream)
 {
-    QStringDecoder decoder(QStringDecoder::System);  // keeps a character cut between two reads whole
     char buffer[4096];
     for (;;) {
-        if (!WaitReadable(fd, kQuietMilliseconds)) {
-            if (report())
-                return false;
-            continue;
-        }
-        const ssize_t count = ::read(fd, buffer, sizeof buffer);
+        const ssize_t count = ::read(stream.Fd, buffer, sizeof buffer);
         if (count < 0 && errno == EINTR)
             continue;
         if (count <= 0)
+            return false;
+        const QString text = stream.Decoder.decode(QByteArrayView(buffer, count));
+        stream.Take(text);
+        return true;
+    }
+}
+
+// Reads ffmpeg's standard output and standard error to their ends, both at
+// once. `report` passes the progress on and tells whether to cancel; false
+// when it did.
+template <typename TReport>
+bool FollowOutput(std::array<TFollowed, 2>& streams, const TReport& report)
+{
+    for (;;) {
+        std::array<pollfd, 2> entries{};
+        for (std::size_t i = 0; i < streams.size(); ++i)
+            entries[i] = {streams[i].Fd, POLLIN, 0};  // poll passes over a negative descriptor
+        if (entries[0].fd < 0 && entries[1].fd < 0)
             return true;
-        const QString text = decoder.decode(QByteArrayView(buffer, count));
-        Output += text;
-        reader.Add(text);
+        const int ready = ::poll(entries.data(), entries.size(), kQuietMilliseconds);
+        if (ready < 0 && errno == EINTR)
+            continue;
+        // (After another error of poll, which passes, nothing is read: a read
+        // could wait for ever.)
+        for (std::size_t i = 0; ready > 0 && i < streams.size(); ++i)
+            if (entries[i].fd >= 0 && entries[i].revents != 0 && !ReadSome(streams[i]))
+                streams[i].Fd = -1;
         if (report())
             return false;
     }
@@ -128,6 +153,7 @@ bool RunFFmpeg(const QString& ExePath, const QString& Source, const QString& Des
                const QStringList& Options, QString& Output, const TProgressProc& ProgressProc, int outputFd)
 {
     TChildStdio stdio;
+    stdio.Out = TStdio::Pipe;
     stdio.Err = TStdio::Pipe;
     stdio.Output = outputFd;
     const auto child = TChildProcess::Start(ExePath, FFmpegArguments(Source, Destination, Options), stdio);
@@ -135,15 +161,21 @@ bool RunFFmpeg(const QString& ExePath, const QString& Source, const QString& Des
         return false;
 
     Output.clear();
-    TFFmpegOutputReader reader;
+    TFFmpegProgressReader progress;
+    TFFmpegOutputReader messages;
+    std::array<TFollowed, 2> streams{
+        TFollowed{child->StdoutFd(), [&](QStringView text) { progress.Add(text); }},
+        TFollowed{child->StderrFd(), [&](QStringView text) {
+                      Output += text;
+                      messages.Add(text);
+                  }}};
     bool cancel = false;
     const auto report = [&] {
         if (ProgressProc)
-            ProgressProc(reader.Time(), reader.Duration(), cancel);
+            ProgressProc(progress.Time(), messages.Duration(), cancel);
         return cancel;
     };
-    const bool cancelled =
-        !FollowOutput(child->StderrFd(), Output, reader, report) || !WaitForEnd(*child, report);
+    const bool cancelled = !FollowOutput(streams, report) || !WaitForEnd(*child, report);
     if (cancelled)
         child->Kill();
     const int status = child->Wait();
@@ -165,14 +197,6 @@ QString FFmpegErrorLine(const QString& Output)
 
 namespace {
 
-// ffmpeg's own lines are short; the input's line names the source file.
-constexpr qsizetype kLongestLine = 8192;
-
-bool IsLineEnd(QChar c)
-{
-    return c == u'\n' || c == u'\r';
-}
-
 std::int32_t SaturateToInt32(std::int64_t value)
 {
     constexpr std::int64_t low = std::numeric_limits<std::int32_t>::min();
@@ -180,11 +204,11 @@ std::int32_t SaturateToInt32(std::int64_t value)
     return static_cast<std::int32_t>(std::clamp(value, low, high));
 }
 
-// The value of a run of decimal digits, held at 10^12 (more than any clock
-// field can use without the sums below overflowing).
+// The value of a run of decimal digits, held at 10^15 (more than any field
+// can use without the sums below overflowing).
 std::int64_t DigitsValue(QStringView digits)
 {
-    constexpr std::int64_t most = 1'000'000'000'000;
+    constexpr std::int64_t most = 1'000'000'000'000'000;
     std::int64_t value = 0;
     for (const QChar digit : digits)
         value = std::min(value * 10 + (digit.unicode() - u'0'), most);
@@ -203,11 +227,23 @@ std::optional<std::int64_t> ClockMilliseconds(QStringView text)
         return std::nullopt;
     if (!match.capturedView(1).isEmpty())
         return 0;
-    const auto field = [&](int n) { return DigitsValue(match.capturedView(n)); };
+    const auto field = [&](int n) { return std::min(DigitsValue(match.capturedView(n)), std::int64_t{1'000'000'000'000}); };
     const std::int64_t seconds =
         match.hasCaptured(5) ? field(5) : (field(2) * 60 + field(3)) * 60 + field(4);
     const QString fraction = match.capturedView(6).left(3).toString().leftJustified(3, u'0');
     return seconds * 1000 + DigitsValue(fraction);
+}
+
+// Milliseconds of a count of microseconds: "3057302" gives 3057; a count
+// below zero ("-23220", before the first sound) is 0; anything else ("N/A",
+// "12.5", "") is none.
+std::optional<std::int64_t> MicrosecondsAsMilliseconds(QStringView text)
+{
+    const bool negative = text.startsWith(u'-');
+    const QStringView digits = negative ? text.mid(1) : text;
+    if (digits.isEmpty() || !std::all_of(digits.begin(), digits.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+        return std::nullopt;
+    return negative ? 0 : DigitsValue(digits) / 1000;
 }
 
 // The text from `at` to the first `stop` after it, or to the end.
@@ -227,39 +263,19 @@ std::optional<std::int32_t> InputDuration(QStringView line)
     return SaturateToInt32(ClockMilliseconds(FieldAt(line, marker.size(), u',')).value_or(0));
 }
 
-// The time of a progress line ("size=  121kB time=00:00:03.03 bitrate=…",
-// "frame=   30 fps=… time=… …"); none for other lines and for "time=N/A".
-std::optional<std::int32_t> ProgressTime(QStringView line)
-{
-    if (!line.startsWith(QLatin1String("size=")) && !line.startsWith(QLatin1String("frame=")))
-        return std::nullopt;
-    static const QString marker = QStringLiteral(" time=");
-    const qsizetype at = line.indexOf(marker);
-    if (at < 0)
-        return std::nullopt;
-    const std::optional<std::int64_t> time = ClockMilliseconds(FieldAt(line, at + marker.size(), u' '));
-    return time ? std::optional<std::int32_t>(SaturateToInt32(*time)) : std::nullopt;
-}
-
 }  // namespace
+
+void TLineCutter::Keep(QStringView Text)
+{
+    const qsizetype room = FLongest - FPending.size();
+    FCut = FCut || Text.size() > room;
+    FPending += Text.left(std::max<qsizetype>(0, room));
+}
 
 void TFFmpegOutputReader::Add(QStringView Text)
 {
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < Text.size(); ++i) {
-        if (!IsLineEnd(Text[i]))
-            continue;
-        if (FPending.isEmpty()) {
-            ReadLine(Text.mid(start, std::min(i - start, kLongestLine)));
-        } else {
-            FPending += Text.mid(start, std::min(i - start, kLongestLine - FPending.size()));
-            ReadLine(FPending);
-            FPending.clear();
-        }
-        start = i + 1;
-    }
-    // Of a long line only its beginning is kept.
-    FPending += Text.mid(start, std::max<qsizetype>(0, std::min(Text.size() - start, kLongestLine - FPending.size())));
+    // A long line is read as its beginning: the input's line names the source.
+    FLines.Add(Text, [this](QStringView line, bool) { ReadLine(line); });
 }
 
 void TFFmpegOutputReader::ReadLine(QStringView Line)
@@ -268,21 +284,44 @@ void TFFmpegOutputReader::ReadLine(QStringView Line)
         FInputSeen = Line.startsWith(QLatin1String("Input #0, "));
         return;
     }
-    if (!FDurationSeen) {
-        if (const std::optional<std::int32_t> duration = InputDuration(Line)) {
-            FDurationSeen = true;
-            FDuration = *duration;
-        }
+    if (FDurationSeen)
         return;
+    if (const std::optional<std::int32_t> duration = InputDuration(Line)) {
+        FDurationSeen = true;
+        FDuration = *duration;
     }
-    if (const std::optional<std::int32_t> time = ProgressTime(Line))
-        FTime = std::max(FTime, *time);
 }
 
-void ParseFFmpegOutput(const QString& Text, std::int32_t& Time, std::int32_t& Duration)
+void TFFmpegProgressReader::Add(QStringView Text)
+{
+    // A line longer than the report's own is none of them.
+    FLines.Add(Text, [this](QStringView line, bool whole) {
+        if (whole)
+            ReadLine(line);
+    });
+}
+
+void TFFmpegProgressReader::ReadLine(QStringView Line)
+{
+    static const QString time = QStringLiteral("out_time_us=");
+    if (Line.startsWith(time)) {
+        if (const std::optional<std::int64_t> milliseconds = MicrosecondsAsMilliseconds(Line.mid(time.size())))
+            FTime = std::max(FTime, SaturateToInt32(*milliseconds));
+    } else if (Line == QLatin1String("progress=end")) {
+        FEnded = true;
+    }
+}
+
+std::int32_t FFmpegDuration(const QString& Messages)
 {
     TFFmpegOutputReader reader;
-    reader.Add(Text);
-    Time = reader.Time();
-    Duration = reader.Duration();
+    reader.Add(Messages);
+    return reader.Duration();
+}
+
+std::int32_t FFmpegProgressTime(const QString& Report)
+{
+    TFFmpegProgressReader reader;
+    reader.Add(Report);
+    return reader.Time();
 }

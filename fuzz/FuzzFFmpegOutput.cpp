@@ -1,4 +1,5 @@
-// Feeds arbitrary console output to the ffmpeg progress parser.
+// Feeds arbitrary text to the readers of ffmpeg's messages and of its
+// progress report.
 
 #include "engine/FFmpeg.h"
 
@@ -8,8 +9,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const QString text = QString::fromLocal8Bit(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    std::int32_t time = 0;
-    std::int32_t duration = 0;
-    ParseFFmpegOutput(text, time, duration);
+    static_cast<void>(FFmpegDuration(text));
+    static_cast<void>(FFmpegProgressTime(text));
     return 0;
 }

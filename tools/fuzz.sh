@@ -26,6 +26,8 @@ ffmpeg_output_seeds() {
     ffmpeg -y -i "$media/tone.wav" -vn -ab 128k "$media/out.mp3" 2>"$out/cbr.txt" || true
     ffmpeg -y -i "$media/tone.wav" -vn -aq 4 "$media/out.mp3" 2>"$out/vbr.txt" || true
     ffmpeg -y -stats_period 0.05 -i "$media/clip.mkv" -vn -ab 320k "$media/out.mp3" 2>"$out/video.txt" || true
+    ffmpeg -nostats -progress pipe:1 -stats_period 0.05 -y -i "$media/clip.mkv" -vn -ab 320k -f mp3 "$media/out.mp3" \
+        >"$out/progress.txt" 2>/dev/null || true
     ffmpeg -y -f lavfi -i sine=duration=1 -vn -ab 128k "$media/out.mp3" 2>"$out/no-duration.txt" || true
     ffmpeg -y -i "$media/missing.wav" -vn -ab 128k "$media/out.mp3" 2>"$out/missing.txt" || true
 }

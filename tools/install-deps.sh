@@ -18,7 +18,7 @@ lame ffmpeg
 "
 TEST_PACKAGES="
 libgtest-dev libgmock-dev
-xvfb xauth dbus time
+xvfb xauth dbus time at-spi2-core python3-pyatspi
 fusefat dosfstools ntfs-3g strace
 dpkg-dev desktop-file-utils appstream man-db bash-completion
 "

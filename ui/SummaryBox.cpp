@@ -10,6 +10,7 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -110,6 +111,12 @@ void TSummaryBox::SetCounts(const QString& counts)
 {
     lblCounts->setText(counts);
     lblCounts->setVisible(!counts.isEmpty());
+    // Each line whole where the screen allows, as the message above it:
+    // "The MP3 files are in …" would else break inside its folder's name.
+    int widest = 0;
+    for (const QString& line : counts.split(u'\n'))
+        widest = std::max(widest, fontMetrics().horizontalAdvance(line));
+    lblCounts->setMinimumWidth(std::min(widest + 4, fontMetrics().averageCharWidth() * 60));
 }
 
 QPushButton* TSummaryBox::AddButton(QMessageBox::StandardButton result, const QString& caption)
@@ -170,11 +177,13 @@ void TSummaryBox::SetFailedFiles(const QList<TFailedFile>& failed)
     FTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     FTable->setSelectionBehavior(QAbstractItemView::SelectRows);
     FTable->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    FTable->setWordWrap(false);
-    FTable->setTextElideMode(Qt::ElideMiddle);
+    // Names and reasons are read whole: a long one goes on in the next line
+    // of its row rather than lose its middle.
+    FTable->setWordWrap(true);
     // The reason takes the room the name leaves; a long name gives way first.
     FTable->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Interactive);
     FTable->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    connect(FTable->horizontalHeader(), &QHeaderView::sectionResized, FTable, &QTableView::resizeRowsToContents);
     FTable->setTabKeyNavigation(false);
     FTable->installEventFilter(this);
     for (int row = 0; row < failed.size(); ++row) {
@@ -186,10 +195,17 @@ void TSummaryBox::SetFailedFiles(const QList<TFailedFile>& failed)
         FTable->setItem(row, 0, name);
         FTable->setItem(row, 1, reason);
     }
-    const int width = fontMetrics().averageCharWidth() * 90;
+    // As wide as its lines where the screen allows (at most three quarters
+    // of it), at least 90 characters.
+    FTable->resizeColumnsToContents();
+    const int natural = FTable->columnWidth(0) + FTable->columnWidth(1) + 2 * FTable->frameWidth() +
+                        style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, FTable);
+    const int least = fontMetrics().averageCharWidth() * 90;
+    const int most = std::max(least, screen()->availableGeometry().width() * 3 / 4);
+    const int width = std::clamp(natural, least, most);
     FTable->setMinimumSize(width, fontMetrics().height() * 8);
-    FTable->resizeColumnToContents(0);
     FTable->setColumnWidth(0, std::min(FTable->columnWidth(0), width * 2 / 5));
+    FTable->resizeRowsToContents();
     //: Copies the table of failed files; its mnemonic differs from the box's other buttons'.
     auto* const copy = InnerButton(tr("Co&py"), FDetails);
     copy->setObjectName(QStringLiteral("btnCopy"));

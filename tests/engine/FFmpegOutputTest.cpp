@@ -51,127 +51,160 @@ const std::string kSpoofed =
     "size=     121kB time=00:00:03.03 bitrate= 325.6kbits/s speed=29.9x    \n"
     "video:0kB audio:119kB subtitle:0kB other streams:0kB global headers:0kB muxing overhead: 0.943944%\n";
 
-struct OutputCase {
+// ffmpeg 5.1's progress report (-progress pipe:1) as it writes one block.
+std::string Block(const char* microseconds, const char* progress = "continue")
+{
+    return std::string("bitrate= 325.5kbits/s\ntotal_size=124387\nout_time_us=") + microseconds +
+           "\nout_time_ms=" + microseconds + "\nout_time=00:00:03.057302\ndup_frames=0\ndrop_frames=0\n"
+           "speed=45.4x\nprogress=" + progress + "\n";
+}
+
+struct TextCase {
     std::string text;
-    std::int32_t time;
-    std::int32_t duration;
+    std::int32_t expected;
 };
 
-void PrintTo(const OutputCase& c, std::ostream* os)
+void PrintTo(const TextCase& c, std::ostream* os)
 {
     *os << '"' << (c.text.size() > 300 ? c.text.substr(0, 300) + "…" : c.text) << '"';
 }
 
 constexpr std::int32_t kMost = std::numeric_limits<std::int32_t>::max();
 
-class ParseFFmpegOutputTest : public ::testing::TestWithParam<OutputCase> {};
+class FFmpegDurationTest : public ::testing::TestWithParam<TextCase> {};
+class FFmpegProgressTimeTest : public ::testing::TestWithParam<TextCase> {};
 
 }  // namespace
 
-TEST_P(ParseFFmpegOutputTest, ReadsTheInputsDurationAndTheHighestProgressTime)
+TEST_P(FFmpegDurationTest, ReadsTheInputsDurationFromFFmpegsOwnLine)
 {
-    const OutputCase& c = GetParam();
-    std::int32_t time = -1;
-    std::int32_t duration = -1;
-    ParseFFmpegOutput(QString::fromStdString(c.text), time, duration);
-    EXPECT_EQ(time, c.time) << c.text;
-    EXPECT_EQ(duration, c.duration) << c.text;
+    EXPECT_EQ(FFmpegDuration(QString::fromStdString(GetParam().text)), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, ParseFFmpegOutputTest,
+    Cases, FFmpegDurationTest,
     ::testing::Values(
-        OutputCase{"ffmpeg version 5.1 Copyright (c) 2000-2022 the FFmpeg developers\n", 0, 0},
-        OutputCase{"", 0, 0},
-        OutputCase{Progress("00:00:12.00"), 0, 0},  // no duration: no time either
-        OutputCase{kInput + "  Duration: 01:02:03.45, start: 0.000000, bitrate: 128 kb/s\n", 0, 3723450},
-        OutputCase{kInput + "  Duration: N/A, bitrate: N/A\n" + Progress("00:00:12.00"), 12000, 0},
-        OutputCase{kDuration20 + Progress("00:00:12.00") + Progress("00:00:13.50", '\n'), 13500, 20000},
-        OutputCase{kDuration20 + Progress("00:01:23.45"), 83450, 20000},  // hours:minutes:seconds
-        OutputCase{kDuration20 + Progress("01:00:00.00"), 3600000, 20000},
-        OutputCase{kDuration20 + Progress("83.45"), 83450, 20000},  // plain seconds, as older ffmpegs wrote
-        OutputCase{kDuration20 + "frame=   30 fps=0.0 q=-0.0 size=     0kB time=00:00:01.00 bitrate=   0.4kbits/s "
-                                 "speed=1.9x    \r",
-                   1000, 20000},
-        // A time before the start reads as the start (this read 20 before).
-        OutputCase{kDuration20 + Progress("-00:00:00.02"), 0, 20000},
-        OutputCase{kDuration20 + "size=       0kB time=N/A bitrate=N/A speed=N/A    \r", 0, 20000},
-        OutputCase{kDuration20 + Progress("00:00:05.00") + "size=       1kB time=N/A bitrate=N/A speed=N/A    \r",
-                   5000, 20000},  // "N/A" after a time keeps it
-        OutputCase{kDuration20 + Progress("00:00:05.00") + Progress("00:00:03.00"), 5000, 20000},  // never back
-        OutputCase{kDuration20 + Progress("7"), 0, 20000},
-        // A fraction of one digit is tenths (this read 7050 when a line cut short was still read).
-        OutputCase{kDuration20 + Progress("7.5"), 7500, 20000},
-        OutputCase{kDuration20 + Progress("00:00:07.456789"), 7456, 20000},
-        // Seconds beyond 32 bits saturate (they counted 0 before).
-        OutputCase{kDuration20 + Progress("99999999999.99"), kMost, 20000},
-        OutputCase{kDuration20 + Progress("99999999999999999999999:00:00.00"), kMost, 20000},
-        OutputCase{kDuration20 + Progress("00:0x:07.00"), 0, 20000},
-        // A line that has not ended yet is not read: no half durations (these
-        // read 0 and 180000 before, the rest of the line still to come).
-        OutputCase{kInput + "  Duration: 00:0", 0, 0},
-        OutputCase{kInput + "  Duration: 00:03", 0, 0},
-        OutputCase{kDuration20 + "size=     121kB time=00:00:13.50", 0, 20000},
-        OutputCase{kInput + "  Duration: 1\n", 0, 0},
-        OutputCase{kInput + "  Duration: ab:cd:ef.gh, start: 0.000000\n", 0, 0},
-        OutputCase{kInput + "  Duration: 00:00:10.00, start: 0.000000\n  Duration: 00:00:30.00, start: 0.000000\n",
-                   0, 10000},  // the first one counts
-        OutputCase{kInput + "  Duration: 99:99:99.99, start: 0.000000\n" + Progress("2147483.64"), 2147483640,
-                   362439990},
-        OutputCase{kInput + "  Duration: 00:00:01.00, start: 0.000000\n" + Progress("2147483.99"), kMost,
-                   1000},  // saturates, never wraps
-        OutputCase{kInput + "  Duration: 00:00:20.00, start: 0.000000\r\n" + Progress("00:00:02.00", '\n'), 2000,
-                   20000},  // line ends of another system
+        TextCase{"ffmpeg version 5.1 Copyright (c) 2000-2022 the FFmpeg developers\n", 0},
+        TextCase{"", 0},
+        TextCase{kInput + "  Duration: 01:02:03.45, start: 0.000000, bitrate: 128 kb/s\n", 3723450},
+        TextCase{kInput + "  Duration: N/A, bitrate: N/A\n", 0},
+        TextCase{kDuration20 + Progress("00:00:12.00"), 20000},
+        TextCase{kInput + "  Duration: 83.45, start: 0.000000\n", 83450},  // plain seconds
+        TextCase{kInput + "  Duration: 00:00:07.5, start: 0.000000\n", 7500},  // one digit: tenths
+        TextCase{kInput + "  Duration: 00:00:07.456789, start: 0.000000\n", 7456},
+        TextCase{kInput + "  Duration: -00:00:00.02, start: 0.000000\n", 0},
+        TextCase{kInput + "  Duration: 99:99:99.99, start: 0.000000\n", 362439990},
+        // Beyond 32 bits the length saturates, never wraps.
+        TextCase{kInput + "  Duration: 99999999999999999999999:00:00.00, start: 0.000000\n", kMost},
+        TextCase{kInput + "  Duration: 99999999999.99, start: 0.000000\n", kMost},
+        // A line that has not ended yet is not read: no half durations.
+        TextCase{kInput + "  Duration: 00:0", 0},
+        TextCase{kInput + "  Duration: 00:03", 0},
+        TextCase{kInput + "  Duration: 1\n", 0},
+        TextCase{kInput + "  Duration: ab:cd:ef.gh, start: 0.000000\n", 0},
+        TextCase{kInput + "  Duration: 00:0x:07.00, start: 0.000000\n", 0},
+        TextCase{kInput + "  Duration: 00:00:10.00, start: 0.000000\n  Duration: 00:00:30.00, start: 0.000000\n",
+                 10000},  // the first one counts
+        TextCase{kInput + "  Duration: 00:00:20.00, start: 0.000000\r\n", 20000},  // line ends of another system
         // Only ffmpeg's own lines count.
-        OutputCase{kSpoofed, 3030, 3030},
-        OutputCase{"Duration: 00:00:20.00\ntime=12.00 x\rtime=13.50 y\n", 0, 0},  // no input, no progress lines
-        OutputCase{kInput + "Duration: 00:00:20.00, start: 0.000000\n", 0, 0},
-        OutputCase{kInput + "   Duration: 00:00:20.00, start: 0.000000\n", 0, 0},
-        OutputCase{kInput + "    title           : Duration: 00:00:00.01\n", 0, 0},
-        OutputCase{"  Duration: 00:00:00.01, start: 0.000000\n" + kDuration20, 0, 20000},  // before the input
-        OutputCase{kDuration20 + "    comment         : time=5000.00\n", 0, 20000},
-        OutputCase{kDuration20 + "[mp3 @ 0x5581] time=5000.00 \n", 0, 20000},
-        OutputCase{kDuration20 + " size=  1kB time=00:05:00.00 \n", 0, 20000},
-        OutputCase{kDuration20 + "      title           : size= 1kB time=9999.00 x\n", 0, 20000},
-        OutputCase{kDuration20 + "size=  1kB out_time=00:05:00.00 \n", 0, 20000},
+        TextCase{kSpoofed, 3030},
+        TextCase{"Duration: 00:00:20.00\n", 0},  // no input
+        TextCase{kInput + "Duration: 00:00:20.00, start: 0.000000\n", 0},
+        TextCase{kInput + "   Duration: 00:00:20.00, start: 0.000000\n", 0},
+        TextCase{kInput + "    title           : Duration: 00:00:00.01\n", 0},
+        TextCase{"  Duration: 00:00:00.01, start: 0.000000\n" + kDuration20, 20000},  // before the input
         // The input's line names the source, however long its name.
-        OutputCase{"Input #0, matroska,webm, from '/" + std::string(20000, 'a') + ".mkv':\n" +
-                       "  Duration: 00:00:20.00, start: 0.000000\n" + Progress("00:00:01.00"),
-                   1000, 20000},
+        TextCase{"Input #0, matroska,webm, from '/" + std::string(20000, 'a') + ".mkv':\n" +
+                     "  Duration: 00:00:20.00, start: 0.000000\n",
+                 20000},
         // Of a line too long to be ffmpeg's own, the end is not read; the next line is.
-        OutputCase{kDuration20 + std::string(20000, 'x') + '\n' + Progress("00:00:01.00"), 1000, 20000},
-        OutputCase{kDuration20 + "size=  1kB" + std::string(20000, ' ') + " time=00:05:00.00 \n", 0, 20000}));
+        TextCase{kInput + std::string(20000, 'x') + "  Duration: 00:00:01.00, start: 0\n" +
+                     "  Duration: 00:00:20.00, start: 0.000000\n",
+                 20000}));
 
-TEST(FFmpegOutputReaderTest, PiecesOfAnySizeReadAsTheWhole)
+TEST_P(FFmpegProgressTimeTest, ReadsTheHighestOutputTime)
 {
-    const QString text = QString::fromStdString(kSpoofed);
-    for (qsizetype cut = 0; cut <= text.size(); ++cut) {
+    EXPECT_EQ(FFmpegProgressTime(QString::fromStdString(GetParam().text)), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FFmpegProgressTimeTest,
+    ::testing::Values(
+        TextCase{"", 0},
+        TextCase{Block("3057302"), 3057},
+        TextCase{Block("3057302", "end"), 3057},
+        TextCase{Block("0") + Block("1500000") + Block("2999999"), 2999},
+        TextCase{Block("5000000") + Block("3000000"), 5000},  // never back
+        TextCase{Block("N/A"), 0},  // before anything is written
+        TextCase{Block("4000000") + Block("N/A"), 4000},  // "N/A" after a time keeps it
+        TextCase{Block("-23220"), 0},  // before the start
+        TextCase{"out_time_us=7000000\r\n", 7000},  // line ends of another system
+        TextCase{"out_time_us=7000000\r", 7000},
+        // Seconds beyond 32 bits of milliseconds saturate.
+        TextCase{"out_time_us=9999999999999999\n", kMost},
+        TextCase{"out_time_us=99999999999999999999999999999999\n", kMost},
+        // Not a count of microseconds.
+        TextCase{"out_time_us=12.5\n", 0},
+        TextCase{"out_time_us=\n", 0},
+        TextCase{"out_time_us=0x10\n", 0},
+        TextCase{"out_time_us= 7000000\n", 0},
+        TextCase{"out_time_us=--7000000\n", 0},
+        // A line that has not ended yet is not read: it may go on with more digits.
+        TextCase{"out_time_us=12", 0},
+        TextCase{Block("1000000") + "out_time_us=2", 1000},
+        // Only the microsecond count is read: 5.1 writes microseconds into
+        // out_time_ms too, and the clock text rounds.
+        TextCase{"out_time_ms=7000000\nout_time=00:00:09.000000\n", 0},
+        TextCase{" out_time_us=7000000\n", 0},
+        TextCase{"xout_time_us=7000000\n", 0},
+        // ffmpeg's messages never move it, whatever they say.
+        TextCase{kDuration20 + Progress("00:00:12.00", '\n'), 0},
+        TextCase{kSpoofed, 0},
+        // A line far longer than the report's own is not read at all.
+        TextCase{"out_time_us=7" + std::string(20000, '0') + "\nout_time_us=3000000\n", 3000},
+        TextCase{"out_time_us=7" + std::string(300, '0') + "\nout_time_us=3000000\n", 3000},
+        TextCase{std::string(20000, 'x') + "\nout_time_us=3000000\n", 3000}));
+
+TEST(FFmpegReaderTest, PiecesOfAnySizeReadAsTheWhole)
+{
+    const QString messages = QString::fromStdString(kSpoofed);
+    for (qsizetype cut = 0; cut <= messages.size(); ++cut) {
         TFFmpegOutputReader reader;
-        reader.Add(QStringView(text).left(cut));
+        reader.Add(QStringView(messages).left(cut));
         // Before the rest has come: nothing half read, nothing from a tag.
         EXPECT_TRUE(reader.Duration() == 0 || reader.Duration() == 3030) << cut;
-        EXPECT_TRUE(reader.Time() == 0 || reader.Time() == 3030) << cut;
-        reader.Add(QStringView(text).mid(cut));
-        EXPECT_EQ(reader.Time(), 3030) << cut;
+        reader.Add(QStringView(messages).mid(cut));
         EXPECT_EQ(reader.Duration(), 3030) << cut;
+    }
+    const QString report = QString::fromStdString(Block("1250000") + Block("3057302", "end"));
+    for (qsizetype cut = 0; cut <= report.size(); ++cut) {
+        TFFmpegProgressReader reader;
+        reader.Add(QStringView(report).left(cut));
+        EXPECT_TRUE(reader.Time() == 0 || reader.Time() == 1250 || reader.Time() == 3057) << cut;
+        EXPECT_FALSE(reader.Ended() && reader.Time() != 3057) << cut;
+        reader.Add(QStringView(report).mid(cut));
+        EXPECT_EQ(reader.Time(), 3057) << cut;
+        EXPECT_TRUE(reader.Ended()) << cut;
     }
 }
 
-TEST(FFmpegOutputReaderTest, TimeNeverGoesBack)
+TEST(FFmpegReaderTest, TheReportEndsOnlyWithItsLastBlock)
 {
-    const char* const times[] = {"00:00:01.00", "00:00:04.00", "N/A", "00:00:02.00", "-00:00:00.05", "00:00:04.50"};
-    const std::int32_t highest[] = {1000, 4000, 4000, 4000, 4000, 4500};
-    TFFmpegOutputReader reader;
-    reader.Add(QString::fromStdString(kDuration20));
-    for (std::size_t i = 0; i < std::size(times); ++i) {
-        reader.Add(QString::fromStdString(Progress(times[i])));
-        EXPECT_EQ(reader.Time(), highest[i]) << times[i];
-        EXPECT_EQ(reader.Duration(), 20000);
-    }
+    TFFmpegProgressReader reader;
+    reader.Add(QString::fromStdString(Block("1000000") + Block("2000000")));
+    EXPECT_FALSE(reader.Ended());
+    reader.Add(QStringLiteral("progress=ending\nprogress=end"));  // not ended until its line end
+    EXPECT_FALSE(reader.Ended());
+    reader.Add(QStringLiteral("\n"));
+    EXPECT_TRUE(reader.Ended());
+    EXPECT_EQ(reader.Time(), 2000);
 }
 
 TEST(FFmpegCommandTest, OptionsAndCommandLineForEachMode)
 {
+    // Its progress comes on its standard output, its messages stay on its
+    // standard error; the text for display shows only the conversion.
+    const QStringList kFollowed{QStringLiteral("-nostats"), QStringLiteral("-progress"), QStringLiteral("pipe:1")};
     struct Case {
         TMP3EncodingMode mode;
         std::int32_t bitrate;
@@ -203,11 +236,11 @@ TEST(FFmpegCommandTest, OptionsAndCommandLineForEachMode)
                   QStringLiteral("ffmpeg -y -i \"/v/My Clip.avi\" ") + QString::fromUtf8(c.options) +
                       QStringLiteral(" -f mp3 \"/o/.My Clip.mp3.part\""));
         EXPECT_EQ(FFmpegArguments(QStringLiteral("/v/My Clip.avi"), QStringLiteral("/o/.My Clip.mp3.part"), options),
-                  QStringList({QStringLiteral("-y"), QStringLiteral("-i"), QStringLiteral("/v/My Clip.avi")}) + options +
+                  kFollowed + QStringList({QStringLiteral("-y"), QStringLiteral("-i"), QStringLiteral("/v/My Clip.avi")}) + options +
                       QStringList({QStringLiteral("-f"), QStringLiteral("mp3"), QStringLiteral("/o/.My Clip.mp3.part")}));
     }
     // A relative name that looks like a protocol stays a file name.
     EXPECT_EQ(FFmpegArguments(QStringLiteral("concat:a.avi|b.avi"), QStringLiteral("out.mp3"), {}),
-              QStringList({QStringLiteral("-y"), QStringLiteral("-i"), QStringLiteral("file:concat:a.avi|b.avi"),
+              kFollowed + QStringList({QStringLiteral("-y"), QStringLiteral("-i"), QStringLiteral("file:concat:a.avi|b.avi"),
                            QStringLiteral("-f"), QStringLiteral("mp3"), QStringLiteral("file:out.mp3")}));
 }

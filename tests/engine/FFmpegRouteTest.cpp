@@ -151,7 +151,7 @@ TEST_F(FFmpegRouteTest, ToolInTheProgramFolderComesFirst)
                  "for a; do last=$a; done; cat \"$(dirname \"$0\")/ready.mp3\" > \"$last\"\n"
                  "echo \"Input #0, matroska,webm, from 'x.mkv':\" >&2\n"
                  "echo '  Duration: 00:00:10.00, start: 0.000000, bitrate: 1 kb/s' >&2\n"
-                 "echo 'size=       1kB time=00:00:05.00 bitrate=   1.6kbits/s speed=  10x    ' >&2\nexit 0\n");
+                 "printf 'out_time_us=5000000\\nprogress=end\\n'\nexit 0\n");
     script.close();
     script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
@@ -165,7 +165,8 @@ TEST_F(FFmpegRouteTest, ToolInTheProgramFolderComesFirst)
     QFile args(Out.filePath(QStringLiteral("args.txt")));
     ASSERT_TRUE(args.open(QIODevice::ReadOnly));
     EXPECT_EQ(QString::fromUtf8(args.readAll()),
-              QStringList({QStringLiteral("-y"), QStringLiteral("-i"), source, QStringLiteral("-vn"),
+              QStringList({QStringLiteral("-nostats"), QStringLiteral("-progress"), QStringLiteral("pipe:1"),
+                           QStringLiteral("-y"), QStringLiteral("-i"), source, QStringLiteral("-vn"),
                            QStringLiteral("-aq"), QStringLiteral("3"), QStringLiteral("-f"), QStringLiteral("mp3"),
                            QStringLiteral("/dev/fd/3")})
                       .join(u'\n') + u'\n')
