@@ -63,6 +63,11 @@
 #      every 0.1 s: the sum is at most the true peak).
 #      A round takes about four minutes, most of it lame on the 20 minutes,
 #      so (j) runs BENCH_LONG_RUNS rounds (default: BENCH_RUNS, at most 3).
+#  (k) what measuring ReplayGain costs: --replaygain measure against none in
+#      alternating pairs, for one 3-minute stereo FLAC (on every core: in
+#      pieces) and for an album folder of 8 files of 30 s (album values: the
+#      files wait unnamed for the folder's last), on the machine's cores and
+#      on two (taskset -c 0,1).
 # BENCH_RUNS (default 5) pairs (rounds) each; BENCH_LONG_MINUTES (default 60);
 # BENCH_SMALL: the files of (i) (default 2000);
 # BENCH_ONLY: the letters of the sections to run (default: all, e.g. "h").
@@ -198,7 +203,7 @@ music_wav() {
 }
 
 echo "corvantis-cli benchmarks ($cores cores, $runs pairs each; ratios: median (min-max))"
-if want a || want b; then
+if want a || want b || want k; then
 make_source 180 2 "$work/three.flac"
 ffmpeg -nostdin -loglevel error -y -i "$work/three.flac" -c:a pcm_s16le "$work/three.wav"
 fi
@@ -448,4 +453,21 @@ for run in split-all split-2 no-split; do
     [ "$(find "$work/out" -name '*.mp3' | wc -l)" = 1 ] || echo "  (corvantis-cli made no MP3 file)"
 done
 rm -rf "$work/flac" "$work/out"
+fi
+
+if want k; then
+echo
+echo "(k) ReplayGain measured while converting: --replaygain measure vs none"
+mkdir -p "$work/album"
+for i in 1 2 3 4 5 6 7 8; do make_source 30 2 "$work/album/$i.flac"; done
+for cpus in all 2; do
+    if [ "$cpus" = all ]; then pin=(); where="$cores cores"; else pin=(taskset -c 0,1); where="taskset -c 0,1"; fi
+    for source in "$work/three.flac" "$work/album"; do
+        run_a() { rm -rf "$work/out"; mkdir -p "$work/out"; measure "${pin[@]}" "$cli" --cbr 320 --replaygain measure -o "$work/out" "$source"; }
+        run_b() { rm -rf "$work/out"; mkdir -p "$work/out"; measure "${pin[@]}" "$cli" --cbr 320 --replaygain none -o "$work/out" "$source"; }
+        if [ "$source" = "$work/album" ]; then what="album of 8 x 30 s"; else what="3-minute FLAC"; fi
+        compare "$what, $where"
+    done
+done
+rm -rf "$work/album" "$work/out"
 fi
