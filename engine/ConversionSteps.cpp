@@ -167,6 +167,12 @@ bool CompletePartFile(TPartFile& part, const TTagExtras& extras, bool addId3v1, 
 
 bool CheckPartFile(TPartFile& part, const TReplayGainTags& replayGain, TConversionReport& Report)
 {
+    // Taken up anew: a FUSE file system may not read back through the
+    // descriptor what the tag completion wrote through it.
+    if (!part.Reopen()) {
+        SetFailure(Report, part.WriteProblem().value_or(FailureReason::OutputIncomplete()));
+        return false;
+    }
     auto problem = WriteReplayGain(part.Fd(), replayGain);
     if (!problem)
         problem = CheckWrittenMp3(part.Fd());
