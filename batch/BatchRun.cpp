@@ -1,5 +1,6 @@
 #include "batch/BatchRun.h"
 
+#include "batch/AlbumFolders.h"
 #include "batch/CoreShare.h"
 #include "batch/CueSources.h"
 #include "batch/DestinationNames.h"
@@ -133,6 +134,26 @@ struct TBatchRun::TLane {
     std::vector<std::shared_ptr<TLatestReport>> Latest;            // each unit's newest report
     std::vector<std::optional<std::pair<std::int64_t, std::int64_t>>> Reports;  // each unit's last taken
     std::optional<QString> Error;  // what escaped one of its units
+    bool Held = false;  // its file waits unnamed for the album's values
+};
+
+// A source folder of the batch: its sources, how many of them have not
+// ended, and whether the batch converts all that the folder holds.
+struct TBatchRun::TAlbumFolder {
+    QString Folder;
+    QStringList Names;
+    int Waiting = 0;
+    std::optional<bool> Whole;  // found out when its first file starts
+};
+
+// A converted file waiting unnamed, with what its result needs.
+struct TBatchRun::THeldFile {
+    TWorkItem Item;
+    int ListIndex = -1;
+    int Lane = 0;
+    QString Folder;  // its TAlbumFolder's key
+    std::shared_ptr<TConversionJob> Job;
+    bool Naming = false;  // on the pool now
 };
 
 namespace {
@@ -418,6 +439,12 @@ void TBatchRun::BeginConversions()
                            video ? QStringLiteral("ffmpeg") : QStringLiteral("decoder")});
         names.emplace_back(item.Source, item.Track);
     }
+    for (const TWorkItem& item : FItems) {
+        TAlbumFolder& folder = FAlbums[SourceFolderKey(item.Source)];
+        folder.Folder = ExtractFilePath(item.Source);
+        folder.Names += ExtractFileName(item.Source);
+        ++folder.Waiting;
+    }
     FPlaySeconds.assign(FItems.size(), 0);
     FWaitingUnknown = int(FItems.size());
     FProgress = std::make_unique<TBatchProgress>(std::move(sources), FLanes);
@@ -536,6 +563,7 @@ void TBatchRun::StartNext(int lane)
     state.Busy = true;
     state.Fraction = 0;
     state.Job = FConverter->Prepare({item.Source, item.Track}, item.Destination, units);
+    state.Held = state.Job && HoldsForAlbum(item) && state.Job->HoldUnnamed();
     state.Units = state.Job ? std::max(1, state.Job->Units()) : 0;
     state.NextUnit = 0;
     state.EndedUnits = 0;
@@ -598,23 +626,130 @@ void TBatchRun::FileEnded(int lane)
     state.Reports.clear();
     FProgress->Finished(static_cast<std::size_t>(state.Item.Number - 1), Now());
     if (state.Error) {
+        AlbumItemEnded(state.Item);
         StopWithError(*state.Error);
         return;
     }
     RunStep([&] {
         TConversionReport report;
         const bool converted = job && job->Result(report);
-        TakeResult(lane, converted, report);
+        if (converted && state.Held)
+            HoldFile(lane, job);
+        else
+            TakeResult(lane, state.Item, state.ListIndex, converted, report);
+        AlbumItemEnded(state.Item);
     });
+}
+
+// Whether the item's file waits for its album's values: the batch converts
+// every source of its folder, more than it alone.
+bool TBatchRun::HoldsForAlbum(const TWorkItem& item)
+{
+    const auto found = FAlbums.find(SourceFolderKey(item.Source));
+    if (found == FAlbums.end())
+        return false;
+    TAlbumFolder& folder = found->second;
+    if (!folder.Whole)
+        folder.Whole = IsWholeFolderInBatch(folder.Folder, folder.Names, FSameFolder ? QString() : FOutputFolder);
+    return *folder.Whole;
+}
+
+void TBatchRun::HoldFile(int lane, std::shared_ptr<TConversionJob> job)
+{
+    const TLane& state = *FLaneState[static_cast<std::size_t>(lane)];
+    auto held = std::make_unique<THeldFile>();
+    held->Item = state.Item;
+    held->ListIndex = state.ListIndex;
+    held->Lane = lane;
+    held->Folder = SourceFolderKey(state.Item.Source);
+    held->Job = std::move(job);
+    FHeld.push_back(std::move(held));
+}
+
+// Once the last source of a folder has ended, its files that wait get the
+// album's values and their names.
+void TBatchRun::AlbumItemEnded(const TWorkItem& item)
+{
+    const QString key = SourceFolderKey(item.Source);
+    const auto found = FAlbums.find(key);
+    if (found != FAlbums.end() && --found->second.Waiting == 0)
+        NameHeldFiles(key, true);
+}
+
+// The files of `folder` that wait are named on the pool, with the album's
+// values unless `album` is false; their results come once they are.
+void TBatchRun::NameHeldFiles(const QString& folder, bool album)
+{
+    std::vector<THeldFile*> files;
+    std::vector<std::shared_ptr<TConversionJob>> jobs;
+    for (const std::unique_ptr<THeldFile>& held : FHeld)
+        if (held->Folder == folder && !held->Naming) {
+            held->Naming = true;
+            files.push_back(held.get());
+            jobs.push_back(held->Job);
+        }
+    if (files.empty())
+        return;
+    using TNamed = std::vector<std::pair<bool, TConversionReport>>;
+    ++FNamingTasks;
+    auto* watcher = new QFutureWatcher<TNamed>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, files] {
+        const TNamed named = watcher->future().result();
+        watcher->deleteLater();
+        --FNamingTasks;
+        for (std::size_t i = 0; i < files.size(); ++i) {
+            const auto place = std::find_if(FHeld.begin(), FHeld.end(),
+                                            [&](const std::unique_ptr<THeldFile>& held) { return held.get() == files[i]; });
+            if (place == FHeld.end())
+                continue;
+            const std::unique_ptr<THeldFile> held = std::move(*place);
+            FHeld.erase(place);
+            const auto& [converted, report] = i < named.size() ? named[i] : std::pair<bool, TConversionReport>();
+            RunStep([&] { TakeResult(held->Lane, held->Item, held->ListIndex, converted, report); });
+        }
+        FinishWhenIdle();
+    });
+    watcher->setFuture(RunOnPool(FPool, [jobs = std::move(jobs), album] {
+        TNamed named;
+        try {
+            std::optional<TReplayGain> values;
+            if (album) {
+                std::vector<const TLoudnessMeter*> meters;
+                for (const std::shared_ptr<TConversionJob>& job : jobs)
+                    for (const TLoudnessMeter* meter : job->Loudness())
+                        meters.push_back(meter);
+                values = AlbumGain(meters);
+            }
+            for (const std::shared_ptr<TConversionJob>& job : jobs) {
+                TConversionReport report;
+                const bool converted = job->NameHeld(values, report);
+                named.emplace_back(converted, std::move(report));
+            }
+        } catch (...) {
+            // The files not named yet fail; theirs go with their jobs.
+        }
+        return named;
+    }));
+}
+
+// Once the batch has stopped, the files that wait for folders whose other
+// sources will not be converted now are named with their own values. True
+// while any are being named.
+bool TBatchRun::NameLeftOverFiles()
+{
+    std::vector<QString> folders;
+    for (const std::unique_ptr<THeldFile>& held : FHeld)
+        if (!held->Naming && std::find(folders.begin(), folders.end(), held->Folder) == folders.end())
+            folders.push_back(held->Folder);
+    for (const QString& folder : folders)
+        NameHeldFiles(folder, false);
+    return FNamingTasks > 0;
 }
 
 // A converted file leaves the list; a failed one is marked with its reason;
 // one stopped by a cancel is left as it was (marked or not by an earlier batch).
-void TBatchRun::TakeResult(int lane, bool converted, const TConversionReport& result)
+void TBatchRun::TakeResult(int lane, const TWorkItem& item, int index, bool converted, const TConversionReport& result)
 {
-    const TLane& state = *FLaneState[static_cast<std::size_t>(lane)];
-    const TWorkItem item = state.Item;
-    const int index = state.ListIndex;
     TConversionReport report = result;
     if (converted) {
         if (report.WrittenFile.isEmpty())
@@ -639,6 +774,9 @@ void TBatchRun::ForgetRemovedItem(int index)
     for (const std::unique_ptr<TLane>& lane : FLaneState)
         if (lane->Busy && lane->ListIndex > index)
             --lane->ListIndex;
+    for (const std::unique_ptr<THeldFile>& held : FHeld)
+        if (held->ListIndex > index)
+            --held->ListIndex;
 }
 
 // Kept in list order, whatever order the files fail in.
@@ -664,7 +802,7 @@ void TBatchRun::AddSuccessfulFolder(const QString& folder)
 // its own.
 void TBatchRun::FinishWhenIdle()
 {
-    if (!FStarted || FFinishing || FPlanning || RunningCount() > 0 || CanStartAnother())
+    if (!FStarted || FFinishing || FPlanning || RunningCount() > 0 || CanStartAnother() || NameLeftOverFiles())
         return;
     FFinishing = true;
     FTicker->stop();

@@ -23,6 +23,13 @@
 // then the next file; once fewer files wait than cores are free, a file
 // that starts is cut into more pieces than there are cores (see
 // CoreShare.h), so that no core idles while a piece waits.
+//
+// Album values: the sources of one folder that the batch converts whole
+// (AlbumFolders.h) are an album. Their converted files wait unnamed (the
+// converter's HoldUnnamed) until the folder's last one has ended; then, on a
+// thread of the pool, each gets the album's values measured over those that
+// were converted, and its name, and only then its result. A batch that
+// stops first names the files that wait with their own values alone.
 
 #include "batch/BatchList.h"
 #include "batch/BatchProgress.h"
@@ -40,6 +47,7 @@
 #include <atomic>
 #include <chrono>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -194,7 +202,14 @@ private:
     void LaunchUnit(int lane);
     void UnitEnded(int lane, int unit, const TUnitResult& result);
     void FileEnded(int lane);
-    void TakeResult(int lane, bool converted, const TConversionReport& result);
+    void TakeResult(int lane, const TWorkItem& item, int index, bool converted, const TConversionReport& result);
+    struct TAlbumFolder;
+    struct THeldFile;
+    bool HoldsForAlbum(const TWorkItem& item);
+    void HoldFile(int lane, std::shared_ptr<TConversionJob> job);
+    void AlbumItemEnded(const TWorkItem& item);
+    void NameHeldFiles(const QString& folder, bool album);
+    bool NameLeftOverFiles();
     void ForgetRemovedItem(int index);
     void AddFailedFile(int number, TFailedFile failed);
     void AddSuccessfulFolder(const QString& folder);
@@ -233,6 +248,9 @@ private:
     int FNextIndex = 0;   // list position of the next item to start
     int FNextNumber = 1;  // its number
     int FRunningUnits = 0;
+    std::map<QString, TAlbumFolder> FAlbums;         // by SourceFolderKey
+    std::vector<std::unique_ptr<THeldFile>> FHeld;  // converted files waiting for their album
+    int FNamingTasks = 0;                            // on the pool, naming held files
 
     bool FStarted = false;
     bool FCancel = false;

@@ -73,6 +73,11 @@
 #      CUE sheet of 15 tracks against the same image converted as one file
 #      (its pieces on every core), on the machine's cores and on two
 #      (taskset -c 0,1), --cbr 320 --fast, BENCH_LONG_RUNS rounds.
+#  (l) what measuring ReplayGain costs: --replaygain measure against none in
+#      alternating pairs, for one 3-minute stereo FLAC (on every core: in
+#      pieces) and for an album folder of 8 files of 30 s (album values: the
+#      files wait unnamed for the folder's last), on the machine's cores and
+#      on two (taskset -c 0,1).
 # BENCH_RUNS (default 5) pairs (rounds) each; BENCH_LONG_MINUTES (default 60);
 # BENCH_SMALL: the files of (i) (default 2000);
 # BENCH_ONLY: the letters of the sections to run (default: all, e.g. "h").
@@ -514,4 +519,21 @@ for cpus in all 2; do
 done
 runs=$saved_runs
 rm -rf "$work/cd" "$work/out"
+fi
+
+if want l; then
+echo "(l) ReplayGain measured while converting: --replaygain measure vs none"
+[ -s "$work/three.flac" ] || make_source 180 2 "$work/three.flac"
+mkdir -p "$work/album"
+for i in 1 2 3 4 5 6 7 8; do make_source 30 2 "$work/album/$i.flac"; done
+for cpus in all 2; do
+    if [ "$cpus" = all ]; then pin=(); where="$cores cores"; else pin=(taskset -c 0,1); where="taskset -c 0,1"; fi
+    for source in "$work/three.flac" "$work/album"; do
+        run_a() { rm -rf "$work/out"; mkdir -p "$work/out"; measure "${pin[@]}" "$cli" --cbr 320 --replaygain measure -o "$work/out" "$source"; }
+        run_b() { rm -rf "$work/out"; mkdir -p "$work/out"; measure "${pin[@]}" "$cli" --cbr 320 --replaygain none -o "$work/out" "$source"; }
+        if [ "$source" = "$work/album" ]; then what="album of 8 x 30 s"; else what="3-minute FLAC"; fi
+        compare "$what, $where"
+    done
+done
+rm -rf "$work/album" "$work/out"
 fi

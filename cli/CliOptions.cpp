@@ -41,7 +41,8 @@ namespace {
 
 // What each option stands for.
 enum class TOptionId {
-    Help, Version, Auto, ShowTags, Fast, Cbr, Vbr, Recursive, Jobs, Split, NoSplit, Existing, Name, Output, Porcelain
+    Help, Version, Auto, ShowTags, Fast, Cbr, Vbr, Recursive, Jobs, Split, NoSplit, Existing, Name, Output, Porcelain,
+    ReplayGain
 };
 
 struct TOptionSpec {
@@ -68,6 +69,7 @@ constexpr TOptionSpec KOptions[] = {
     {TOptionId::Name, 0, "name", true},
     {TOptionId::Output, u'o', "output", true},
     {TOptionId::Porcelain, 0, "porcelain", false},
+    {TOptionId::ReplayGain, 0, "replaygain", true},
 };
 
 const TOptionSpec* ShortOption(char16_t letter)
@@ -174,6 +176,16 @@ void ApplyOption(TCliOptions& options, TOptionId id, const QString& value, QStri
             options.Existing = emSkip;
         else
             error = TCliOptionsTexts::tr("--existing takes \"number\" or \"skip\", not \"%1\"").arg(value);
+        break;
+    case TOptionId::ReplayGain:
+        if (value == QStringLiteral("measure"))
+            options.ReplayGain = rgMeasure;
+        else if (value == QStringLiteral("keep"))
+            options.ReplayGain = rgKeep;
+        else if (value == QStringLiteral("none"))
+            options.ReplayGain = rgNone;
+        else
+            error = TCliOptionsTexts::tr("--replaygain takes \"measure\", \"keep\" or \"none\", not \"%1\"").arg(value);
         break;
     case TOptionId::Name: {
         const QString problem = NamePatternProblem(value);
@@ -282,6 +294,8 @@ TEncodingSettings ApplyCliOverrides(TEncodingSettings settings, const TCliOption
     }
     if (options.Fast)
         settings.BestAlgorithms = false;
+    if (options.ReplayGain)
+        settings.ReplayGain = *options.ReplayGain;
     return settings;
 }
 
@@ -345,6 +359,12 @@ QString CliHelpText()
         "                    128, 144, 160, 192, 224, 256 and 320\n"
         "  --vbr QUALITY     variable bitrate of QUALITY, 0 (best) to 9 (smallest)\n"
         "  --fast            skip the slow, most thorough encoder algorithms\n"
+        "  --replaygain measure|keep|none\n"
+        "                    ReplayGain in the MP3 files: measure the loudness of\n"
+        "                    each file, and of the files of one folder together\n"
+        "                    when all of them are converted, as it is converted\n"
+        "                    (the default unless the saved setting says\n"
+        "                    otherwise), keep the source's values, or write none\n"
         "  --show-tags       convert nothing; print each file's type and the tags\n"
         "                    that a conversion would carry over into its MP3 file\n"
         "  --porcelain       for scripts: one untranslated line per file, its\n"

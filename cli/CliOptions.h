@@ -23,6 +23,7 @@ struct TCliOptions {
     std::optional<bool> Split;             // --split, --no-split; none: the saved setting
     std::optional<TExistingMp3> Existing;  // --existing number|skip; none: the saved setting
     std::optional<QString> NamePattern;    // --name PATTERN, valid; none: the saved setting
+    std::optional<TReplayGainMode> ReplayGain;  // --replaygain measure|keep|none; none: the saved setting
     bool Porcelain = false;                // --porcelain: untranslated tab-separated lines for scripts
     QStringList Paths;                     // files and folders, in order
 };

@@ -112,6 +112,10 @@ public:
     void Started(int lane, const TWorkItem& item, int total)
     {
         FTotal = total;
+        // A file whose lane goes on to the next one waits for its album's
+        // values: its line is printed once it has them.
+        if (const auto before = FLanes.find(lane); before != FLanes.end())
+            FRunning.erase(before->second);
         FLanes[lane] = item.Number;
         FRunning[item.Number] = {Shown(item.Caption), 0, 0};
         Redraw(true);
@@ -133,10 +137,11 @@ public:
     }
 
     // Prints the finished file's line above the block.
-    void Finished(int lane, const QString& line)
+    void Finished(int lane, int number, const QString& line)
     {
-        FRunning.erase(FLanes[lane]);
-        FLanes.erase(lane);
+        FRunning.erase(number);
+        if (const auto shown = FLanes.find(lane); shown != FLanes.end() && shown->second == number)
+            FLanes.erase(shown);
         Clear();
         if (!line.isEmpty())
             Print(FOutput.Out, line);
@@ -408,7 +413,7 @@ int RunCliBatch(const TConversionEngine& engine, const TCliOptions& options, con
                      [&](int percent, double secondsLeft) { display.Overall(percent, secondsLeft); });
     QObject::connect(&run, &TBatchRun::FileFinished, &run,
                      [&](int lane, const TWorkItem& item, bool converted, const TConversionReport& report) {
-                         display.Finished(lane, FinishedLine(output, item.SourceName(), converted, report));
+                         display.Finished(lane, item.Number, FinishedLine(output, item.SourceName(), converted, report));
                      });
     QEventLoop loop;
     QObject::connect(&run, &TBatchRun::Finished, &loop, &QEventLoop::quit);

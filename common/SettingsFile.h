@@ -32,3 +32,7 @@ QString ReadSettingsText(const QSettings& settings, const QString& name, const Q
 // the source), and the pattern the MP3 files are named by.
 inline constexpr char kExistingFilesSetting[] = "ExistingFiles";
 inline constexpr char kNamePatternSetting[] = "NamePattern";
+// What the MP3 files get of ReplayGain (engine/EncodingSettings.h's
+// TReplayGainMode: 0 measure, 1 keep the source's, 2 none); the window
+// writes it, corvantis-cli reads it too.
+inline constexpr char kReplayGainSetting[] = "ReplayGain";

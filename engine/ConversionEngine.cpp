@@ -24,7 +24,7 @@ TConversionEngine::TConversionEngine(QString appPath)
 
 TEncodingSettings TConversionEngine::EncodingSettings() const
 {
-    return {FMode, FBitrate, FQuality, FBestAlgorithms};
+    return {FMode, FBitrate, FQuality, FBestAlgorithms, FReplayGain};
 }
 
 void TConversionEngine::SetEncodingSettings(const TEncodingSettings& settings)
@@ -33,6 +33,7 @@ void TConversionEngine::SetEncodingSettings(const TEncodingSettings& settings)
     FBitrate = settings.Bitrate;
     FQuality = settings.Quality;
     FBestAlgorithms = settings.BestAlgorithms;
+    FReplayGain = settings.ReplayGain;
 }
 
 TConverterTraits TConversionEngine::Traits() const

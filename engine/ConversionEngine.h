@@ -61,6 +61,7 @@ private:
     std::int32_t FBitrate = 320;
     std::int32_t FQuality = 0;
     bool FBestAlgorithms = true;
+    TReplayGainMode FReplayGain = rgMeasure;
     QString FAppPath;
     double FMinPieceSeconds;
     bool FSplitLongFiles = true;

@@ -9,6 +9,7 @@
 
 #include "common/FileNames.h"
 #include "engine/ConversionTypes.h"
+#include "engine/Loudness.h"
 #include "tags/CueSheet.h"
 
 #include <QString>
@@ -17,6 +18,7 @@
 #include <memory>
 #include <optional>
 #include <utility>
+#include <vector>
 
 // What a job converts: a whole file, or one track of a CUE sheet, the range
 // of its image (File) from the track's start to the next track's, tagged
@@ -59,6 +61,24 @@ public:
     // Once every unit has ended: true when the MP3 file was written, and in
     // `report` the file written or why it failed.
     virtual bool Result(TConversionReport& report) const = 0;
+
+    // Album values. Asked before any unit runs: the file, once written
+    // whole, is to wait without its name (WrittenFile empty) until NameHeld
+    // gives it the album's values and its name, or the job goes, and the
+    // file with it. False when the job measures nothing (and so names its
+    // file itself as usual).
+    virtual bool HoldUnnamed() { return false; }
+    // Once every unit has ended, what was measured of a held file: one
+    // meter, or one a piece; none for silence.
+    virtual std::vector<const TLoudnessMeter*> Loudness() const { return {}; }
+    // Writes the album values (none: the track's alone) into the held file,
+    // checks it and names it; false, with the reason in `report`, when any of
+    // it fails. Once, on any thread, after every unit has ended.
+    virtual bool NameHeld(const std::optional<TReplayGain>& /*album*/, TConversionReport& report)
+    {
+        report = {};
+        return false;
+    }
 };
 
 // A converter: its traits, and the job a source becomes.

@@ -172,20 +172,39 @@ QStringList EncoderArguments(const QString& lame, const TLameCommandLine& comman
     return arguments;
 }
 
-bool FinishPartFile(TPartFile& part, const TOutputName& Destination, const TTagExtras& extras, bool addId3v1,
-                    TConversionReport& Report)
+bool CompletePartFile(TPartFile& part, const TTagExtras& extras, bool addId3v1, TConversionReport& Report)
 {
     if (!part.Reopen()) {
         SetFailure(Report, part.WriteProblem().value_or(FailureReason::OutputIncomplete()));
         return false;
     }
-    auto problem = CompleteMp3Tag(part.Fd(), extras, addId3v1);
+    if (const auto problem = CompleteMp3Tag(part.Fd(), extras, addId3v1)) {
+        SetFailure(Report, part.WriteProblem().value_or(*problem));
+        return false;
+    }
+    return true;
+}
+
+bool CheckPartFile(TPartFile& part, const TReplayGainTags& replayGain, TConversionReport& Report)
+{
+    // Taken up anew: a FUSE file system may not read back through the
+    // descriptor what the tag completion wrote through it.
+    if (!part.Reopen()) {
+        SetFailure(Report, part.WriteProblem().value_or(FailureReason::OutputIncomplete()));
+        return false;
+    }
+    auto problem = WriteReplayGain(part.Fd(), replayGain);
     if (!problem)
         problem = CheckWrittenMp3(part.Fd());
     if (problem) {
         SetFailure(Report, part.WriteProblem().value_or(*problem));
         return false;
     }
+    return true;
+}
+
+bool NamePartFile(TPartFile& part, const TOutputName& Destination, TConversionReport& Report)
+{
     TFailure failure;
     if (const auto written = part.Commit(Destination, failure)) {
         Report.WrittenFile = *written;
@@ -193,6 +212,13 @@ bool FinishPartFile(TPartFile& part, const TOutputName& Destination, const TTagE
     }
     SetFailure(Report, failure);
     return false;
+}
+
+bool FinishPartFile(TPartFile& part, const TOutputName& Destination, const TTagExtras& extras, bool addId3v1,
+                    TConversionReport& Report, const TReplayGainTags& replayGain)
+{
+    return CompletePartFile(part, extras, addId3v1, Report) && CheckPartFile(part, replayGain, Report) &&
+           NamePartFile(part, Destination, Report);
 }
 
 bool ConvertWithFFmpeg(const TEncodingSettings& settings, const QString& appPath, const QString& Source,
@@ -225,10 +251,13 @@ bool ConvertWithFFmpeg(const TEncodingSettings& settings, const QString& appPath
         };
     QString output;
     // ffmpeg carries the container's tags; the rest is added as on the lame
-    // route, with an ID3v1 tag as lame writes one.
+    // route, with an ID3v1 tag as lame writes one. No sample passes through
+    // us on this route: nothing is measured, and the source's ReplayGain
+    // values stay unless none are wanted.
+    const TReplayGainTags replayGain{settings.ReplayGain == rgNone ? rgNone : rgKeep, std::nullopt, std::nullopt};
     if (RunFFmpeg(exePath, Source, ChildOutputPath(), FFmpegOptions(settings.Mode, settings.Bitrate, settings.Quality), output, watched,
                   part.Fd()))
-        return FinishPartFile(part, Destination, ReadTagExtras(Source), true, Report);
+        return FinishPartFile(part, Destination, ReadTagExtras(Source), true, Report, replayGain);
     if (cancelled)
         SetFailure(Report, FailureReason::Cancelled());
     else

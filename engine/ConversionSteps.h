@@ -9,6 +9,7 @@
 #include "engine/LameCommandLine.h"
 #include "engine/ConversionTypes.h"
 #include "engine/EncodingSettings.h"
+#include "engine/ReplayGainTags.h"
 #include "engine/TagCompletion.h"
 
 #include <QString>
@@ -52,11 +53,18 @@ std::pair<TLameBitrateMode, std::int32_t> LameModeFor(TMP3EncodingMode mode, std
 QStringList EncoderArguments(const QString& lame, const TLameCommandLine& commandLine);
 
 // The written file's tag is completed (an ID3v1 tag added when `addId3v1`),
-// the file checked, then it takes its final name: Destination, or the next
-// free number of its plain name when that was taken meanwhile. False, with
-// the reason in Report, when any of it fails.
+// its ReplayGain frames set, the file checked, then it takes its final name:
+// Destination, or the next free number of its plain name when that was taken
+// meanwhile. False, with the reason in Report, when any of it fails.
 bool FinishPartFile(TPartFile& part, const TOutputName& Destination, const TTagExtras& extras, bool addId3v1,
-                    TConversionReport& Report);
+                    TConversionReport& Report, const TReplayGainTags& replayGain = {});
+
+// The steps of FinishPartFile apart, for a file that waits unnamed between
+// them (for the album values of its folder): its tag completed; then its
+// ReplayGain frames set and the file checked; then its name.
+bool CompletePartFile(TPartFile& part, const TTagExtras& extras, bool addId3v1, TConversionReport& Report);
+bool CheckPartFile(TPartFile& part, const TReplayGainTags& replayGain, TConversionReport& Report);
+bool NamePartFile(TPartFile& part, const TOutputName& Destination, TConversionReport& Report);
 
 // The video route: ffmpeg converts `Source` whole, reading its progress from
 // ffmpeg's own reports; then the tag is completed as on the lame route.

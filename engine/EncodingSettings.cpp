@@ -1,5 +1,7 @@
 #include "engine/EncodingSettings.h"
 
+#include "common/SettingsFile.h"
+
 #include <QSettings>
 
 #include <algorithm>
@@ -51,6 +53,8 @@ TEncodingSettings ReadEncodingSettings(const QSettings& settings)
     result.Bitrate = ReadSettingsInteger(settings, QStringLiteral("Bitrate"), 320);
     result.Quality = ReadSettingsInteger(settings, QStringLiteral("Quality"), 0);
     result.BestAlgorithms = ReadSettingsBoolean(settings, QStringLiteral("BestAlgorithms"), true);
+    const std::int32_t replayGain = ReadSettingsInteger(settings, QLatin1String(kReplayGainSetting), rgMeasure);
+    result.ReplayGain = replayGain == rgKeep || replayGain == rgNone ? TReplayGainMode(replayGain) : rgMeasure;
     return result;
 }
 

@@ -7,11 +7,17 @@
 
 class QSettings;
 
+// What the MP3 files get of ReplayGain: the values measured on the samples
+// that go to lame (replacing the source's), the source's own as they are, or
+// none at all. Stored as these numbers under kReplayGainSetting.
+enum TReplayGainMode : std::int32_t { rgMeasure = 0, rgKeep = 1, rgNone = 2 };
+
 struct TEncodingSettings {
     TMP3EncodingMode Mode = memAuto;
     std::int32_t Bitrate = 320;
     std::int32_t Quality = 0;
     bool BestAlgorithms = true;
+    TReplayGainMode ReplayGain = rgMeasure;
 };
 
 // Reads an integer value: missing gives the default; a text is read as a
@@ -21,8 +27,9 @@ std::int32_t ReadSettingsInteger(const QSettings& settings, const QString& name,
 // A Boolean is an integer value that is not 0.
 bool ReadSettingsBoolean(const QSettings& settings, const QString& name, bool defaultValue);
 
-// "Mode", "Bitrate", "Quality" and "BestAlgorithms" with their defaults. The
-// mode is kept in its byte without a range check, as stored.
+// "Mode", "Bitrate", "Quality", "BestAlgorithms" and kReplayGainSetting with
+// their defaults. The mode is kept in its byte without a range check, as
+// stored; a ReplayGain value other than 0, 1 and 2 measures.
 TEncodingSettings ReadEncodingSettings(const QSettings& settings);
 
 // The values that lame and ffmpeg may be given for the settings: a bitrate

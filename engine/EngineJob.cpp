@@ -6,6 +6,7 @@
 #include "engine/ConversionEngine.h"
 #include "engine/ConversionSteps.h"
 #include "engine/FailureReasons.h"
+#include "engine/Loudness.h"
 #include "engine/PartFile.h"
 #include "engine/RangeEncode.h"
 #include "engine/SourceDescription.h"
@@ -35,6 +36,7 @@ struct TPiece {
     std::int64_t Next = 0;   // the first frame of the next piece's share (the source's length for the last)
     std::optional<TPartFile> File;  // what lame wrote, until it is joined
     bool Encoded = false;    // under the job's lock
+    std::optional<TLoudnessMeter> Meter;  // its share measured, once encoded
 };
 
 // Writes `size` bytes at `offset`: the errno of a write that failed or
@@ -89,7 +91,8 @@ struct TEngineJob::TState {
           Track(std::move(source.Track)),
           Destination(std::move(destination)),
           Video(IsVideoFile(Source) && !Track),
-          Units(Video ? 1 : std::max(units, 1))
+          Units(Video ? 1 : std::max(units, 1)),
+          Measure(!Video && Settings.Encoding.ReplayGain == rgMeasure)
     {
     }
 
@@ -99,6 +102,8 @@ struct TEngineJob::TState {
     const TOutputName Destination;
     const bool Video;
     const int Units;
+    const bool Measure;  // ReplayGain measured on the samples that go to lame
+    std::atomic<bool> Hold{false};  // the written file waits unnamed for NameHeld
 
     std::once_flag Opened;
     // Set by Open, read-only after it.
@@ -136,6 +141,11 @@ struct TEngineJob::TState {
     // The join's writes, by the unit joining.
     std::uint64_t JoinWritten = 0;
     int JoinError = 0;
+
+    // What was measured of the file written: one meter, or one a piece, in
+    // order; set by the unit that finishes.
+    std::vector<TLoudnessMeter> Measured;
+    std::optional<TReplayGain> TrackValues;
 
     std::int64_t Milliseconds(std::int64_t frames) const { return Rate > 0 ? frames * 1000 / Rate : 0; }
 
@@ -232,6 +242,9 @@ struct TEngineJob::TState {
     void JoinEncoded(std::size_t k, const std::function<bool()>& keepGoing);
     bool JoinPiece(std::size_t k, const std::function<bool()>& keepGoing);
     bool WriteJoinedHeader();
+    std::optional<TSpanMeter> SpanMeter(TSpanMeter::TSpan span) const;
+    void TakeMeasure(std::vector<TLoudnessMeter> meters);
+    bool FinishOutput(const TTagExtras& extras, bool addId3v1, TConversionReport& report);
     void EndUnit(const TProgressProc& progress);
     void Finish(const TProgressProc& progress);
 };
@@ -331,11 +344,19 @@ std::optional<TFailure> TEngineJob::TState::EncodeWhole(const TProgressProc& pro
         return Failure;
     }
     const std::int64_t size = Milliseconds(Length);
+    std::optional<TSpanMeter> meter = SpanMeter({0, 0, -1});
     const TRangeOutcome outcome = EncodeRange(
         *source, ToEnd ? -1 : Length, {EncoderArguments(Lame, Tagged), Tagged.Environment, Output->Fd()},
-        [&](std::int64_t frames) { return Tell(progress, Milliseconds(frames), size); });
+        [&](std::int64_t frames) { return Tell(progress, Milliseconds(frames), size); },
+        meter ? TSampleObserver([&meter](const void* samples, std::size_t frames) { meter->Add(samples, frames); })
+              : TSampleObserver());
     switch (outcome.End) {
     case TRangeEnd::Encoded:
+        if (meter) {
+            std::vector<TLoudnessMeter> whole;
+            whole.push_back(meter->Take());
+            TakeMeasure(std::move(whole));
+        }
         return std::nullopt;
     case TRangeEnd::SourceFailed:
         return FaultReason(outcome.Fault, Rate);
@@ -365,11 +386,18 @@ bool TEngineJob::TState::EncodePieceFrom(TPiece& piece, const TRangeProgress& re
         return false;
     }
     const std::int64_t frames = piece.End < 0 ? -1 : piece.End - piece.First;
+    // Its own share, from where its gated blocks meet those of the piece before.
+    std::optional<TSpanMeter> meter =
+        SpanMeter({piece.First, PieceMeterStart(piece.Cut, piece.First, Rate), piece.End < 0 ? -1 : piece.Next});
     const TRangeOutcome outcome = EncodeRange(
         *source, frames, {EncoderArguments(Lame, Untagged), Untagged.Environment, piece.File->Fd()},
-        [&](std::int64_t done) { return report(piece.First + done); });
+        [&](std::int64_t done) { return report(piece.First + done); },
+        meter ? TSampleObserver([&meter](const void* samples, std::size_t frames) { meter->Add(samples, frames); })
+              : TSampleObserver());
     switch (outcome.End) {
     case TRangeEnd::Encoded:
+        if (meter)
+            piece.Meter = meter->Take();
         return true;
     case TRangeEnd::SourceEnded:
         if (!StopPieces)
@@ -510,6 +538,13 @@ void TEngineJob::TState::Finish(const TProgressProc& progress)
     if (!failure && split && !noJoin)
         joined = NextJoin == Pieces.size() && WriteJoinedHeader();
     Join.reset();
+    if (joined && Measure) {
+        std::vector<TLoudnessMeter> meters;
+        for (const std::unique_ptr<TPiece>& piece : Pieces)
+            if (piece->Meter)
+                meters.push_back(std::move(*piece->Meter));
+        TakeMeasure(std::move(meters));
+    }
     if (!failure && split && !joined) {
         // No join to trust: the source goes whole through one lame, which
         // writes the file from its start (and says in its own words why
@@ -525,15 +560,44 @@ void TEngineJob::TState::Finish(const TProgressProc& progress)
     } else if (joined) {
         const TTagExtras extras =
             WithEncoderFields(Description.Extras, Description.HasTags ? &Description.Tags : nullptr);
-        written = FinishPartFile(*Output, Destination, extras, true, report);
+        written = FinishOutput(extras, true, report);
     } else {
-        written = FinishPartFile(*Output, Destination, Description.Extras, false, report);
+        written = FinishOutput(Description.Extras, false, report);
     }
-    Output.reset();
+    if (!written || !Hold)
+        Output.reset();
     Pieces.clear();
     const std::lock_guard<std::mutex> lock(Lock);
     Written = written;
     Outcome = std::move(report);
+}
+
+// A meter of the samples that go to lame, when they are measured.
+std::optional<TSpanMeter> TEngineJob::TState::SpanMeter(TSpanMeter::TSpan span) const
+{
+    if (!Measure)
+        return std::nullopt;
+    const TEncoderFormat format = EncoderFormatOf(Rate, Description.Channels);
+    return TSpanMeter(int(format.Channels), format.Rate, format.Float, span);
+}
+
+void TEngineJob::TState::TakeMeasure(std::vector<TLoudnessMeter> meters)
+{
+    Measured = std::move(meters);
+    std::vector<const TLoudnessMeter*> parts;
+    for (const TLoudnessMeter& meter : Measured)
+        parts.push_back(&meter);
+    TrackValues = AlbumGain(parts);  // the pieces of one track together
+}
+
+// The written file's tag completed with the track's ReplayGain values, the
+// file checked and named; a held file only completed: it waits unnamed.
+bool TEngineJob::TState::FinishOutput(const TTagExtras& extras, bool addId3v1, TConversionReport& report)
+{
+    if (Hold)
+        return CompletePartFile(*Output, extras, addId3v1, report);
+    const TReplayGainTags replayGain{Settings.Encoding.ReplayGain, TrackValues, std::nullopt};
+    return FinishPartFile(*Output, Destination, extras, addId3v1, report, replayGain);
 }
 
 TEngineJob::TEngineJob(TEngineJobSettings settings, TConversionSource source, TOutputName destination, int units)
@@ -588,4 +652,40 @@ void TEngineJob::Cancel()
 {
     F->Cancelled = true;
     F->StopPieces = true;
+}
+
+bool TEngineJob::HoldUnnamed()
+{
+    if (!F->Measure)
+        return false;
+    F->Hold = true;
+    return true;
+}
+
+std::vector<const TLoudnessMeter*> TEngineJob::Loudness() const
+{
+    const std::lock_guard<std::mutex> lock(F->Lock);
+    std::vector<const TLoudnessMeter*> meters;
+    for (const TLoudnessMeter& meter : F->Measured)
+        meters.push_back(&meter);
+    return meters;
+}
+
+bool TEngineJob::NameHeld(const std::optional<TReplayGain>& album, TConversionReport& report)
+{
+    report = {};
+    {
+        const std::lock_guard<std::mutex> lock(F->Lock);
+        if (!F->Written || !F->Output) {
+            report = F->Outcome;
+            return false;
+        }
+    }
+    const TReplayGainTags replayGain{rgMeasure, F->TrackValues, album};
+    const bool named = CheckPartFile(*F->Output, replayGain, report) && NamePartFile(*F->Output, F->Destination, report);
+    const std::lock_guard<std::mutex> lock(F->Lock);
+    F->Output.reset();
+    F->Written = named;
+    F->Outcome = report;
+    return named;
 }

@@ -10,6 +10,9 @@
 // and names it; when the pieces do not join, it encodes the source whole.
 // A track of a CUE sheet is the range of its image that the sheet gives,
 // cut the same way, tagged from the sheet.
+// With ReplayGain measured, the samples that go to lame are measured on the
+// way (each piece its own share), and the file gets its track's values; a
+// file held for its album's waits unnamed for NameHeld.
 
 #include "common/FileNames.h"
 #include "engine/ConversionTypes.h"
@@ -37,6 +40,9 @@ public:
     int Units() const override;
     void RunUnit(int unit, const TProgressProc& progress) override;
     bool Result(TConversionReport& report) const override;
+    bool HoldUnnamed() override;
+    std::vector<const TLoudnessMeter*> Loudness() const override;
+    bool NameHeld(const std::optional<TReplayGain>& album, TConversionReport& report) override;
 
     // Stops every unit as a cancel through one of them does, from any thread.
     void Cancel();

@@ -110,3 +110,37 @@ QString ReplayPeakText(double peak)
 {
     return QString::number(peak, 'f', 6);
 }
+
+std::int64_t PieceMeterStart(std::int64_t cut, std::int64_t first, std::int64_t rate)
+{
+    // libebur128's step: a gated block every (rate + 5) / 10 frames, 400 ms long.
+    const std::int64_t step = std::max<std::int64_t>((rate + 5) / 10, 1);
+    const std::int64_t start = (cut / step - 3) * step;
+    if (start >= first)
+        return std::max<std::int64_t>(start, 0);
+    // A warm-up shorter than a block: the next step on the grid.
+    return (first + step - 1) / step * step;
+}
+
+TSpanMeter::TSpanMeter(int channels, std::int64_t rate, bool floats, TSpan span)
+    : FMeter(channels, rate),
+      FFrameBytes(std::size_t(std::max(channels, 0)) * (floats ? sizeof(float) : sizeof(std::int16_t))),
+      FFloats(floats),
+      FSpan(span),
+      FAt(span.Start)
+{
+}
+
+void TSpanMeter::Add(const void* samples, std::size_t frames)
+{
+    const std::int64_t begin = std::max(FAt, FSpan.From);
+    const std::int64_t end = FSpan.To < 0 ? FAt + std::int64_t(frames) : std::min(FAt + std::int64_t(frames), FSpan.To);
+    if (end > begin) {
+        const char* first = static_cast<const char*>(samples) + std::size_t(begin - FAt) * FFrameBytes;
+        if (FFloats)
+            FMeter.Add(reinterpret_cast<const float*>(first), std::size_t(end - begin));
+        else
+            FMeter.Add(reinterpret_cast<const std::int16_t*>(first), std::size_t(end - begin));
+    }
+    FAt += std::int64_t(frames);
+}

@@ -47,7 +47,41 @@ private:
 
 // The album values of `tracks` together: the loudness of all their blocks as
 // one, and the largest of their peaks. Nothing when no track has a measure.
+// The meters of the pieces of one split track give that track's values so.
 std::optional<TReplayGain> AlbumGain(const std::vector<const TLoudnessMeter*>& tracks);
+
+// Where the meter of a piece that is measured from `cut` on starts, in a
+// stream whose frames it has from `first` on: on the whole track's grid of
+// 100 ms steps, one block (four steps) before the first step after `cut`.
+// Its first gated block (400 ms) then ends at that step, just after the last block of
+// the piece before (which ends at `cut` or before), so that the pieces'
+// blocks together are the whole track's, each once. Never before `first`.
+std::int64_t PieceMeterStart(std::int64_t cut, std::int64_t first, std::int64_t rate);
+
+// A meter of the frames [From, To) of a stream of interleaved frames (16-bit
+// integers or 32-bit floats) that begins at frame Start; To below 0: to its
+// end. Fed with every block of the stream as it goes.
+class TSpanMeter {
+public:
+    struct TSpan {
+        std::int64_t Start = 0;
+        std::int64_t From = 0;
+        std::int64_t To = -1;
+    };
+    TSpanMeter(int channels, std::int64_t rate, bool floats, TSpan span);
+
+    void Add(const void* samples, std::size_t frames);
+
+    // What it measured, taken out once the stream has ended.
+    TLoudnessMeter Take() { return std::move(FMeter); }
+
+private:
+    TLoudnessMeter FMeter;
+    std::size_t FFrameBytes;
+    bool FFloats;
+    TSpan FSpan;
+    std::int64_t FAt;  // the frame the next block begins with
+};
 
 // The texts players read in TXXX:REPLAYGAIN_* frames: "-6.52 dB", "0.988553".
 QString ReplayGainText(double gainDb);

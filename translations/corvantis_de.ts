@@ -106,6 +106,10 @@
         <translation>--name nimmt ein Muster wie „{artist}/{album}/{track} {title}“; „%1“ ist keines: %2</translation>
     </message>
     <message>
+        <source>--replaygain takes &quot;measure&quot;, &quot;keep&quot; or &quot;none&quot;, not &quot;%1&quot;</source>
+        <translation>--replaygain nimmt „measure“, „keep“ oder „none“, nicht „%1“</translation>
+    </message>
+    <message>
         <source>Usage: corvantis-cli [options] FILE|FOLDER...
 
 Converts audio and video files into MP3 files. A folder stands for the
@@ -154,6 +158,12 @@ settings saved by the Corvantis window are used):
                     128, 144, 160, 192, 224, 256 and 320
   --vbr QUALITY     variable bitrate of QUALITY, 0 (best) to 9 (smallest)
   --fast            skip the slow, most thorough encoder algorithms
+  --replaygain measure|keep|none
+                    ReplayGain in the MP3 files: measure the loudness of
+                    each file, and of the files of one folder together
+                    when all of them are converted, as it is converted
+                    (the default unless the saved setting says
+                    otherwise), keep the source&apos;s values, or write none
   --show-tags       convert nothing; print each file&apos;s type and the tags
                     that a conversion would carry over into its MP3 file
   --porcelain       for scripts: one untranslated line per file, its
@@ -231,6 +241,13 @@ die Einstellungen, die das Corvantis-Fenster gespeichert hat):
   --vbr QUALITÄT       variable Bitrate der QUALITÄT, 0 (beste) bis 9
                        (kleinste)
   --fast               die langsamen, gründlichsten Kodierverfahren auslassen
+  --replaygain measure|keep|none
+                       ReplayGain in den MP3-Dateien: die Lautheit jeder
+                       Datei messen, und die der Dateien eines Ordners
+                       zusammen, wenn alle umgewandelt werden, während sie
+                       umgewandelt wird (Vorgabe, sofern die gespeicherte
+                       Einstellung nichts anderes sagt), die Werte der
+                       Quelle behalten oder keine schreiben
   --show-tags          nichts umwandeln; für jede Datei den Typ und die Tags
                        ausgeben, die eine Umwandlung in ihre MP3-Datei
                        übernehmen würde
@@ -971,6 +988,26 @@ Ohne Fenster, im Terminal, wandelt corvantis-cli um.
     <message>
         <source>Files converted at once</source>
         <translation>Gleichzeitig umgewandelte Dateien</translation>
+    </message>
+    <message>
+        <source>&amp;ReplayGain:</source>
+        <translation>&amp;ReplayGain:</translation>
+    </message>
+    <message>
+        <source>ReplayGain lets players play every track equally loud. Measured, each MP3 file gets the loudness of its own sound, measured while it is converted, and the files of a folder converted whole also that of the folder as one album; these take the place of the source&apos;s values. The sound of videos is not measured.</source>
+        <translation>Mit ReplayGain spielen Player jeden Titel gleich laut. Gemessen, bekommt jede MP3-Datei die Lautheit ihres eigenen Tons, gemessen während der Umwandlung, und die Dateien eines ganz umgewandelten Ordners auch die des Ordners als ein Album; sie treten an die Stelle der Werte der Quelle. Der Ton von Videos wird nicht gemessen.</translation>
+    </message>
+    <message>
+        <source>Measure while converting</source>
+        <translation>Beim Umwandeln messen</translation>
+    </message>
+    <message>
+        <source>Keep the source&apos;s values</source>
+        <translation>Die Werte der Quelle behalten</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
     </message>
 </context>
 <context>

@@ -154,6 +154,12 @@ settings saved by the Corvantis window are used):
                     128, 144, 160, 192, 224, 256 and 320
   --vbr QUALITY     variable bitrate of QUALITY, 0 (best) to 9 (smallest)
   --fast            skip the slow, most thorough encoder algorithms
+  --replaygain measure|keep|none
+                    ReplayGain in the MP3 files: measure the loudness of
+                    each file, and of the files of one folder together
+                    when all of them are converted, as it is converted
+                    (the default unless the saved setting says
+                    otherwise), keep the source&apos;s values, or write none
   --show-tags       convert nothing; print each file&apos;s type and the tags
                     that a conversion would carry over into its MP3 file
   --porcelain       for scripts: one untranslated line per file, its
@@ -233,6 +239,13 @@ ellas se usa la configuración guardada por la ventana de Corvantis):
                         9 (archivos más pequeños)
   --fast                omitir los algoritmos de codificación lentos y más
                         minuciosos
+  --replaygain measure|keep|none
+                        ReplayGain en los archivos MP3: medir la sonoridad de
+                        cada archivo, y la de los archivos de una carpeta
+                        juntos cuando se convierten todos, durante la
+                        conversión (lo predeterminado salvo que la
+                        configuración guardada diga otra cosa), conservar los
+                        valores de la fuente o no escribir ninguno
   --show-tags           no convertir nada; mostrar de cada archivo su tipo y
                         las etiquetas que una conversión trasladaría a su
                         archivo MP3
@@ -278,6 +291,10 @@ la hoja, etiquetado según ella y llamado «{track} {title}» salvo que
 --name indique otra cosa; la imagen en sí no se convierte. Un archivo
 FLAC que contiene una hoja representa también sus pistas.
 </translation>
+    </message>
+    <message>
+        <source>--replaygain takes &quot;measure&quot;, &quot;keep&quot; or &quot;none&quot;, not &quot;%1&quot;</source>
+        <translation>--replaygain admite «measure», «keep» o «none», no «%1»</translation>
     </message>
 </context>
 <context>
@@ -972,6 +989,26 @@ Para convertir desde una terminal, sin ventana, use corvantis-cli.
     <message>
         <source>Files converted at once</source>
         <translation>Archivos convertidos simultáneamente</translation>
+    </message>
+    <message>
+        <source>&amp;ReplayGain:</source>
+        <translation>Replay&amp;Gain:</translation>
+    </message>
+    <message>
+        <source>ReplayGain lets players play every track equally loud. Measured, each MP3 file gets the loudness of its own sound, measured while it is converted, and the files of a folder converted whole also that of the folder as one album; these take the place of the source&apos;s values. The sound of videos is not measured.</source>
+        <translation>ReplayGain permite a los reproductores reproducir todas las pistas con el mismo volumen. Al medirlo, cada archivo MP3 recibe la sonoridad de su propio sonido, medida mientras se convierte, y los archivos de una carpeta convertida entera también la de la carpeta como un álbum; estos valores sustituyen a los de la fuente. El sonido de los vídeos no se mide.</translation>
+    </message>
+    <message>
+        <source>Measure while converting</source>
+        <translation>Medir al convertir</translation>
+    </message>
+    <message>
+        <source>Keep the source&apos;s values</source>
+        <translation>Conservar los valores de la fuente</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguno</translation>
     </message>
 </context>
 <context>

@@ -154,6 +154,12 @@ settings saved by the Corvantis window are used):
                     128, 144, 160, 192, 224, 256 and 320
   --vbr QUALITY     variable bitrate of QUALITY, 0 (best) to 9 (smallest)
   --fast            skip the slow, most thorough encoder algorithms
+  --replaygain measure|keep|none
+                    ReplayGain in the MP3 files: measure the loudness of
+                    each file, and of the files of one folder together
+                    when all of them are converted, as it is converted
+                    (the default unless the saved setting says
+                    otherwise), keep the source&apos;s values, or write none
   --show-tags       convert nothing; print each file&apos;s type and the tags
                     that a conversion would carry over into its MP3 file
   --porcelain       for scripts: one untranslated line per file, its
@@ -234,6 +240,13 @@ elles, les paramètres enregistrés par la fenêtre de Corvantis s’appliquent)
                         (les plus petits fichiers)
   --fast                passer les algorithmes d’encodage lents et les plus
                         minutieux
+  --replaygain measure|keep|none
+                        ReplayGain dans les fichiers MP3 : mesurer le volume
+                        sonore de chaque fichier, et des fichiers d’un même
+                        dossier ensemble quand tous sont convertis, pendant la
+                        conversion (par défaut, sauf si le paramètre enregistré
+                        dit autre chose), garder les valeurs de la source, ou
+                        n’en écrire aucune
   --show-tags           ne rien convertir ; afficher pour chaque fichier son
                         type et les étiquettes qu’une conversion reprendrait
                         dans son fichier MP3
@@ -280,6 +293,10 @@ si --name en décide autrement ; l’image elle-même n’est alors pas
 convertie. Un fichier FLAC qui contient une feuille représente aussi ses
 pistes.
 </translation>
+    </message>
+    <message>
+        <source>--replaygain takes &quot;measure&quot;, &quot;keep&quot; or &quot;none&quot;, not &quot;%1&quot;</source>
+        <translation>--replaygain attend « measure », « keep » ou « none », et non « %1 »</translation>
     </message>
 </context>
 <context>
@@ -975,6 +992,26 @@ Pour convertir dans un terminal, sans fenêtre, utilisez corvantis-cli.
     <message>
         <source>Files converted at once</source>
         <translation>Fichiers convertis simultanément</translation>
+    </message>
+    <message>
+        <source>&amp;ReplayGain:</source>
+        <translation>&amp;ReplayGain :</translation>
+    </message>
+    <message>
+        <source>ReplayGain lets players play every track equally loud. Measured, each MP3 file gets the loudness of its own sound, measured while it is converted, and the files of a folder converted whole also that of the folder as one album; these take the place of the source&apos;s values. The sound of videos is not measured.</source>
+        <translation>ReplayGain permet aux lecteurs de jouer chaque piste au même volume. Mesuré, chaque fichier MP3 reçoit le volume sonore de son propre son, mesuré pendant sa conversion, et les fichiers d’un dossier converti en entier reçoivent aussi celui du dossier vu comme un album ; ces valeurs remplacent celles de la source. Le son des vidéos n’est pas mesuré.</translation>
+    </message>
+    <message>
+        <source>Measure while converting</source>
+        <translation>Mesurer pendant la conversion</translation>
+    </message>
+    <message>
+        <source>Keep the source&apos;s values</source>
+        <translation>Garder les valeurs de la source</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
     </message>
 </context>
 <context>

@@ -154,6 +154,12 @@ settings saved by the Corvantis window are used):
                     128, 144, 160, 192, 224, 256 and 320
   --vbr QUALITY     variable bitrate of QUALITY, 0 (best) to 9 (smallest)
   --fast            skip the slow, most thorough encoder algorithms
+  --replaygain measure|keep|none
+                    ReplayGain in the MP3 files: measure the loudness of
+                    each file, and of the files of one folder together
+                    when all of them are converted, as it is converted
+                    (the default unless the saved setting says
+                    otherwise), keep the source&apos;s values, or write none
   --show-tags       convert nothing; print each file&apos;s type and the tags
                     that a conversion would carry over into its MP3 file
   --porcelain       for scripts: one untranslated line per file, its
@@ -235,6 +241,12 @@ di esse si usano le impostazioni salvate dalla finestra di Corvantis):
                          (file più piccoli)
   --fast                 salta gli algoritmi di codifica più lenti e
                          accurati
+  --replaygain measure|keep|none
+                         ReplayGain nei file MP3: misura il volume di ogni
+                         file, e dei file di una cartella insieme quando sono
+                         convertiti tutti, durante la conversione (predefinito,
+                         salvo diversa impostazione salvata), mantieni i valori
+                         della sorgente, o non scrivere nulla
   --show-tags            non converte nulla; mostra per ogni file il tipo e
                          i tag che una conversione riporterebbe nel suo
                          file MP3
@@ -281,6 +293,10 @@ foglio, con i tag del foglio e chiamato «{track} {title}» se --name non
 dice altro; l’immagine stessa non viene convertita. Anche un file FLAC
 che contiene un foglio rappresenta le sue tracce.
 </translation>
+    </message>
+    <message>
+        <source>--replaygain takes &quot;measure&quot;, &quot;keep&quot; or &quot;none&quot;, not &quot;%1&quot;</source>
+        <translation>--replaygain accetta «measure», «keep» o «none», non «%1»</translation>
     </message>
 </context>
 <context>
@@ -976,6 +992,26 @@ Per convertire da un terminale, senza finestra, usare corvantis-cli.
     <message>
         <source>Files converted at once</source>
         <translation>File convertiti in parallelo</translation>
+    </message>
+    <message>
+        <source>&amp;ReplayGain:</source>
+        <translation>&amp;ReplayGain:</translation>
+    </message>
+    <message>
+        <source>ReplayGain lets players play every track equally loud. Measured, each MP3 file gets the loudness of its own sound, measured while it is converted, and the files of a folder converted whole also that of the folder as one album; these take the place of the source&apos;s values. The sound of videos is not measured.</source>
+        <translation>ReplayGain consente ai lettori di riprodurre ogni traccia allo stesso volume. Con la misura, ogni file MP3 riceve il volume del proprio suono, misurato durante la conversione, e i file di una cartella convertita per intero anche quello della cartella come un album; questi valori sostituiscono quelli della sorgente. Il suono dei video non viene misurato.</translation>
+    </message>
+    <message>
+        <source>Measure while converting</source>
+        <translation>Misura durante la conversione</translation>
+    </message>
+    <message>
+        <source>Keep the source&apos;s values</source>
+        <translation>Mantieni i valori della sorgente</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nessuno</translation>
     </message>
 </context>
 <context>

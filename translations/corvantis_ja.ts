@@ -154,6 +154,12 @@ settings saved by the Corvantis window are used):
                     128, 144, 160, 192, 224, 256 and 320
   --vbr QUALITY     variable bitrate of QUALITY, 0 (best) to 9 (smallest)
   --fast            skip the slow, most thorough encoder algorithms
+  --replaygain measure|keep|none
+                    ReplayGain in the MP3 files: measure the loudness of
+                    each file, and of the files of one folder together
+                    when all of them are converted, as it is converted
+                    (the default unless the saved setting says
+                    otherwise), keep the source&apos;s values, or write none
   --show-tags       convert nothing; print each file&apos;s type and the tags
                     that a conversion would carry over into its MP3 file
   --porcelain       for scripts: one untranslated line per file, its
@@ -227,6 +233,11 @@ failed (or there was nothing to convert), 2 bad usage, 130 cancelled.
                     144、160、192、224、256、320のいずれか
   --vbr QUALITY     品質QUALITYの可変ビットレート。0（最高）～9（最小）
   --fast            時間のかかる高精度のエンコード処理を省く
+  --replaygain measure|keep|none
+                    MP3ファイルのReplayGain: 変換しながら各ファイルの音量を測る
+                    （フォルダーのファイルがすべて変換されるときは、そのフォル
+                    ダー全体も。保存された設定がなければこれが既定）、元の値を
+                    保つ、または何も書かない
   --show-tags       何も変換せず、各ファイルの種類と、変換でMP3ファイルに
                     引き継がれるタグを表示する
   --porcelain       スクリプト用: ファイルごとに翻訳されない1行を出力し、
@@ -270,6 +281,10 @@ CUEシート: .cueファイルは、それが示すアルバムイメージの�
 イメージ自体は変換されません。シートを含むFLACファイルも、そのトラックを
 表します。
 </translation>
+    </message>
+    <message>
+        <source>--replaygain takes &quot;measure&quot;, &quot;keep&quot; or &quot;none&quot;, not &quot;%1&quot;</source>
+        <translation>--replaygainの値「%1」は使えません。「measure」「keep」「none」のいずれかを指定してください</translation>
     </message>
 </context>
 <context>
@@ -960,6 +975,26 @@ To convert from a terminal, without a window, use corvantis-cli.
     <message>
         <source>Files converted at once</source>
         <translation>同時に変換するファイル数</translation>
+    </message>
+    <message>
+        <source>&amp;ReplayGain:</source>
+        <translation>ReplayGain(&amp;R):</translation>
+    </message>
+    <message>
+        <source>ReplayGain lets players play every track equally loud. Measured, each MP3 file gets the loudness of its own sound, measured while it is converted, and the files of a folder converted whole also that of the folder as one album; these take the place of the source&apos;s values. The sound of videos is not measured.</source>
+        <translation>ReplayGainを使うと、プレーヤーはどのトラックも同じ音量で再生できます。測定すると、各MP3ファイルには変換中に測った自身の音の音量が記録され、まとめて変換されたフォルダーのファイルにはフォルダー全体をアルバムとした音量も記録されます。これらは元の値に置き換わります。動画の音声は測定しません。</translation>
+    </message>
+    <message>
+        <source>Measure while converting</source>
+        <translation>変換しながら測定</translation>
+    </message>
+    <message>
+        <source>Keep the source&apos;s values</source>
+        <translation>元の値を保つ</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>なし</translation>
     </message>
 </context>
 <context>

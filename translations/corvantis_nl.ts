@@ -154,6 +154,12 @@ settings saved by the Corvantis window are used):
                     128, 144, 160, 192, 224, 256 and 320
   --vbr QUALITY     variable bitrate of QUALITY, 0 (best) to 9 (smallest)
   --fast            skip the slow, most thorough encoder algorithms
+  --replaygain measure|keep|none
+                    ReplayGain in the MP3 files: measure the loudness of
+                    each file, and of the files of one folder together
+                    when all of them are converted, as it is converted
+                    (the default unless the saved setting says
+                    otherwise), keep the source&apos;s values, or write none
   --show-tags       convert nothing; print each file&apos;s type and the tags
                     that a conversion would carry over into its MP3 file
   --porcelain       for scripts: one untranslated line per file, its
@@ -231,6 +237,13 @@ gelden de instellingen die het Corvantis-venster heeft opgeslagen):
   --vbr KWALITEIT      variabele bitsnelheid met KWALITEIT, 0 (beste) tot 9
                        (kleinste)
   --fast               de langzame, grondigste coderingsalgoritmen overslaan
+  --replaygain measure|keep|none
+                       ReplayGain in de MP3-bestanden: de luidheid van elk
+                       bestand meten tijdens het converteren, en die van de
+                       bestanden van één map samen als ze allemaal worden
+                       geconverteerd (de standaard, tenzij de opgeslagen
+                       instelling anders zegt), de waarden van de bron
+                       behouden, of niets schrijven
   --show-tags          niets converteren; van elk bestand het type tonen en
                        de tags die een conversie naar het MP3-bestand zou
                        overnemen
@@ -277,6 +290,10 @@ CUE-bestand zegt, getagd volgens het CUE-bestand en genoemd
 niet geconverteerd. Een FLAC-bestand met een CUE-blad erin staat ook voor
 zijn nummers.
 </translation>
+    </message>
+    <message>
+        <source>--replaygain takes &quot;measure&quot;, &quot;keep&quot; or &quot;none&quot;, not &quot;%1&quot;</source>
+        <translation>--replaygain verwacht ‘measure’, ‘keep’ of ‘none’, niet ‘%1’</translation>
     </message>
 </context>
 <context>
@@ -972,6 +989,26 @@ Gebruik corvantis-cli om zonder venster vanuit een terminal te converteren.
     <message>
         <source>Files converted at once</source>
         <translation>Aantal bestanden tegelijk</translation>
+    </message>
+    <message>
+        <source>&amp;ReplayGain:</source>
+        <translation>&amp;ReplayGain:</translation>
+    </message>
+    <message>
+        <source>ReplayGain lets players play every track equally loud. Measured, each MP3 file gets the loudness of its own sound, measured while it is converted, and the files of a folder converted whole also that of the folder as one album; these take the place of the source&apos;s values. The sound of videos is not measured.</source>
+        <translation>Met ReplayGain spelen spelers elk nummer even luid af. Gemeten krijgt elk MP3-bestand de luidheid van zijn eigen geluid, gemeten tijdens het converteren, en de bestanden van een map die helemaal wordt geconverteerd ook die van de map als één album; deze waarden vervangen die van de bron. Het geluid van video’s wordt niet gemeten.</translation>
+    </message>
+    <message>
+        <source>Measure while converting</source>
+        <translation>Meten tijdens het converteren</translation>
+    </message>
+    <message>
+        <source>Keep the source&apos;s values</source>
+        <translation>Waarden van de bron behouden</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Geen</translation>
     </message>
 </context>
 <context>

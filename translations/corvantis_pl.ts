@@ -154,6 +154,12 @@ settings saved by the Corvantis window are used):
                     128, 144, 160, 192, 224, 256 and 320
   --vbr QUALITY     variable bitrate of QUALITY, 0 (best) to 9 (smallest)
   --fast            skip the slow, most thorough encoder algorithms
+  --replaygain measure|keep|none
+                    ReplayGain in the MP3 files: measure the loudness of
+                    each file, and of the files of one folder together
+                    when all of them are converted, as it is converted
+                    (the default unless the saved setting says
+                    otherwise), keep the source&apos;s values, or write none
   --show-tags       convert nothing; print each file&apos;s type and the tags
                     that a conversion would carry over into its MP3 file
   --porcelain       for scripts: one untranslated line per file, its
@@ -233,6 +239,12 @@ ustawienia zapisane w oknie programu Corvantis):
                         (najlepsza) do 9 (najmniejsze pliki)
   --fast                pomija najwolniejsze, najdokładniejsze algorytmy
                         kodera
+  --replaygain measure|keep|none
+                        ReplayGain w plikach MP3: mierzy głośność każdego
+                        pliku, a plików jednego katalogu razem, gdy wszystkie
+                        są konwertowane, w trakcie konwersji (domyślnie, o ile
+                        zapisane ustawienie nie mówi inaczej), zachowuje
+                        wartości źródła albo nie zapisuje żadnych
   --show-tags           niczego nie konwertuje; wypisuje typ każdego pliku
                         i znaczniki, które konwersja przeniosłaby do jego
                         pliku MP3
@@ -279,6 +291,10 @@ arkusz, z jego znacznikami i nazwą „{track} {title}”, o ile --name nie
 mówi inaczej; sam obraz nie jest wtedy konwertowany. Plik FLAC zawierający
 arkusz również oznacza swoje ścieżki.
 </translation>
+    </message>
+    <message>
+        <source>--replaygain takes &quot;measure&quot;, &quot;keep&quot; or &quot;none&quot;, not &quot;%1&quot;</source>
+        <translation>--replaygain przyjmuje „measure”, „keep” lub „none”, a nie „%1”</translation>
     </message>
 </context>
 <context>
@@ -978,6 +994,26 @@ Do konwersji z terminala, bez okna, służy corvantis-cli.
     <message>
         <source>Files converted at once</source>
         <translation>Liczba plików konwertowanych naraz</translation>
+    </message>
+    <message>
+        <source>&amp;ReplayGain:</source>
+        <translation>Replay&amp;Gain:</translation>
+    </message>
+    <message>
+        <source>ReplayGain lets players play every track equally loud. Measured, each MP3 file gets the loudness of its own sound, measured while it is converted, and the files of a folder converted whole also that of the folder as one album; these take the place of the source&apos;s values. The sound of videos is not measured.</source>
+        <translation>ReplayGain pozwala odtwarzaczom grać każdą ścieżkę równie głośno. Przy pomiarze każdy plik MP3 dostaje głośność własnego dźwięku, zmierzoną podczas konwersji, a pliki katalogu konwertowanego w całości także głośność całego katalogu jako albumu; te wartości zastępują wartości źródła. Dźwięk filmów nie jest mierzony.</translation>
+    </message>
+    <message>
+        <source>Measure while converting</source>
+        <translation>Mierz podczas konwersji</translation>
+    </message>
+    <message>
+        <source>Keep the source&apos;s values</source>
+        <translation>Zachowaj wartości źródła</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Brak</translation>
     </message>
 </context>
 <context>

@@ -154,6 +154,12 @@ settings saved by the Corvantis window are used):
                     128, 144, 160, 192, 224, 256 and 320
   --vbr QUALITY     variable bitrate of QUALITY, 0 (best) to 9 (smallest)
   --fast            skip the slow, most thorough encoder algorithms
+  --replaygain measure|keep|none
+                    ReplayGain in the MP3 files: measure the loudness of
+                    each file, and of the files of one folder together
+                    when all of them are converted, as it is converted
+                    (the default unless the saved setting says
+                    otherwise), keep the source&apos;s values, or write none
   --show-tags       convert nothing; print each file&apos;s type and the tags
                     that a conversion would carry over into its MP3 file
   --porcelain       for scripts: one untranslated line per file, its
@@ -233,6 +239,12 @@ são usadas as configurações salvas pela janela do Corvantis):
                        9 (arquivos menores)
   --fast               pula os algoritmos de codificação mais lentos e
                        minuciosos
+  --replaygain measure|keep|none
+                       ReplayGain nos arquivos MP3: mede o volume de cada
+                       arquivo, e dos arquivos de uma pasta juntos quando todos
+                       são convertidos, durante a conversão (o padrão, a menos
+                       que a configuração salva diga outra coisa), mantém os
+                       valores da origem ou não grava nenhum
   --show-tags          não converte nada; mostra o tipo de cada arquivo e
                        as etiquetas que uma conversão levaria para o seu
                        arquivo MP3
@@ -279,6 +291,10 @@ etiquetas da folha e o nome “{track} {title}”, a menos que --name diga
 outra coisa; a imagem em si não é convertida. Um arquivo FLAC que contém
 uma folha também representa suas faixas.
 </translation>
+    </message>
+    <message>
+        <source>--replaygain takes &quot;measure&quot;, &quot;keep&quot; or &quot;none&quot;, not &quot;%1&quot;</source>
+        <translation>--replaygain aceita “measure”, “keep” ou “none”, não “%1”</translation>
     </message>
 </context>
 <context>
@@ -974,6 +990,26 @@ Para converter em um terminal, sem janela, use o corvantis-cli.
     <message>
         <source>Files converted at once</source>
         <translation>Arquivos convertidos simultaneamente</translation>
+    </message>
+    <message>
+        <source>&amp;ReplayGain:</source>
+        <translation>&amp;ReplayGain:</translation>
+    </message>
+    <message>
+        <source>ReplayGain lets players play every track equally loud. Measured, each MP3 file gets the loudness of its own sound, measured while it is converted, and the files of a folder converted whole also that of the folder as one album; these take the place of the source&apos;s values. The sound of videos is not measured.</source>
+        <translation>O ReplayGain permite que os reprodutores toquem todas as faixas no mesmo volume. Medido, cada arquivo MP3 recebe o volume do seu próprio som, medido enquanto é convertido, e os arquivos de uma pasta convertida inteira também o da pasta como um álbum; esses valores substituem os da origem. O som de vídeos não é medido.</translation>
+    </message>
+    <message>
+        <source>Measure while converting</source>
+        <translation>Medir durante a conversão</translation>
+    </message>
+    <message>
+        <source>Keep the source&apos;s values</source>
+        <translation>Manter os valores da origem</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nenhum</translation>
     </message>
 </context>
 <context>

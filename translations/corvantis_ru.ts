@@ -154,6 +154,12 @@ settings saved by the Corvantis window are used):
                     128, 144, 160, 192, 224, 256 and 320
   --vbr QUALITY     variable bitrate of QUALITY, 0 (best) to 9 (smallest)
   --fast            skip the slow, most thorough encoder algorithms
+  --replaygain measure|keep|none
+                    ReplayGain in the MP3 files: measure the loudness of
+                    each file, and of the files of one folder together
+                    when all of them are converted, as it is converted
+                    (the default unless the saved setting says
+                    otherwise), keep the source&apos;s values, or write none
   --show-tags       convert nothing; print each file&apos;s type and the tags
                     that a conversion would carry over into its MP3 file
   --porcelain       for scripts: one untranslated line per file, its
@@ -232,6 +238,12 @@ failed (or there was nothing to convert), 2 bad usage, 130 cancelled.
                       (лучшее) до 9 (самые маленькие файлы)
   --fast              не использовать самые медленные и тщательные
                       алгоритмы кодировщика
+  --replaygain measure|keep|none
+                      ReplayGain в файлах MP3: измерять громкость каждого
+                      файла, а файлов одной папки вместе, когда преобразуются
+                      все, во время преобразования (по умолчанию, если
+                      сохранённая настройка не говорит иное), сохранять
+                      значения источника или не записывать ничего
   --show-tags         ничего не преобразовывать; вывести тип каждого файла
                       и теги, которые преобразование перенесло бы в его
                       файл MP3
@@ -277,6 +289,10 @@ stands for its tracks too.
 --name не задаёт иное; сам образ тогда не преобразуется. Файл FLAC,
 содержащий лист, тоже означает свои дорожки.
 </translation>
+    </message>
+    <message>
+        <source>--replaygain takes &quot;measure&quot;, &quot;keep&quot; or &quot;none&quot;, not &quot;%1&quot;</source>
+        <translation>--replaygain принимает «measure», «keep» или «none», а не «%1»</translation>
     </message>
 </context>
 <context>
@@ -976,6 +992,26 @@ To convert from a terminal, without a window, use corvantis-cli.
     <message>
         <source>Files converted at once</source>
         <translation>Число файлов, преобразуемых одновременно</translation>
+    </message>
+    <message>
+        <source>&amp;ReplayGain:</source>
+        <translation>&amp;ReplayGain:</translation>
+    </message>
+    <message>
+        <source>ReplayGain lets players play every track equally loud. Measured, each MP3 file gets the loudness of its own sound, measured while it is converted, and the files of a folder converted whole also that of the folder as one album; these take the place of the source&apos;s values. The sound of videos is not measured.</source>
+        <translation>ReplayGain позволяет проигрывателям воспроизводить все дорожки с одинаковой громкостью. При измерении каждый файл MP3 получает громкость своего звука, измеренную во время преобразования, а файлы папки, преобразуемой целиком, — ещё и громкость всей папки как альбома; эти значения заменяют значения источника. Звук видео не измеряется.</translation>
+    </message>
+    <message>
+        <source>Measure while converting</source>
+        <translation>Измерять при преобразовании</translation>
+    </message>
+    <message>
+        <source>Keep the source&apos;s values</source>
+        <translation>Сохранять значения источника</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Нет</translation>
     </message>
 </context>
 <context>

@@ -70,6 +70,8 @@ TMP3EncodingSettingsForm::TMP3EncodingSettingsForm(QWidget* parent)
       lblNamePattern(new QLabel(tr("File na&mes:"), this)),
       edNamePattern(new QLineEdit(this)),
       lblNamePreview(new QLabel(this)),
+      lblReplayGain(new QLabel(tr("&ReplayGain:"), this)),
+      cmbReplayGain(new QComboBox(this)),
       btnOK(new QPushButton(tr("&OK"), this)),
       btnCancel(new QPushButton(tr("Ca&ncel"), this)),
       FModeButtons(new QButtonGroup(this)),
@@ -105,6 +107,12 @@ TMP3EncodingSettingsForm::TMP3EncodingSettingsForm(QWidget* parent)
                                  "the sub-folders kept from a folder."));
     lblNamePreview->setObjectName(QStringLiteral("lblNamePreview"));
     lblNamePreview->setTextFormat(Qt::PlainText);
+    lblReplayGain->setObjectName(QStringLiteral("lblReplayGain"));
+    cmbReplayGain->setObjectName(QStringLiteral("cmbReplayGain"));
+    cmbReplayGain->setToolTip(tr("ReplayGain lets players play every track equally loud. Measured, each MP3 file gets "
+                                 "the loudness of its own sound, measured while it is converted, and the files of a "
+                                 "folder converted whole also that of the folder as one album; these take the place "
+                                 "of the source's values. The sound of videos is not measured."));
     btnOK->setObjectName(QStringLiteral("btnOK"));
     btnCancel->setObjectName(QStringLiteral("btnCancel"));
 
@@ -116,6 +124,7 @@ TMP3EncodingSettingsForm::TMP3EncodingSettingsForm(QWidget* parent)
     lblJobs->setBuddy(cmbJobs);
     lblExistingFiles->setBuddy(cmbExistingFiles);
     lblNamePattern->setBuddy(edNamePattern);
+    lblReplayGain->setBuddy(cmbReplayGain);
     btnOK->setDefault(true);
 
     FillLists();
@@ -161,6 +170,9 @@ void TMP3EncodingSettingsForm::FillLists()
     cmbJobs->setAccessibleName(tr("Files converted at once"));
     cmbExistingFiles->addItem(tr("Number the new file"), emNumber);
     cmbExistingFiles->addItem(tr("Skip the source"), emSkip);
+    cmbReplayGain->addItem(tr("Measure while converting"), rgMeasure);
+    cmbReplayGain->addItem(tr("Keep the source's values"), rgKeep);
+    cmbReplayGain->addItem(tr("None"), rgNone);
 
     // Adding items selects the first one; the dialog starts with neither
     // list showing a choice until values are loaded.
@@ -208,6 +220,8 @@ void TMP3EncodingSettingsForm::ArrangeControls()
     namingLayout->addWidget(lblNamePattern, 1, 0);
     namingLayout->addWidget(edNamePattern, 1, 1);
     namingLayout->addWidget(lblNamePreview, 2, 1);
+    namingLayout->addWidget(lblReplayGain, 3, 0);
+    namingLayout->addWidget(cmbReplayGain, 3, 1, Qt::AlignLeft);
     namingLayout->setColumnStretch(1, 1);
     edNamePattern->setMinimumWidth(edNamePattern->fontMetrics().horizontalAdvance(QLatin1Char('x')) * 36);
 
@@ -242,7 +256,8 @@ void TMP3EncodingSettingsForm::SetKeyboardOrder()
     setTabOrder(cmbJobs, chkSplitLongFiles);
     setTabOrder(chkSplitLongFiles, cmbExistingFiles);
     setTabOrder(cmbExistingFiles, edNamePattern);
-    setTabOrder(edNamePattern, btnOK);
+    setTabOrder(edNamePattern, cmbReplayGain);
+    setTabOrder(cmbReplayGain, btnOK);
     setTabOrder(btnOK, btnCancel);
 }
 
@@ -276,6 +291,8 @@ void TMP3EncodingSettingsForm::LoadValues(const TEncodingSettings& settings)
     cmbBitrate->setCurrentIndex(cmbBitrate->findData(settings.Bitrate));
     cmbQuality->setCurrentIndex(IsOfferedQuality(settings.Quality) ? settings.Quality : -1);
     chkBestAlgorithms->setChecked(settings.BestAlgorithms);
+    const int replayGain = cmbReplayGain->findData(settings.ReplayGain);
+    cmbReplayGain->setCurrentIndex(replayGain < 0 ? 0 : replayGain);
 }
 
 std::int32_t TMP3EncodingSettingsForm::SelectedBitrate(std::int32_t fallback) const
@@ -307,6 +324,7 @@ TEncodingSettings TMP3EncodingSettingsForm::ReadValues(const TEncodingSettings& 
         break;
     }
     result.BestAlgorithms = chkBestAlgorithms->isChecked();
+    result.ReplayGain = TReplayGainMode(cmbReplayGain->currentData().toInt());
     return result;
 }
 
@@ -380,19 +398,20 @@ bool ShowEncodingSettings(TMP3EncodingMode& Mode, std::int32_t& Bitrate, std::in
                           bool& BestAlgorithms, std::int32_t& Jobs, bool& SplitLongFiles, QWidget* parent)
 {
     TNamingRules naming;
-    return ShowEncodingSettings(Mode, Bitrate, Quality, BestAlgorithms, Jobs, SplitLongFiles, naming, nullptr,
-                                parent);
+    TReplayGainMode replayGain = rgMeasure;
+    return ShowEncodingSettings(Mode, Bitrate, Quality, BestAlgorithms, Jobs, SplitLongFiles, naming, replayGain,
+                                nullptr, parent);
 }
 
 bool ShowEncodingSettings(TMP3EncodingMode& Mode, std::int32_t& Bitrate, std::int32_t& Quality,
                           bool& BestAlgorithms, std::int32_t& Jobs, bool& SplitLongFiles, TNamingRules& Naming,
-                          const TNameFields* example, QWidget* parent)
+                          TReplayGainMode& ReplayGain, const TNameFields* example, QWidget* parent)
 {
     TMP3EncodingSettingsForm form(parent);
     form.LoadNaming(Naming);
     if (example)
         form.SetExampleFile(*example);
-    const TEncodingSettings current{Mode, Bitrate, Quality, BestAlgorithms};
+    const TEncodingSettings current{Mode, Bitrate, Quality, BestAlgorithms, ReplayGain};
     form.LoadValues(current);
     form.LoadJobs(Jobs);
     form.LoadSplitLongFiles(SplitLongFiles);
@@ -404,6 +423,7 @@ bool ShowEncodingSettings(TMP3EncodingMode& Mode, std::int32_t& Bitrate, std::in
     Bitrate = chosen.Bitrate;
     Quality = chosen.Quality;
     BestAlgorithms = chosen.BestAlgorithms;
+    ReplayGain = chosen.ReplayGain;
     Jobs = form.ReadJobs();
     SplitLongFiles = form.ReadSplitLongFiles();
     Naming = form.ReadNaming();

@@ -3,8 +3,9 @@
 // bitrate, or variable bitrate with a quality, whether LAME uses its slowest
 // and most thorough algorithms, how many files a batch converts at once,
 // whether a long file may be encoded on every core at once, what a batch
-// does when an MP3 file of the name exists, and the pattern the MP3 files
-// are named by (with the name it gives an example file).
+// does when an MP3 file of the name exists, the pattern the MP3 files are
+// named by (with the name it gives an example file), and what the MP3 files
+// get of ReplayGain.
 
 #include "batch/DestinationNames.h"
 #include "engine/ConversionTypes.h"
@@ -37,8 +38,9 @@ public:
 
     // The settings as the controls now say, starting from `previous`: the mode
     // of the checked radio button, the bitrate only with CBR and the quality
-    // only with VBR, and the check box always. A list without a selection and
-    // a mode without a checked button keep their previous value.
+    // only with VBR, and the check box and the ReplayGain choice always. A
+    // list without a selection and a mode without a checked button keep their
+    // previous value.
     TEncodingSettings ReadValues(const TEncodingSettings& previous) const;
 
     // The number of files converted at once, as stored: 1 to 32, or 0 for
@@ -90,6 +92,8 @@ private:
     QLabel* const lblNamePattern;
     QLineEdit* const edNamePattern;
     QLabel* const lblNamePreview;
+    QLabel* const lblReplayGain;
+    QComboBox* const cmbReplayGain;  // item data: the TReplayGainMode
     QPushButton* const btnOK;
     QPushButton* const btnCancel;
     QButtonGroup* const FModeButtons;  // ids are the TMP3EncodingMode values
@@ -108,8 +112,8 @@ bool ShowEncodingSettings(TMP3EncodingMode& Mode, std::int32_t& Bitrate, std::in
                           bool& BestAlgorithms, std::int32_t& Jobs, bool& SplitLongFiles,
                           QWidget* parent = nullptr);
 
-// The same with the naming rules too; `example` is the file whose name the
-// dialog shows (nullptr: made-up tags).
+// The same with the naming rules and ReplayGain too; `example` is the file
+// whose name the dialog shows (nullptr: made-up tags).
 bool ShowEncodingSettings(TMP3EncodingMode& Mode, std::int32_t& Bitrate, std::int32_t& Quality,
                           bool& BestAlgorithms, std::int32_t& Jobs, bool& SplitLongFiles, TNamingRules& Naming,
-                          const TNameFields* example, QWidget* parent = nullptr);
+                          TReplayGainMode& ReplayGain, const TNameFields* example, QWidget* parent = nullptr);

@@ -787,7 +787,7 @@ void TMainForm::btnAdvancedClick()
     if (FFileList->Count() > 0)
         example = InspectNameFields(FFileList->FileName(0));
     if (ShowEncodingSettings(settings.Mode, settings.Bitrate, settings.Quality, settings.BestAlgorithms, jobs, split,
-                             naming, example ? &*example : nullptr, this)) {
+                             naming, settings.ReplayGain, example ? &*example : nullptr, this)) {
         FEngine.SetEncodingSettings(settings);
         FEngine.SetSplitLongFiles(split);
         FJobs = jobs;

@@ -58,6 +58,7 @@ void WriteWindowSettings(QSettings& settings, const TWindowSettings& values)
     WriteSettingsInteger(settings, QStringLiteral("Bitrate"), values.Encoding.Bitrate);
     WriteSettingsInteger(settings, QStringLiteral("Quality"), values.Encoding.Quality);
     WriteSettingsBoolean(settings, QStringLiteral("BestAlgorithms"), values.Encoding.BestAlgorithms);
+    WriteSettingsInteger(settings, QLatin1String(kReplayGainSetting), values.Encoding.ReplayGain);
     WriteSettingsInteger(settings, QStringLiteral("Jobs"), values.Jobs);
     WriteSettingsBoolean(settings, QStringLiteral("SplitLongFiles"), values.SplitLongFiles);
     WriteSettingsBoolean(settings, QStringLiteral("IncludeSubFolders"), values.IncludeSubFolders);

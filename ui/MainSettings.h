@@ -1,6 +1,6 @@
 #pragma once
 // The main window's settings as QSettings("Veltrane", "Corvantis") holds them:
-// "SameFolder", "OutputFolder", the four encoding values, "Jobs" and
+// "SameFolder", "OutputFolder", the encoding values (ReplayGain among them), "Jobs" and
 // "SplitLongFiles", "ExistingFiles", "NamePattern", "IncludeSubFolders",
 // "WindowGeometry" and "LastFolder".
 

@@ -20,7 +20,8 @@ TEST(CliOptionsTest, BadUsageIsReported)
                              "--cbr 128 --vbr 2 a.wav", "--auto --cbr 128 a.wav", "--bogus a.wav", "-o", "--fast",
                              "-j 0 a.wav", "-j 33 a.wav", "--jobs x a.wav", "-j", "--existing", "--existing keep a.wav",
                              "--existing= a.wav", "--name", "--name= a.wav", "--name /{title} a.wav",
-                             "--name {album}/ a.wav", "--name {album}//{title} a.wav", "--name ../{title} a.wav"})
+                             "--name {album}/ a.wav", "--name {album}//{title} a.wav", "--name ../{title} a.wav",
+                             "--replaygain", "--replaygain album a.wav", "--replaygain= a.wav"})
         EXPECT_FALSE(Parse(line).Error.isEmpty()) << line;
 }
 
@@ -103,6 +104,25 @@ TEST(CliOptionsTest, ExistingAndNameOverrideTheSavedNaming)
         const TNamingRules rules = ApplyCliNaming(saved, parsed.Options);
         EXPECT_EQ(rules.Existing, c.existing) << c.line;
         EXPECT_EQ(rules.Pattern, QString::fromUtf8(c.pattern)) << c.line;
+    }
+}
+
+TEST(CliOptionsTest, ReplayGainOverridesTheSavedChoice)
+{
+    const TEncodingSettings saved{memCBR, 192, 0, true, rgKeep};
+    const struct {
+        const char* line;
+        TReplayGainMode mode;
+    } cases[] = {
+        {"a.wav", rgKeep},
+        {"--replaygain measure a.wav", rgMeasure},
+        {"--replaygain=none a.wav", rgNone},
+        {"--replay keep a.wav", rgKeep},
+    };
+    for (const auto& c : cases) {
+        const TCliParseResult parsed = Parse(c.line);
+        ASSERT_TRUE(parsed.Error.isEmpty()) << c.line << ": " << parsed.Error.toStdString();
+        EXPECT_EQ(ApplyCliOverrides(saved, parsed.Options).ReplayGain, c.mode) << c.line;
     }
 }
 

@@ -174,12 +174,13 @@ protected:
         return copy;
     }
 
-    // The MP3 that the engine makes of `source`; empty when it fails.
+    // The MP3 that the engine makes of `source`; empty when it fails. The
+    // source's ReplayGain values are carried as its other fields are.
     QString Convert(const QString& source) const
     {
         const QString destination = source + QStringLiteral(".mp3");
         TConversionEngine engine;
-        engine.SetEncodingSettings({memCBR, 128, 0, false});
+        engine.SetEncodingSettings({memCBR, 128, 0, false, rgKeep});
         return engine.ConvertFile(source, destination, nullptr) ? destination : QString();
     }
 

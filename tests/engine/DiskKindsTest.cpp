@@ -165,6 +165,8 @@ TEST_F(DiskKindsTest, AJoinThatCannotBeWrittenIsEncodedWhole)
 {
     // The first pwrite of the run is the joined stream's first: strace makes
     // it fail. The file is then encoded by one lame, as with --no-split.
+    // strace counts the calls of each thread apart: no ReplayGain frames, so
+    // that the unit that finishes the file writes no tag of its own.
     if (ProgramOnPath(QStringLiteral("strace")) == "strace")
         GTEST_SKIP() << "strace is not installed";
     QTemporaryDir joined, whole;
@@ -176,14 +178,14 @@ TEST_F(DiskKindsTest, AJoinThatCannotBeWrittenIsEncodedWhole)
         {QStringLiteral("-f"), QStringLiteral("-qq"), QStringLiteral("-o"), QStringLiteral("/dev/null"),
          QStringLiteral("-e"), QStringLiteral("trace=pwrite64"), QStringLiteral("-e"),
          QStringLiteral("inject=pwrite64:error=EIO:when=1"), QStringLiteral(CORVANTIS_CLI_PATH), QStringLiteral("--fast"),
-         QStringLiteral("-j"), QStringLiteral("2"), QStringLiteral("--split"), QStringLiteral("-o"), joined.path(), source},
+         QStringLiteral("--replaygain"), QStringLiteral("none"), QStringLiteral("-j"), QStringLiteral("2"), QStringLiteral("--split"), QStringLiteral("-o"), joined.path(), source},
         &said);
     if (!traced && said.contains(QStringLiteral("ptrace")))
         GTEST_SKIP() << "strace may not trace here: " << said.toStdString();
     EXPECT_TRUE(traced) << said.toStdString();
     EXPECT_TRUE(said.contains(QStringLiteral("converted: "))) << said.toStdString();
-    const CliRun run = RunCli({QStringLiteral("--fast"), QStringLiteral("--no-split"), QStringLiteral("-o"), whole.path(),
-                               source});
+    const CliRun run = RunCli({QStringLiteral("--fast"), QStringLiteral("--replaygain"), QStringLiteral("none"),
+                               QStringLiteral("--no-split"), QStringLiteral("-o"), whole.path(), source});
     ASSERT_EQ(run.exitCode, 0) << run.out.toStdString();
     const QByteArray written = ReadFile(joined.filePath(QStringLiteral("seventy.mp3")));
     EXPECT_FALSE(written.isEmpty());

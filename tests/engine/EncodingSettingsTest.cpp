@@ -38,6 +38,16 @@ TEST(EncodingSettingsTest, ReadingRules)
     settings.setValue(QStringLiteral("BestAlgorithms"), QStringLiteral("7"));
     EXPECT_TRUE(ReadEncodingSettings(settings).BestAlgorithms);
 
+    EXPECT_EQ(defaults.ReplayGain, rgMeasure);
+    const struct {
+        const char* stored;
+        TReplayGainMode read;
+    } replayGains[] = {{"0", rgMeasure}, {"1", rgKeep}, {"2", rgNone}, {"3", rgMeasure}, {"-1", rgMeasure}, {"x", rgMeasure}};
+    for (const auto& c : replayGains) {
+        settings.setValue(QStringLiteral("ReplayGain"), QString::fromLatin1(c.stored));
+        EXPECT_EQ(ReadEncodingSettings(settings).ReplayGain, c.read) << c.stored;
+    }
+
     settings.setValue(QStringLiteral("Mode"), QStringLiteral("2"));
     EXPECT_EQ(ReadEncodingSettings(settings).Mode, memVBR);
     settings.setValue(QStringLiteral("Mode"), QStringLiteral("258"));  // kept in one byte, as stored

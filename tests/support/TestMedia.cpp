@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <thread>
@@ -443,6 +444,40 @@ std::vector<float> DecodeStrictly(const QString& path, QString* messages)
     std::vector<float> samples(static_cast<std::size_t>(bytes.size()) / sizeof(float));
     std::memcpy(samples.data(), bytes.constData(), samples.size() * sizeof(float));
     return ffmpeg.exitCode() == 0 ? samples : std::vector<float>{};
+}
+
+std::optional<TFFmpegLoudness> FFmpegLoudness(const QStringList& paths)
+{
+    QTemporaryDir scratch;
+    const QString values = scratch.filePath(QStringLiteral("values.txt"));
+    QStringList arguments{QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("error")};
+    QString inputs;
+    for (int i = 0; i < paths.size(); ++i) {
+        arguments += {QStringLiteral("-i"), paths[i]};
+        inputs += QStringLiteral("[%1:a]").arg(i);
+    }
+    // The summary on standard error has one decimal; the values the filter
+    // attaches to each frame have three, and the last frame's are the whole.
+    const QString measure =
+        QStringLiteral("ebur128=metadata=1,ametadata=mode=print:key=lavfi.r128.I:file=%1").arg(values);
+    arguments += {QStringLiteral("-filter_complex"),
+                  inputs + QStringLiteral("concat=n=%1:v=0:a=1,").arg(paths.size()) + measure, QStringLiteral("-f"),
+                  QStringLiteral("null"), QStringLiteral("-")};
+    if (!scratch.isValid() || !RunProgram(QStringLiteral("ffmpeg"), arguments))
+        return std::nullopt;
+    const QStringList lines = QString::fromUtf8(ReadFile(values)).split(u'\n', Qt::SkipEmptyParts);
+    const auto last = std::find_if(lines.rbegin(), lines.rend(),
+                                   [](const QString& line) { return line.startsWith(QLatin1String("lavfi.r128.I=")); });
+    if (last == lines.rend())
+        return std::nullopt;
+    TFFmpegLoudness loudness;
+    loudness.Lufs = last->section(u'=', 1).toDouble();
+    for (const QString& path : paths) {
+        QString messages;
+        for (const float sample : DecodeStrictly(path, &messages))
+            loudness.Peak = std::max(loudness.Peak, double(std::fabs(sample)));
+    }
+    return loudness;
 }
 
 std::vector<double> WindowErrors(const std::vector<float>& decoded, const std::vector<float>& source,

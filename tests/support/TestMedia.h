@@ -24,6 +24,16 @@ bool RunProgram(const QString& program, const QStringList& arguments, QString* o
 // under its strict checks; `messages` gets what ffmpeg says. Empty when it fails.
 std::vector<float> DecodeStrictly(const QString& path, QString* messages);
 
+// What ffmpeg's ebur128 filter measures of the files laid end to end (one
+// path: that file): the integrated loudness in LUFS, to three decimals, and
+// the sample peak of ffmpeg's decoding of them (1.0 at full scale). Nothing
+// when ffmpeg fails.
+struct TFFmpegLoudness {
+    double Lufs = 0;
+    double Peak = 0;
+};
+std::optional<TFFmpegLoudness> FFmpegLoudness(const QStringList& paths);
+
 // The error energy against `source` in each window of `window` samples.
 std::vector<double> WindowErrors(const std::vector<float>& decoded, const std::vector<float>& source,
                                  std::size_t window);

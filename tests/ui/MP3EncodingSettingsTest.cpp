@@ -172,6 +172,7 @@ private slots:
     void enterConfirms();
     void closingWithoutOkChangesNothing_data();
     void closingWithoutOkChangesNothing();
+    void replayGainChoice();
     void keyboardOrder_data();
     void keyboardOrder();
     void arrowKeysChooseTheMode();
@@ -540,6 +541,23 @@ void MP3EncodingSettingsTest::closingWithoutOkChangesNothing()
     QCOMPARE(Describe(values.Values()), QStringLiteral("mode 1, bitrate 128, quality 5, best off"));
 }
 
+void MP3EncodingSettingsTest::replayGainChoice()
+{
+    TMP3EncodingSettingsForm form;
+    auto* const list = form.findChild<QComboBox*>(QStringLiteral("cmbReplayGain"));
+    QVERIFY(list);
+    QVERIFY(!list->toolTip().isEmpty());
+    QCOMPARE(list->count(), 3);
+    for (const TReplayGainMode mode : {rgKeep, rgNone, rgMeasure}) {
+        TEncodingSettings settings;
+        settings.ReplayGain = mode;
+        form.LoadValues(settings);
+        QCOMPARE(list->currentData().toInt(), int(mode));
+        list->setCurrentIndex((list->currentIndex() + 1) % list->count());
+        QCOMPARE(form.ReadValues(settings).ReplayGain, TReplayGainMode(list->currentData().toInt()));
+    }
+}
+
 void MP3EncodingSettingsTest::keyboardOrder_data()
 {
     QTest::addColumn<int>("mode");
@@ -548,21 +566,22 @@ void MP3EncodingSettingsTest::keyboardOrder_data()
     // Tab stops once in the mode group, on its checked button, and passes
     // over a disabled list; the arrow keys move within the group. The number
     // of files at once comes after the check box, every core for long files
-    // after it, then what to do with an existing file and the name pattern.
+    // after it, then what to do with an existing file, the name pattern and
+    // ReplayGain.
     QTest::newRow("auto") << int(memAuto)
                           << QStringList{"btnCancel", "rbAuto", "chkBestAlgorithms", "cmbJobs", "chkSplitLongFiles",
-                                         "cmbExistingFiles", "edNamePattern", "btnOK", "btnCancel"};
+                                         "cmbExistingFiles", "edNamePattern", "cmbReplayGain", "btnOK", "btnCancel"};
     QTest::newRow("cbr") << int(memCBR)
                          << QStringList{"btnCancel", "rbCBR", "cmbBitrate", "chkBestAlgorithms", "cmbJobs",
-                                        "chkSplitLongFiles", "cmbExistingFiles", "edNamePattern", "btnOK",
+                                        "chkSplitLongFiles", "cmbExistingFiles", "edNamePattern", "cmbReplayGain", "btnOK",
                                         "btnCancel"};
     QTest::newRow("vbr") << int(memVBR)
                          << QStringList{"btnCancel", "rbVBR", "cmbQuality", "chkBestAlgorithms", "cmbJobs",
-                                        "chkSplitLongFiles", "cmbExistingFiles", "edNamePattern", "btnOK",
+                                        "chkSplitLongFiles", "cmbExistingFiles", "edNamePattern", "cmbReplayGain", "btnOK",
                                         "btnCancel"};
     QTest::newRow("no mode, both lists usable")
         << 7 << QStringList{"btnCancel", "rbAuto", "cmbBitrate", "cmbQuality", "chkBestAlgorithms", "cmbJobs",
-                            "chkSplitLongFiles", "cmbExistingFiles", "edNamePattern", "btnOK", "btnCancel"};
+                            "chkSplitLongFiles", "cmbExistingFiles", "edNamePattern", "cmbReplayGain", "btnOK", "btnCancel"};
 }
 
 void MP3EncodingSettingsTest::keyboardOrder()
@@ -650,9 +669,9 @@ void MP3EncodingSettingsTest::layoutHoldsItsTexts()
         QVERIFY2(control->width() >= control->sizeHint().width(), qPrintable(control->objectName()));
         QVERIFY2(control->height() >= control->minimumSizeHint().height(), qPrintable(control->objectName()));
     }
-    // 3 radio buttons, 6 labels (the name example among them), 3 lists and
+    // 3 radio buttons, 7 labels (the name example among them), 4 lists and
     // the spin box, the two check boxes, 2 buttons
-    QCOMPARE(checked, 17);
+    QCOMPARE(checked, 19);
 }
 
 // The captions stay as they are; the tooltips tell what "Auto-select" and
