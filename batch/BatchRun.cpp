@@ -443,6 +443,9 @@ void TBatchRun::BeginConversions()
         TAlbumFolder& folder = FAlbums[SourceFolderKey(item.Source)];
         folder.Folder = ExtractFilePath(item.Source);
         folder.Names += ExtractFileName(item.Source);
+        // A track's sheet beside its image is in the batch with it.
+        if (item.Track && SourceFolderKey(item.Track->SheetFile) == SourceFolderKey(item.Source))
+            folder.Names += ExtractFileName(item.Track->SheetFile);
         ++folder.Waiting;
     }
     FPlaySeconds.assign(FItems.size(), 0);

@@ -220,6 +220,9 @@ TEST_F(CliCueTest, AnAlbumImageGivesItsTracksGapless)
             EXPECT_EQ(fields["ISRC"].toString().to8Bit(true), "GBAAA9900002");
             EXPECT_FALSE(fields.contains("MUSICBRAINZ_TRACKID"));
             EXPECT_FALSE(fields.contains("CUESHEET"));
+            // The tracks of one image are one album: its values are measured over them all.
+            EXPECT_TRUE(fields.contains("REPLAYGAIN_ALBUM_GAIN"));
+            EXPECT_TRUE(fields.contains("REPLAYGAIN_TRACK_GAIN"));
         }
     }
 }
