@@ -89,7 +89,8 @@ QString SourceBaseName(const QString& source)
 QString RelativeDestinationName(const QString& pattern, const TNameFields& fields)
 {
     if (IsDefaultNamePattern(pattern))
-        return fields.Name + QStringLiteral(".mp3");
+        return fields.Track ? NameFromPattern(QString::fromLatin1(KDefaultTrackNamePattern), fields)
+                            : fields.Name + QStringLiteral(".mp3");
     return NameFromPattern(pattern, fields);
 }
 
@@ -124,12 +125,18 @@ TNameFields SourceNameFields(const QString& source, const TSourceDescription& de
 
 TNameFields TrackNameFields(const TSheetTrack& track, const TNameFields& image)
 {
-    return {CueTrackTags(*track.Sheet, track.Index, image.Tags), image.Name};
+    return {CueTrackTags(*track.Sheet, track.Index, image.Tags), image.Name, true};
 }
 
 TNameFields InspectNameFields(const QString& source)
 {
     return SourceNameFields(source, InspectSource(source));
+}
+
+TNameFields InspectListedNameFields(const QString& source, const std::optional<TSheetTrack>& track)
+{
+    const TNameFields fields = InspectNameFields(source);
+    return track ? TrackNameFields(*track, fields) : fields;
 }
 
 QString DestinationFileName(const QString& source, bool sameFolder, const QString& outputFolder,

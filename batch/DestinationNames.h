@@ -89,6 +89,9 @@ QString PlainDestinationName(const TNamedSource& source, bool sameFolder, const 
 TNameFields SourceNameFields(const QString& source, const TSourceDescription& description);
 // The same, with the source opened for its description (InspectSource).
 TNameFields InspectNameFields(const QString& source);
+// The same for a listed source that may be a track of a CUE sheet (its image
+// opened for its tags).
+TNameFields InspectListedNameFields(const QString& source, const std::optional<TSheetTrack>& track);
 
 // The name of a source without folder and extension, as {name} gives it.
 QString SourceBaseName(const QString& source);

@@ -18,6 +18,9 @@ inline constexpr char KDefaultTrackNamePattern[] = "{track} {title}";
 struct TNameFields {
     TTags Tags;
     QString Name;
+    // A track of a CUE sheet: the default pattern names it as
+    // KDefaultTrackNamePattern does.
+    bool Track = false;
 };
 
 // The relative name ("Artist/Album/01 Title.mp3") that `pattern` gives for

@@ -107,6 +107,9 @@ TMP3EncodingSettingsForm::TMP3EncodingSettingsForm(QWidget* parent)
                                  "the sub-folders kept from a folder."));
     lblNamePreview->setObjectName(QStringLiteral("lblNamePreview"));
     lblNamePreview->setTextFormat(Qt::PlainText);
+    // Long names and reasons wrap rather than widen the dialog past the screen.
+    lblNamePreview->setWordWrap(true);
+    lblNamePreview->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     lblReplayGain->setObjectName(QStringLiteral("lblReplayGain"));
     cmbReplayGain->setObjectName(QStringLiteral("cmbReplayGain"));
     cmbReplayGain->setToolTip(tr("ReplayGain lets players play every track equally loud. Measured, each MP3 file gets "
@@ -182,19 +185,20 @@ void TMP3EncodingSettingsForm::FillLists()
 
 void TMP3EncodingSettingsForm::ArrangeControls()
 {
-    // The labels line up with the texts of the radio buttons above them, and
-    // the two lists share one column so that they are equally wide.
+    // Each list beside the radio button it belongs to, the labels and the
+    // lists in columns of their own so that the lists are equally wide; one
+    // row each keeps the dialog within a 1280x800 screen at a doubled font,
+    // also in languages whose lines are tall.
     auto* const modeLayout = new QGridLayout(GroupBox1);
-    const int textIndent = style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, rbAuto)
-                           + style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, rbAuto);
-    modeLayout->setColumnMinimumWidth(0, qMax(0, textIndent - modeLayout->horizontalSpacing()));
+    const int gap = 2 * style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing);
     modeLayout->addWidget(rbAuto, 0, 0, 1, 4);
-    modeLayout->addWidget(rbCBR, 1, 0, 1, 4);
-    modeLayout->addWidget(lblBitrate, 2, 1);
-    modeLayout->addWidget(cmbBitrate, 2, 2);
-    modeLayout->addWidget(rbVBR, 3, 0, 1, 4);
-    modeLayout->addWidget(lblQuality, 4, 1);
-    modeLayout->addWidget(cmbQuality, 4, 2);
+    modeLayout->addWidget(rbCBR, 1, 0);
+    modeLayout->addWidget(lblBitrate, 1, 1);
+    modeLayout->addWidget(cmbBitrate, 1, 2);
+    modeLayout->addWidget(rbVBR, 2, 0);
+    modeLayout->addWidget(lblQuality, 2, 1);
+    modeLayout->addWidget(cmbQuality, 2, 2);
+    modeLayout->setColumnMinimumWidth(0, rbCBR->sizeHint().width() + gap);
     modeLayout->setColumnStretch(3, 1);
 
     // The check box and the number of files at once line up with the radio
@@ -203,14 +207,16 @@ void TMP3EncodingSettingsForm::ArrangeControls()
     auto* const checkLayout = new QHBoxLayout;
     checkLayout->setContentsMargins(groupIndent, 0, 0, 0);
     checkLayout->addWidget(chkBestAlgorithms);
+    // How the cores are used, on one row: the number of files at once and
+    // whether a long file takes the cores that are spare (the dialog fits a
+    // 1280x800 screen at a doubled font).
     auto* const jobsLayout = new QHBoxLayout;
     jobsLayout->setContentsMargins(groupIndent, 0, 0, 0);
     jobsLayout->addWidget(lblJobs);
     jobsLayout->addWidget(cmbJobs);
+    jobsLayout->addSpacing(2 * style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing));
+    jobsLayout->addWidget(chkSplitLongFiles);
     jobsLayout->addStretch(1);
-    auto* const splitLayout = new QHBoxLayout;
-    splitLayout->setContentsMargins(groupIndent, 0, 0, 0);
-    splitLayout->addWidget(chkSplitLongFiles);
     // What the batch names its files, in a grid of its own: the two labels
     // line up, and the example goes under the pattern.
     auto* const namingLayout = new QGridLayout;
@@ -238,7 +244,6 @@ void TMP3EncodingSettingsForm::ArrangeControls()
     formLayout->addWidget(GroupBox1);
     formLayout->addLayout(checkLayout);
     formLayout->addLayout(jobsLayout);
-    formLayout->addLayout(splitLayout);
     formLayout->addLayout(namingLayout);
     formLayout->addSpacing(style()->pixelMetric(QStyle::PM_LayoutVerticalSpacing));
     formLayout->addLayout(buttonLayout);

@@ -483,7 +483,7 @@ QString TMainForm::ExampleName()
 {
     if (!NamesNeedTags(FNaming) || FFileList->Count() == 0)
         return QString();
-    if (FFileList->FileName(0) == FExampleSource)
+    if (FFileList->File(0).Key() == FExampleSource)
         return RelativeDestinationName(FNaming.Pattern, FExampleFields);
     if (!FExampleTimer) {
         FExampleTimer = new QTimer(this);
@@ -492,8 +492,8 @@ QString TMainForm::ExampleName()
         connect(FExampleTimer, &QTimer::timeout, this, [this] {
             if (FFileList->Count() == 0)
                 return;
-            FExampleSource = FFileList->FileName(0);
-            FExampleFields = InspectNameFields(FExampleSource);
+            FExampleSource = FFileList->File(0).Key();
+            FExampleFields = InspectListedNameFields(FFileList->FileName(0), FFileList->Track(0));
             UpdateSummary();
         });
     }
@@ -785,7 +785,7 @@ void TMainForm::btnAdvancedClick()
     TNamingRules naming = FNaming;
     std::optional<TNameFields> example;
     if (FFileList->Count() > 0)
-        example = InspectNameFields(FFileList->FileName(0));
+        example = InspectListedNameFields(FFileList->FileName(0), FFileList->Track(0));
     if (ShowEncodingSettings(settings.Mode, settings.Bitrate, settings.Quality, settings.BestAlgorithms, jobs, split,
                              naming, settings.ReplayGain, example ? &*example : nullptr, this)) {
         FEngine.SetEncodingSettings(settings);
