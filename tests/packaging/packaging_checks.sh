@@ -6,7 +6,9 @@
 #   packaging_checks.sh completion SOURCE_DIR CLI_PROGRAM
 #   packaging_checks.sh package    SOURCE_DIR VERSION BUILD_DIR SCRATCH_DIR
 # The options and file types are taken from 'corvantis-cli --help', so that a
-# new option or type that the manual page or the completion misses fails here.
+# new option or type that the manual page or the completion misses fails here;
+# the languages from translations/corvantis_*.ts, so that a new translation
+# that the desktop entry, the AppStream entry or the manual pages miss fails.
 set -u
 
 failures=0
@@ -49,10 +51,35 @@ help_types()
         inside { print }' | grep -oE '(^| )\.[0-9a-z]+' | tr -d ' .' | sort -u
 }
 
+# Every language the program is translated into, one a line: "de", "pt_BR", ...
+translated_languages()
+{
+    local ts
+    for ts in "$1"/translations/corvantis_*.ts; do
+        ts=${ts##*/corvantis_}
+        echo "${ts%.ts}"
+    done | sort
+}
+
+# The manual pages, as in packaging/: corvantis.1 corvantis-cli.1.
+MAN_PAGES=(corvantis.1 corvantis-cli.1)
+
 check_desktop()
 {
     local source_dir=$1
-    desktop-file-validate "$source_dir/packaging/corvantis.desktop" || fail "desktop-file-validate"
+    local file=$source_dir/packaging/corvantis.desktop
+    desktop-file-validate "$file" || fail "desktop-file-validate"
+    local language key
+    while read -r language; do
+        for key in Name GenericName Comment Keywords; do
+            grep -q "^$key\[$language\]=." "$file" || fail "corvantis.desktop has no $key[$language]"
+        done
+    done < <(translated_languages "$source_dir")
+    # A translated key names a language of the program (pt_BR, not pt-BR).
+    local named
+    named=$(grep -o '^[A-Za-z][A-Za-z]*\[[^]]*\]=' "$file" | sed 's/.*\[\(.*\)\]=/\1/' | sort -u)
+    [[ $named == "$(translated_languages "$source_dir")" ]] \
+        || fail "corvantis.desktop is translated into other languages than the program:"$'\n'"$(diff <(translated_languages "$source_dir") <(echo "$named"))"
 }
 
 check_metainfo()
@@ -77,6 +104,19 @@ check_metainfo()
     grep -qx 'License: GPL-2+' "$copyright" || fail "packaging/copyright names no GPL-2+ licence"
     grep -qx 'Files: \*' "$copyright" || fail "packaging/copyright has no paragraph for every file"
     cmp -s "$source_dir/COPYING" /usr/share/common-licenses/GPL-2 || fail "COPYING is not the text of the GPL, version 2"
+    # Each language of the program has the name and the summary, and is
+    # listed among the entry's languages; no text is in another language.
+    local languages language
+    languages=$(translated_languages "$source_dir")
+    while read -r language; do
+        grep -q "<name xml:lang=\"$language\">[^<]" "$file" || fail "metainfo has no name in '$language'"
+        grep -q "<summary xml:lang=\"$language\">[^<]" "$file" || fail "metainfo has no summary in '$language'"
+        grep -q "<lang percentage=\"[0-9]*\">$language</lang>" "$file" || fail "metainfo's languages lack '$language'"
+    done <<<"$languages"
+    local named
+    named=$(grep -o 'xml:lang="[^"]*"' "$file" | cut -d'"' -f2 | sort -u)
+    [[ $named == "$languages" ]] \
+        || fail "metainfo is translated into other languages than the program:"$'\n'"$(diff <(echo "$languages") <(echo "$named"))"
 }
 
 check_manpages()
@@ -109,6 +149,31 @@ check_manpages()
     for page in corvantis.1 corvantis-cli.1; do
         grep -q 'GNU General Public License' "$source_dir/packaging/$page" || fail "$page names no licence"
     done
+    check_translated_manpages "$source_dir"
+}
+
+# Each language of the program has both pages, in UTF-8, rendered without a
+# warning, with a NAME line that whatis reads and its own text in it, and
+# pointing to the English page for the whole reference.
+check_translated_manpages()
+{
+    local source_dir=$1
+    local language page file warnings whatis english
+    while read -r language; do
+        for page in "${MAN_PAGES[@]}"; do
+            file=$source_dir/packaging/man/$language/$page
+            [[ -f $file ]] || { fail "there is no man/$language/$page"; continue; }
+            iconv -f UTF-8 -t UTF-8 "$file" >/dev/null 2>&1 || fail "man/$language/$page is not UTF-8"
+            warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$file" 2>&1 >/dev/null)
+            [[ -z $warnings ]] || fail "man/$language/$page: $warnings"
+            whatis=$(lexgrog "$file" 2>/dev/null | sed -n 's/^[^:]*: "\(.*\)"$/\1/p')
+            english=$(lexgrog "$source_dir/packaging/$page" 2>/dev/null | sed -n 's/^[^:]*: "\(.*\)"$/\1/p')
+            [[ $whatis == "${page%.1} - "?* ]] || fail "man/$language/$page: whatis reads '$whatis'"
+            [[ $whatis != "$english" ]] || fail "man/$language/$page: the NAME line is the English one"
+            LC_ALL=C.UTF-8 MANWIDTH=200 man -E UTF-8 -l "$file" 2>/dev/null | grep -qE -- "man -L en ${page%.1}([^-a-z]|$)" \
+                || fail "man/$language/$page does not point to 'man -L en ${page%.1}'"
+        done
+    done < <(translated_languages "$source_dir")
 }
 
 # Runs the completion function on the command line "$@" (the last word is the
@@ -237,6 +302,18 @@ check_package()
     dpkg-deb -x "$deb" "$scratch/root"
     cmp -s <(gzip -dc "$scratch/root/usr/share/man/man1/corvantis-cli.1.gz") "$source_dir/packaging/corvantis-cli.1" \
         || fail "the packaged corvantis-cli.1.gz is not packaging/corvantis-cli.1"
+    # Each language's pages, where man looks for them in its locale.
+    local language page packaged
+    while read -r language; do
+        for page in "${MAN_PAGES[@]}"; do
+            packaged=$scratch/root/usr/share/man/$language/man1/$page.gz
+            if [[ ! -f $packaged ]]; then
+                fail "the package lacks /usr/share/man/$language/man1/$page.gz"
+            elif ! cmp -s <(gzip -dc "$packaged") "$source_dir/packaging/man/$language/$page"; then
+                fail "the packaged $language/man1/$page.gz is not packaging/man/$language/$page"
+            fi
+        done
+    done < <(translated_languages "$source_dir")
     "$scratch/root/usr/bin/corvantis-cli" --version | grep -qxF "corvantis-cli $version" \
         || fail "the packaged corvantis-cli does not say its version $version"
     rm -rf "$scratch"
