@@ -196,6 +196,10 @@ void TMainForm::FormCreate(const QStringList& paths)
     UpdateControlsOnListChange();
 }
 
+// How long after the window is first shown its place is checked with the
+// frame the window manager drew, if no move or resize told of it before.
+constexpr int KFrameCheckMilliseconds = 300;
+
 void TMainForm::FormShow()
 {
     setAcceptDrops(true);
@@ -208,6 +212,8 @@ void TMainForm::FormShow()
     // reckoned with until then, and the place is checked once it is known.
     PlaceOnScreen(LikelyFrame(fontMetrics().height()), FStartSize);
     FPlacementUnchecked = true;
+    // Some window managers tell their frame without moving the window.
+    QTimer::singleShot(KFrameCheckMilliseconds, this, &TMainForm::CheckFirstPlace);
 }
 
 // The place, size and state that the window had when it was last closed
@@ -231,11 +237,28 @@ void TMainForm::PlaceOnScreen(const QMargins& frame, QSize wanted)
     const QScreen* const display = screen();
     if (!display)
         return;
-    layout()->activate();  // the minimum size follows the controls' sizes now
+    FitBannerToScreen(frame, display->availableGeometry());
     const QRect place = ::PlaceOnScreen(wanted, minimumSize(), frame, display->availableGeometry());
     resize(place.size());
     // A window's place is that of its frame, as far as the frame is known.
     move(place.topLeft() - (geometry().topLeft() - pos()));
+}
+
+// On a screen too short for the whole window (a large font, a tall script,
+// a small screen) the banner gives way, so that every control stays on it.
+// The minimum size follows the controls' sizes afterwards.
+void TMainForm::FitBannerToScreen(const QMargins& frame, const QRect& available)
+{
+    FBanner->setVisible(true);
+    centralWidget()->layout()->activate();
+    layout()->invalidate();
+    layout()->activate();
+    if (minimumSize().height() + frame.top() + frame.bottom() <= available.height())
+        return;
+    FBanner->setVisible(false);
+    centralWidget()->layout()->activate();
+    layout()->invalidate();
+    layout()->activate();
 }
 
 // Once the window manager has framed the newly shown window, a frame larger
@@ -246,7 +269,10 @@ void TMainForm::CheckFirstPlace()
         return;
     FPlacementUnchecked = false;
     const QScreen* const display = screen();
-    if (!display || display->availableGeometry().contains(frameGeometry()) || isMaximized() || isFullScreen())
+    // Placed with a frame reckoned larger than the real one, the window may
+    // have let its banner go for nothing: it comes back if it fits now.
+    const bool onScreen = display && display->availableGeometry().contains(frameGeometry());
+    if (!display || (onScreen && FBanner->isVisible()) || isMaximized() || isFullScreen())
         return;
     const QRect frame = frameGeometry();
     const QRect inside = geometry();

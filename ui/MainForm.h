@@ -136,6 +136,7 @@ private:
     void BuildWindow();
     int Scaled(int pixels) const;
     QWidget* CreateBannerPanel();
+    void FitBannerToScreen(const QMargins& frame, const QRect& available);
     QWidget* CreateMainPanel();
     QLayout* CreateButtonColumn();
     void ArrangeOutputFolderGroup();
@@ -197,6 +198,7 @@ private:
     QByteArray FStoredGeometry;  // the place the window had when last closed
     bool FGeometryRestored = false;
     QSize FStartSize;                  // the size of the design, for the font in use
+    QWidget* FBanner = nullptr;        // the banner's panel; hidden where the screen is too short for it
     bool FPlacementUnchecked = false;  // shown first, the window manager's frame not seen yet
     bool FCloseRequested = false;  // close as soon as no batch runs
     QStringList FHandedOverPaths;  // handed over while a batch ran

@@ -39,7 +39,8 @@ void TMainForm::BuildWindow()
     auto* column = new QVBoxLayout(central);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    column->addWidget(CreateBannerPanel());
+    FBanner = CreateBannerPanel();
+    column->addWidget(FBanner);
     column->addWidget(CreateMainPanel(), 1);
     setCentralWidget(central);
     FStartSize = sizeHint();

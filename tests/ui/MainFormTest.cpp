@@ -153,6 +153,8 @@ private slots:
     void placeOnScreen_data();
     void placeOnScreen();
     void fitsASmallScreenWithALargeFont();
+    void bannerGivesWayOnAShortScreen_data();
+    void bannerGivesWayOnAShortScreen();
 
 private:
     void WriteSettingsFile(const QString& lines) const;
@@ -881,6 +883,33 @@ void MainFormTest::fitsASmallScreenWithALargeFont()
     CheckControlsFit(form);
     QCOMPARE(list.size(), listAtSmallest + added);
     QCOMPARE(Control<QPushButton>(form, "btnConvert")->size(), buttonAtSmallest);
+}
+
+void MainFormTest::bannerGivesWayOnAShortScreen_data()
+{
+    QTest::addColumn<double>("fontFactor");
+    QTest::addColumn<bool>("banner");
+    QTest::newRow("the usual font") << 1.0 << true;
+    QTest::newRow("a font too large for the screen with the banner") << 2.4 << false;
+}
+
+// Where the window with its banner would not fit the screen's height, the
+// banner goes and every control stays on the screen.
+void MainFormTest::bannerGivesWayOnAShortScreen()
+{
+    QFETCH(double, fontFactor);
+    QFETCH(bool, banner);
+    const QFont before = QApplication::font();
+    QFont font = before;
+    font.setPointSizeF(before.pointSizeF() * fontFactor);
+    QApplication::setFont(font);
+    TMainForm form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QApplication::setFont(before);
+    QCOMPARE(form.findChild<QWidget*>(QStringLiteral("pnlBanner"))->isVisibleTo(&form), banner);
+    QVERIFY(form.screen()->availableGeometry().contains(form.frameGeometry()));
+    CheckControlsFit(form);
 }
 
 QTEST_MAIN(MainFormTest)
