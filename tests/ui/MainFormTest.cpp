@@ -824,8 +824,8 @@ void MainFormTest::placeOnScreen()
     QCOMPARE(PlaceOnScreen(wanted, minimum, QMargins(4, 20, 4, 4), available), place);
 }
 
-// Every control lies in the window with at least the room its text needs,
-// none over another.
+// Every control shown lies in the window with at least the room its text
+// needs, none over another.
 static void CheckControlsFit(const TMainForm& form)
 {
     const char* const names[] = {"pnlBanner",   "lblFilesToConvert", "lstFilesToConvert", "btnAddFiles",
@@ -834,6 +834,8 @@ static void CheckControlsFit(const TMainForm& form)
     QList<QRect> places;
     for (const char* name : names) {
         const QWidget* const control = Control<QWidget>(form, name);
+        if (!control->isVisibleTo(&form))
+            continue;  // the banner, on a short screen
         const QRect place(control->mapTo(&form, QPoint(0, 0)), control->size());
         QVERIFY2(form.rect().contains(place), name);
         QVERIFY2(control->width() >= control->minimumSizeHint().width(), name);
