@@ -146,6 +146,11 @@ TFailure TagsNotCompleted()
     return {TFailureKind::Tags, TReasonTexts::tr("The tags of the MP3 file could not be completed.")};
 }
 
+TFailure TagWriteFailure(int streamError)
+{
+    return streamError != 0 && streamError != EIO ? OutputFolderNotWritable(streamError) : TagsNotCompleted();
+}
+
 TFailure Cancelled()
 {
     return {TFailureKind::Cancelled, TReasonTexts::tr("Cancelled.")};

@@ -47,6 +47,10 @@ TFailure NoSound();
 TFailure ToolFailed(const QString& tool, const QString& line);
 // The MP3 file was written, but its tags could not be completed.
 TFailure TagsNotCompleted();
+// Why a tag was not written through a stream whose last error is
+// `streamError` (0: none): a write that failed is the file system's to
+// explain, anything else leaves the tags not completed.
+TFailure TagWriteFailure(int streamError);
 TFailure Cancelled();
 
 // "m:ss", or "h:mm:ss" from an hour on.

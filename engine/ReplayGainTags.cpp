@@ -55,11 +55,7 @@ std::optional<TFailure> WriteReplayGain(int mp3, const TReplayGainTags& values)
         return std::nullopt;
     const bool adding = values.Mode == rgMeasure && (values.Track || values.Album);
     TDescriptorStream stream(mp3);
-    const auto failed = [&stream] {
-        if (stream.Error() != 0 && stream.Error() != EIO)
-            return FailureReason::OutputFolderNotWritable(stream.Error());
-        return FailureReason::TagsNotCompleted();
-    };
+    const auto failed = [&stream] { return FailureReason::TagWriteFailure(stream.Error()); };
     TagLib::MPEG::File file(&stream, TagLib::ID3v2::FrameFactory::instance(), false);
     if (!file.isValid() || stream.Error() != 0)
         return failed();

@@ -309,12 +309,7 @@ TTagExtras ReadTagExtras(const QString& source)
 std::optional<TFailure> CompleteMp3Tag(int mp3, const TTagExtras& extras, bool addId3v1)
 {
     TDescriptorStream stream(mp3);
-    const auto failed = [&stream] {
-        // A write that failed is the file system's to explain.
-        if (stream.Error() != 0 && stream.Error() != EIO)
-            return FailureReason::OutputFolderNotWritable(stream.Error());
-        return FailureReason::TagsNotCompleted();
-    };
+    const auto failed = [&stream] { return FailureReason::TagWriteFailure(stream.Error()); };
     TagLib::MPEG::File file(&stream, TagLib::ID3v2::FrameFactory::instance(), false);
     if (!file.isValid() || stream.Error() != 0)
         return failed();

@@ -10,6 +10,7 @@
 #include "support/AudioLibrarySuite.h"
 #include "support/ScratchMount.h"
 #include "support/StandInConverter.h"
+#include "support/Mp3Tags.h"
 #include "support/TestMedia.h"
 
 #include <QDir>
@@ -24,26 +25,6 @@
 #include <map>
 
 namespace {
-
-std::map<QString, QString> ReplayGainFrames(const QString& path)
-{
-    std::map<QString, QString> frames;
-    TagLib::MPEG::File file(QFile::encodeName(path).constData(), false);
-    if (!file.isValid() || !file.hasID3v2Tag())
-        return frames;
-    for (const TagLib::ID3v2::Frame* frame : file.ID3v2Tag()->frameList("TXXX"))
-        if (const auto* text = dynamic_cast<const TagLib::ID3v2::UserTextIdentificationFrame*>(frame)) {
-            const QString name = QString::fromStdString(text->description().to8Bit(true));
-            if (name.startsWith(QLatin1String("REPLAYGAIN_")) && text->fieldList().size() > 1)
-                frames[name] = QString::fromStdString(text->fieldList()[1].to8Bit(true));
-        }
-    return frames;
-}
-
-double GainOf(const QString& text)
-{
-    return text.section(u' ', 0, 0).toDouble();
-}
 
 QStringList Entries(const QString& folder)
 {
@@ -118,7 +99,7 @@ TEST_F(AlbumGainTest, TheFilesOfAFolderConvertedWholeGetTheAlbumsValues)
     double largestPeak = 0;
     QString albumPeak;
     for (int i = 0; i < names.size(); ++i) {
-        const std::map<QString, QString> frames = ReplayGainFrames(output + QStringLiteral("0%1.mp3").arg(i + 1));
+        const std::map<QString, QString> frames = Mp3ReplayGainFrames(output + QStringLiteral("0%1.mp3").arg(i + 1));
         ASSERT_EQ(frames.size(), 4u) << i;
         const std::optional<TFFmpegLoudness> own = FFmpegLoudness({sources[i]});
         ASSERT_TRUE(own);
@@ -172,7 +153,7 @@ TEST_F(AlbumGainTest, OnlyAFolderConvertedWholeIsAnAlbum)
             ASSERT_TRUE(WriteFile(folder.Root() + c.besides, "not a sound"));
         const TRun run = RunBatch(folder.InRoot(c.inBatch), Engine(c.mode), output, 2);
         for (const QString& mp3 : Entries(output)) {
-            const std::map<QString, QString> frames = ReplayGainFrames(output + mp3);
+            const std::map<QString, QString> frames = Mp3ReplayGainFrames(output + mp3);
             EXPECT_EQ(frames.count(QStringLiteral("REPLAYGAIN_TRACK_GAIN")), c.withTrack.contains(mp3) ? 1u : 0u)
                 << c.name << ": " << mp3.toStdString();
             EXPECT_EQ(frames.count(QStringLiteral("REPLAYGAIN_ALBUM_GAIN")), c.withAlbum.contains(mp3) ? 1u : 0u)
@@ -210,7 +191,7 @@ TEST_F(AlbumGainTest, ACancelLeavesNoFileWaitingForItsAlbum)
         EXPECT_EQ(run.Converted, 1) << root.toStdString();
         EXPECT_TRUE(run.Failed.isEmpty()) << root.toStdString();
         EXPECT_EQ(Entries(output), QStringList{QStringLiteral("1.mp3")}) << root.toStdString();
-        const std::map<QString, QString> frames = ReplayGainFrames(output + QStringLiteral("1.mp3"));
+        const std::map<QString, QString> frames = Mp3ReplayGainFrames(output + QStringLiteral("1.mp3"));
         EXPECT_EQ(frames.count(QStringLiteral("REPLAYGAIN_TRACK_GAIN")), 1u) << root.toStdString();
         EXPECT_EQ(frames.count(QStringLiteral("REPLAYGAIN_ALBUM_GAIN")), 0u) << root.toStdString();
     }

@@ -11,6 +11,7 @@
 #include "support/AudioLibrarySuite.h"
 #include "support/MediaSuite.h"
 #include "support/TestEngine.h"
+#include "support/Mp3Tags.h"
 #include "support/TestMedia.h"
 
 #include <QDir>
@@ -28,28 +29,6 @@
 #include <unistd.h>
 
 namespace {
-
-// The TXXX frames of the file's ID3v2 tag, by their descriptions.
-std::map<QString, QString> UserTextFrames(const QString& path)
-{
-    std::map<QString, QString> frames;
-    TagLib::MPEG::File file(QFile::encodeName(path).constData(), false);
-    if (!file.isValid() || !file.hasID3v2Tag())
-        return frames;
-    for (const TagLib::ID3v2::Frame* frame : file.ID3v2Tag()->frameList("TXXX"))
-        if (const auto* text = dynamic_cast<const TagLib::ID3v2::UserTextIdentificationFrame*>(frame)) {
-            const TagLib::StringList fields = text->fieldList();
-            frames[QString::fromStdString(text->description().to8Bit(true))] =
-                fields.size() > 1 ? QString::fromStdString(fields[1].to8Bit(true)) : QString();
-        }
-    return frames;
-}
-
-// "-6.52 dB" as a number.
-double GainOf(const QString& text)
-{
-    return text.section(u' ', 0, 0).toDouble();
-}
 
 QStringList Noise(double seconds, int channels, const char* extra = "")
 {
@@ -102,7 +81,7 @@ TEST_F(ReplayGainTest, TrackValuesAgreeWithFFmpegsMeasureOfTheSource)
         ASSERT_TRUE(engine.ConvertFile(source, TOutputName(mp3), {}, &report)) << report.FailureReason.toStdString();
         const std::optional<TFFmpegLoudness> expected = FFmpegLoudness({source});
         ASSERT_TRUE(expected) << c.name;
-        const std::map<QString, QString> frames = UserTextFrames(mp3);
+        const std::map<QString, QString> frames = Mp3UserTextFrames(mp3);
         ASSERT_EQ(frames.count(QStringLiteral("REPLAYGAIN_TRACK_GAIN")), 1u) << c.name;
         EXPECT_TRUE(frames.at(QStringLiteral("REPLAYGAIN_TRACK_GAIN")).endsWith(QLatin1String(" dB"))) << c.name;
         EXPECT_NEAR(GainOf(frames.at(QStringLiteral("REPLAYGAIN_TRACK_GAIN"))), -18 - expected->Lufs, 0.1) << c.name;
@@ -131,7 +110,7 @@ TEST_F(ReplayGainTest, ASourceInPiecesGetsTheValuesItGetsWhole)
             ASSERT_TRUE(job.Result(report)) << c.name << ": " << report.FailureReason.toStdString();
             // Measured a piece at a time: one meter each.
             EXPECT_EQ(job.Loudness().size(), std::size_t(units)) << c.name;
-            values[units == 1 ? 0 : 1] = UserTextFrames(mp3);
+            values[units == 1 ? 0 : 1] = Mp3UserTextFrames(mp3);
         }
         const QString gain = QStringLiteral("REPLAYGAIN_TRACK_GAIN");
         ASSERT_EQ(values[0].count(gain), 1u) << c.name;
@@ -188,7 +167,7 @@ TEST_F(ReplayGainTest, FramesInTheFileGiveWayAsTheChoiceSays)
         const std::optional<TFailure> failure = WriteReplayGain(fd, c.tags);
         ::close(fd);
         EXPECT_FALSE(failure) << c.name;
-        std::map<QString, QString> frames = UserTextFrames(mp3);
+        std::map<QString, QString> frames = Mp3UserTextFrames(mp3);
         frames.erase(QStringLiteral("encoder"));
         EXPECT_EQ(frames, c.left) << c.name;
         ExpectWholeMp3(mp3, 2);
@@ -210,7 +189,7 @@ TEST_F(ReplayGainTest, TheVideoRouteKeepsOrDropsTheSourcesValues)
         TConversionReport report;
         ASSERT_TRUE(Engine(c.mode).ConvertFile(video, TOutputName(mp3), {}, &report))
             << report.FailureReason.toStdString();
-        const std::map<QString, QString> frames = UserTextFrames(mp3);
+        const std::map<QString, QString> frames = Mp3UserTextFrames(mp3);
         EXPECT_EQ(frames.count(QStringLiteral("REPLAYGAIN_TRACK_GAIN")), c.kept ? 1u : 0u) << int(c.mode);
     }
 }
