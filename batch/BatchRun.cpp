@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <exception>
 #include <mutex>
+#include <thread>
 #include <utility>
 
 namespace {
@@ -723,11 +724,27 @@ void TBatchRun::NameHeldFiles(const QString& folder, bool album)
                         meters.push_back(meter);
                 values = AlbumGain(meters);
             }
-            for (const std::shared_ptr<TConversionJob>& job : jobs) {
-                TConversionReport report;
-                const bool converted = job->NameHeld(values, report);
-                named.emplace_back(converted, std::move(report));
-            }
+            // Each file is written and checked on its own: on threads of
+            // their own, as many as there are cores, since the album's last
+            // file has just left them free.
+            named.resize(jobs.size());
+            std::atomic<std::size_t> next{0};
+            const auto nameNext = [&] {
+                for (std::size_t i = next++; i < jobs.size(); i = next++)
+                    try {
+                        named[i].first = jobs[i]->NameHeld(values, named[i].second);
+                    } catch (...) {
+                        named[i] = {false, TConversionReport()};  // it fails; the others go on
+                    }
+            };
+            const std::size_t threads =
+                std::min<std::size_t>(jobs.size(), std::max(1u, std::thread::hardware_concurrency()));
+            std::vector<std::thread> helpers;
+            for (std::size_t t = 1; t < threads; ++t)
+                helpers.emplace_back(nameNext);
+            nameNext();
+            for (std::thread& helper : helpers)
+                helper.join();
         } catch (...) {
             // The files not named yet fail; theirs go with their jobs.
         }

@@ -21,6 +21,7 @@
 #include <exception>
 #include <mutex>
 #include <optional>
+#include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -68,6 +69,25 @@ int CutTo(int fd, std::uint64_t size)
         if (errno != EINTR)
             return errno;
     return 0;
+}
+
+// A joined file starts with an ID3v2 tag of padding alone, as large as
+// this: the tag that is completed afterwards (and its ReplayGain values)
+// takes its place, rather than moving the whole file behind a tag that grows.
+constexpr std::size_t KJoinTagRoom = 4096;
+
+// The join's frames are written in pieces of about this size.
+constexpr std::size_t KJoinWriteSize = 1024 * 1024;
+
+// An ID3v2.3 tag of `size` bytes, all padding.
+std::string EmptyId3v2Tag(std::size_t size)
+{
+    std::string tag(size, '\0');
+    const std::size_t body = size - 10;
+    tag.replace(0, 5, "ID3\x03\x00", 5);
+    for (int i = 0; i < 4; ++i)
+        tag[std::size_t(6 + i)] = char((body >> (7 * (3 - i))) & 0x7F);  // synchsafe
+    return tag;
 }
 
 TMp3ReadAt ReadAtOf(int fd)
@@ -138,9 +158,21 @@ struct TEngineJob::TState {
     bool Written = false;
     TConversionReport Outcome;
 
-    // The join's writes, by the unit joining.
+    // The join's writes, by the unit joining: the joined stream's bytes so far
+    // (written behind the tag's room, or gathered and not written yet).
     std::uint64_t JoinWritten = 0;
+    std::string JoinGathered;
     int JoinError = 0;
+
+    // Writes what the join gathered: false once a write failed.
+    bool WriteGathered()
+    {
+        if (JoinError == 0 && !JoinGathered.empty())
+            JoinError = WriteAt(Output->Fd(), JoinGathered.data(), JoinGathered.size(),
+                                KJoinTagRoom + JoinWritten - JoinGathered.size());
+        JoinGathered.clear();
+        return JoinError == 0;
+    }
 
     // What was measured of the file written: one meter, or one a piece, in
     // order; set by the unit that finishes.
@@ -299,13 +331,13 @@ void TEngineJob::TState::Open()
         Pieces.push_back(std::move(piece));
     }
     if (count > 1) {
-        const int output = Output->Fd();
+        const std::string room = EmptyId3v2Tag(KJoinTagRoom);
+        JoinError = WriteAt(Output->Fd(), room.data(), room.size(), 0);
         Join.emplace(
-            [this, output](const char* data, std::size_t size) {
-                if (JoinError == 0)
-                    JoinError = WriteAt(output, data, size, JoinWritten);
+            [this](const char* data, std::size_t size) {
+                JoinGathered.append(data, size);
                 JoinWritten += size;
-                return JoinError == 0;
+                return JoinGathered.size() < KJoinWriteSize || WriteGathered();
             },
             TMp3JoinSettings{VariableBitrate, (KSplitRetryWarmUpFrames + KSplitTailFrames) * KSplitFrameSamples});
     }
@@ -505,10 +537,10 @@ bool TEngineJob::TState::JoinPiece(std::size_t k, const std::function<bool()>& k
 bool TEngineJob::TState::WriteJoinedHeader()
 {
     const std::optional<std::string> header = Join->Finish();
-    if (!header || JoinError != 0)
+    if (!header || !WriteGathered())
         return false;
     const int fd = Output->Fd();
-    return WriteAt(fd, header->data(), header->size(), 0) == 0 && CutTo(fd, JoinWritten) == 0;
+    return WriteAt(fd, header->data(), header->size(), KJoinTagRoom) == 0 && CutTo(fd, KJoinTagRoom + JoinWritten) == 0;
 }
 
 void TEngineJob::TState::EndUnit(const TProgressProc& progress)
