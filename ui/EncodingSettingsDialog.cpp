@@ -14,8 +14,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QStyle>
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -183,6 +185,9 @@ void TMP3EncodingSettingsForm::FillLists()
     cmbQuality->setCurrentIndex(-1);
 }
 
+// Room for the window manager's frame at each side of the dialog.
+constexpr int KFrameAllowance = 8;
+
 void TMP3EncodingSettingsForm::ArrangeControls()
 {
     // Each list beside the radio button it belongs to, the labels and the
@@ -207,16 +212,17 @@ void TMP3EncodingSettingsForm::ArrangeControls()
     auto* const checkLayout = new QHBoxLayout;
     checkLayout->setContentsMargins(groupIndent, 0, 0, 0);
     checkLayout->addWidget(chkBestAlgorithms);
-    // How the cores are used, on one row: the number of files at once and
-    // whether a long file takes the cores that are spare (the dialog fits a
-    // 1280x800 screen at a doubled font).
+    // How the cores are used: the number of files at once and whether a
+    // long file takes the cores that are spare, on one row where the screen
+    // is wide enough for it (so that the dialog fits a 1280x800 screen at a
+    // doubled font also in languages whose lines are tall), else the box on
+    // a row of its own.
     auto* const jobsLayout = new QHBoxLayout;
     jobsLayout->setContentsMargins(groupIndent, 0, 0, 0);
     jobsLayout->addWidget(lblJobs);
     jobsLayout->addWidget(cmbJobs);
-    jobsLayout->addSpacing(2 * style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing));
-    jobsLayout->addWidget(chkSplitLongFiles);
-    jobsLayout->addStretch(1);
+    auto* const splitLayout = new QHBoxLayout;
+    splitLayout->setContentsMargins(groupIndent, 0, 0, 0);
     // What the batch names its files, in a grid of its own: the two labels
     // line up, and the example goes under the pattern.
     auto* const namingLayout = new QGridLayout;
@@ -230,6 +236,17 @@ void TMP3EncodingSettingsForm::ArrangeControls()
     namingLayout->addWidget(cmbReplayGain, 3, 1, Qt::AlignLeft);
     namingLayout->setColumnStretch(1, 1);
     edNamePattern->setMinimumWidth(edNamePattern->fontMetrics().horizontalAdvance(QLatin1Char('x')) * 36);
+    const int oneRow = groupIndent + lblJobs->sizeHint().width() + cmbJobs->sizeHint().width() + gap +
+                       chkSplitLongFiles->sizeHint().width();
+    const int margins = 2 * style()->pixelMetric(QStyle::PM_LayoutLeftMargin) + 2 * KFrameAllowance;
+    const bool sideBySide = !screen() || oneRow + margins <= screen()->availableGeometry().width();
+    if (sideBySide) {
+        jobsLayout->addSpacing(gap);
+        jobsLayout->addWidget(chkSplitLongFiles);
+    } else {
+        splitLayout->addWidget(chkSplitLongFiles);
+    }
+    jobsLayout->addStretch(1);
 
     // OK and Cancel are equally wide.
     const int buttonWidth = qMax(btnOK->sizeHint().width(), btnCancel->sizeHint().width());
@@ -244,6 +261,8 @@ void TMP3EncodingSettingsForm::ArrangeControls()
     formLayout->addWidget(GroupBox1);
     formLayout->addLayout(checkLayout);
     formLayout->addLayout(jobsLayout);
+    if (!sideBySide)
+        formLayout->addLayout(splitLayout);
     formLayout->addLayout(namingLayout);
     formLayout->addSpacing(style()->pixelMetric(QStyle::PM_LayoutVerticalSpacing));
     formLayout->addLayout(buttonLayout);
