@@ -221,8 +221,6 @@ void TMP3EncodingSettingsForm::ArrangeControls()
     jobsLayout->setContentsMargins(groupIndent, 0, 0, 0);
     jobsLayout->addWidget(lblJobs);
     jobsLayout->addWidget(cmbJobs);
-    auto* const splitLayout = new QHBoxLayout;
-    splitLayout->setContentsMargins(groupIndent, 0, 0, 0);
     // What the batch names its files, in a grid of its own: the two labels
     // line up, and the example goes under the pattern.
     auto* const namingLayout = new QGridLayout;
@@ -243,8 +241,6 @@ void TMP3EncodingSettingsForm::ArrangeControls()
     if (sideBySide) {
         jobsLayout->addSpacing(gap);
         jobsLayout->addWidget(chkSplitLongFiles);
-    } else {
-        splitLayout->addWidget(chkSplitLongFiles);
     }
     jobsLayout->addStretch(1);
 
@@ -261,8 +257,12 @@ void TMP3EncodingSettingsForm::ArrangeControls()
     formLayout->addWidget(GroupBox1);
     formLayout->addLayout(checkLayout);
     formLayout->addLayout(jobsLayout);
-    if (!sideBySide)
+    if (!sideBySide) {
+        auto* const splitLayout = new QHBoxLayout;
+        splitLayout->setContentsMargins(groupIndent, 0, 0, 0);
+        splitLayout->addWidget(chkSplitLongFiles);
         formLayout->addLayout(splitLayout);
+    }
     formLayout->addLayout(namingLayout);
     formLayout->addSpacing(style()->pixelMetric(QStyle::PM_LayoutVerticalSpacing));
     formLayout->addLayout(buttonLayout);
