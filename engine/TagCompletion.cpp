@@ -123,40 +123,36 @@ void AddDayAndMonth(TagLib::ID3v2::Tag& tag, std::int32_t month, std::int32_t da
     date->setText(year + TagText(QStringLiteral("-%1-%2").arg(month, 2, 10, QLatin1Char('0')).arg(day, 2, 10, QLatin1Char('0'))));
 }
 
-// What lame's tag options would have written.
-void AddEncoderFields(TagLib::ID3v2::Tag& tag, const TTags& fields)
-{
-    AddTextFrame(tag, "TIT2", fields.Title);
-    AddTextFrame(tag, "TPE1", fields.Artist);
-    AddTextFrame(tag, "TALB", fields.Album);
-    if (fields.Year != 0)
-        AddTextFrame(tag, "TDRC", QString::number(fields.Year));
-    AddCommentFrame(tag, fields.Comment);
-    if (fields.TrackNumber != 0)
-        AddTextFrame(tag, "TRCK", Id3Text(fields.TrackNumber, fields.TrackCount));
-    AddTextFrame(tag, "TCON", WrittenGenreName(fields.Genre));
-    AddTextFrame(tag, "TCOP", fields.Copyright);
-    AddTextFrame(tag, "TCOM", fields.Composer);
-    AddTextFrame(tag, "TPUB", fields.Publisher);
-}
+// How a record's frame goes into a tag: only where the tag lacks it, or
+// over what is there.
+enum class TFrameWrite : std::uint8_t { Add, Replace };
 
-// The record's fields that the source's other tags filled, over what the
-// encoder wrote from the record (album artist, disc and the date's day and
-// month are extras of their own).
-void WriteFilledFields(TagLib::ID3v2::Tag& tag, const TTags& filled)
+// The frames that lame's tag options write, of the record's fields that
+// have a value (album artist, disc and the date's day and month are extras
+// of their own).
+void WriteRecordFrames(TagLib::ID3v2::Tag& tag, const TTags& fields, TFrameWrite how)
 {
-    ReplaceTextFrame(tag, "TIT2", filled.Title);
-    ReplaceTextFrame(tag, "TPE1", filled.Artist);
-    ReplaceTextFrame(tag, "TALB", filled.Album);
-    if (filled.Year != 0)
-        ReplaceTextFrame(tag, "TDRC", QString::number(filled.Year));
-    ReplaceCommentFrame(tag, filled.Comment);
-    if (filled.TrackNumber != 0)
-        ReplaceTextFrame(tag, "TRCK", Id3Text(filled.TrackNumber, filled.TrackCount));
-    ReplaceTextFrame(tag, "TCON", WrittenGenreName(filled.Genre));
-    ReplaceTextFrame(tag, "TCOP", filled.Copyright);
-    ReplaceTextFrame(tag, "TCOM", filled.Composer);
-    ReplaceTextFrame(tag, "TPUB", filled.Publisher);
+    const auto text = [&tag, how](const char* id, const QString& value) {
+        if (how == TFrameWrite::Add)
+            AddTextFrame(tag, id, value);
+        else
+            ReplaceTextFrame(tag, id, value);
+    };
+    text("TIT2", fields.Title);
+    text("TPE1", fields.Artist);
+    text("TALB", fields.Album);
+    if (fields.Year != 0)
+        text("TDRC", QString::number(fields.Year));
+    if (how == TFrameWrite::Add)
+        AddCommentFrame(tag, fields.Comment);
+    else
+        ReplaceCommentFrame(tag, fields.Comment);
+    if (fields.TrackNumber != 0)
+        text("TRCK", Id3Text(fields.TrackNumber, fields.TrackCount));
+    text("TCON", WrittenGenreName(fields.Genre));
+    text("TCOP", fields.Copyright);
+    text("TCOM", fields.Composer);
+    text("TPUB", fields.Publisher);
 }
 
 // The same for the ID3v1 tag that lame wrote: its empty fields.
@@ -317,8 +313,9 @@ std::optional<TFailure> CompleteMp3Tag(int mp3, const TTagExtras& extras, bool a
         return std::nullopt;
     TagLib::ID3v2::Tag& tag = *file.ID3v2Tag(true);
     if (extras.EncoderFields)
-        AddEncoderFields(tag, *extras.EncoderFields);
-    WriteFilledFields(tag, extras.Filled);
+        WriteRecordFrames(tag, *extras.EncoderFields, TFrameWrite::Add);  // what lame's options would have written
+    // The fields the source's other tags filled, over what the encoder wrote.
+    WriteRecordFrames(tag, extras.Filled, TFrameWrite::Replace);
     if (file.hasID3v1Tag())
         FillId3v1Tag(*file.ID3v1Tag(), extras.Filled);
     AddTextFrame(tag, "TPE2", extras.AlbumArtist);
