@@ -382,12 +382,17 @@ bool IsAudioImageName(const QString& name)
 
 QString FindCueImage(const QString& sheetFile, const QString& named)
 {
-    QString name = named;
-    name.replace(u'\\', u'/');
-    name = name.section(u'/', -1);
+    QString path = named;
+    path.replace(u'\\', u'/');
+    const QString folder = ExtractFilePath(sheetFile);
+    // As written: below the sheet's folder ("CD1/album.flac"), or a full name.
+    const QString written = QDir::isAbsolutePath(path) ? path : folder + path;
+    if (!path.isEmpty() && IsExistingRegularFile(written))
+        return QDir::cleanPath(written);
+    // Else by its name beside the sheet (a folder of the ripping machine, "C:/Rip/").
+    const QString name = path.section(u'/', -1);
     if (name.isEmpty())
         return {};
-    const QString folder = ExtractFilePath(sheetFile);
     if (IsExistingRegularFile(folder + name))
         return folder + name;
     // Letter case, or another extension: the folder's files of that name.

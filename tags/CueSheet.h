@@ -78,9 +78,10 @@ std::optional<TCueSheet> ReadCueSheetFile(const QString& file, QString* error = 
 // holds none, or one of a single track (a track ripped on its own).
 std::optional<TCueSheet> ReadFlacCueSheet(const QString& file);
 
-// The image that a sheet names, as a full name: the name as written (a
-// Windows folder in it left out) beside the sheet, else a file of the same
-// name with the extension of another audio type (sheets often name the .wav
-// that was compressed into a .flac since), letter case ignored. Empty when
-// none is there.
+// The image that a sheet names, as a full name: the name as written
+// ("CD1/album.flac" below the sheet's folder, or a full name), else its bare
+// name beside the sheet (the folder of the machine it was ripped on left
+// out), else a file of the same name with the extension of another audio
+// type (sheets often name the .wav that was compressed into a .flac since),
+// letter case ignored. Empty when none is there.
 QString FindCueImage(const QString& sheetFile, const QString& named);

@@ -143,6 +143,21 @@ TEST(CueSourcesTest, SheetsStandForTheirTracks)
             EXPECT_EQ(listed[i].Image, QString::fromUtf8(c.listed[i].second)) << c.name << ' ' << i;
         }
     }
+    // Where a sheet's FILE leads: below its folder, a full name, a Windows
+    // folder of the ripping machine, another letter case or extension.
+    ASSERT_TRUE(QDir().mkpath(path("CD1")));
+    ASSERT_TRUE(MakeMedia(path("CD1/Side A.flac"), ToneInput(1)));
+    const QString sheet = path("album.cue");
+    for (const auto& [named, found] : std::vector<std::pair<QString, QString>>{
+             {QStringLiteral("CD1/Side A.flac"), path("CD1/Side A.flac")},
+             {QStringLiteral("CD1\\Side A.flac"), path("CD1/Side A.flac")},
+             {path("other.flac"), path("other.flac")},
+             {QStringLiteral("C:\\Rip\\other.wav"), path("other.flac")},
+             {QStringLiteral("ALBUM.FLAC"), path("album.flac")},
+             {QStringLiteral("gone.wav"), QString()},
+         })
+        EXPECT_EQ(FindCueImage(sheet, named), found) << named.toStdString();
+
     const std::vector<TFolderFile> tracks = ReadSheetTracks(path("album.cue"), QStringLiteral("Sub"));
     ASSERT_EQ(tracks.size(), 2u);
     EXPECT_EQ(tracks[1].SubFolder, QStringLiteral("Sub"));
