@@ -352,7 +352,7 @@ void TBatchRun::PlanDestinations()
         TNameFields fields;
         if (item.Track)
             fields = TrackNameFields(*item.Track, {TTags(), SourceBaseName(item.Source)});
-        sources.push_back({item.Source, item.SubFolder, std::move(fields), item.Track.has_value()});
+        sources.push_back({item.Source, item.SubFolder, std::move(fields)});
     }
     TakePlannedNames(PlanDestinationNames(sources, FSameFolder, FOutputFolder, FNaming));
 }
@@ -366,7 +366,7 @@ void TBatchRun::PlanDestinationsWithTags()
     std::vector<std::optional<TSheetTrack>> tracks;
     sources.reserve(FItems.size());
     for (const TWorkItem& item : FItems) {
-        sources.push_back({item.Source, item.SubFolder, {}, item.Track.has_value()});
+        sources.push_back({item.Source, item.SubFolder, {}});  // a track's fields come with its image's
         tracks.push_back(item.Track);
     }
     FPlanning = true;

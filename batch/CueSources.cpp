@@ -1,9 +1,9 @@
 #include "batch/CueSources.h"
 
 #include "common/FileNames.h"
-#include "common/FileSystem.h"
 #include "common/PathNames.h"
 
+#include <QHash>
 #include <QSet>
 
 #include <memory>
@@ -15,19 +15,18 @@ QString TwoDigits(std::int32_t number)
     return QStringLiteral("%1").arg(number, 2, 10, QLatin1Char('0'));
 }
 
-bool IsFlacFile(const QString& fileName)
-{
-    return ExtractFileExt(fileName).compare(QLatin1String(".flac"), Qt::CaseInsensitive) == 0;
-}
-
 // The tracks of `sheet` as sources, each of the image its file entry names;
 // none when an image is missing.
 std::vector<TFolderFile> TracksOf(const std::shared_ptr<const TCueSheet>& sheet, const QString& sheetFile,
                                   const QString& subFolder)
 {
     std::vector<TFolderFile> tracks;
+    QHash<QString, QString> images;  // each FILE entry looked for once: a search may list the folder
     for (std::size_t i = 0; i < sheet->Tracks.size(); ++i) {
-        const QString image = IsFlacFile(sheetFile) ? sheetFile : FindCueImage(sheetFile, sheet->Tracks[i].File);
+        const QString& named = sheet->Tracks[i].File;
+        if (!images.contains(named))  // a FLAC file's own sheet is of that file
+            images.insert(named, IsCueSheetName(sheetFile) ? FindCueImage(sheetFile, named) : sheetFile);
+        const QString image = images.value(named);
         if (image.isEmpty())
             return {};
         tracks.push_back({image, subFolder, TSheetTrack{sheet, i, sheetFile}});
@@ -36,11 +35,6 @@ std::vector<TFolderFile> TracksOf(const std::shared_ptr<const TCueSheet>& sheet,
 }
 
 }  // namespace
-
-bool IsCueSheetFile(const QString& fileName)
-{
-    return ExtractFileExt(fileName).compare(QLatin1String(".cue"), Qt::CaseInsensitive) == 0;
-}
 
 std::vector<TFolderFile> ReadSheetTracks(const QString& sheetFile, const QString& subFolder)
 {
@@ -56,7 +50,7 @@ std::vector<TFolderFile> ExpandCueSheets(std::vector<TFolderFile> files)
     std::vector<std::vector<TFolderFile>> sheetTracks(files.size());
     QSet<QString> images;
     for (std::size_t i = 0; i < files.size(); ++i) {
-        if (files[i].Track || !IsCueSheetFile(files[i].File))
+        if (files[i].Track || !IsCueSheetName(files[i].File))
             continue;
         sheetTracks[i] = ReadSheetTracks(files[i].File, files[i].SubFolder);
         for (const TFolderFile& track : sheetTracks[i])
@@ -72,7 +66,7 @@ std::vector<TFolderFile> ExpandCueSheets(std::vector<TFolderFile> files)
         }
         if (images.contains(FileNameKey(file.File)))
             continue;  // converted as the tracks of its sheet
-        if (!file.Track && IsFlacFile(file.File)) {
+        if (!file.Track && MayHoldCueTracks(file.File)) {
             if (std::optional<TCueSheet> sheet = ReadFlacCueSheet(file.File)) {
                 std::vector<TFolderFile> tracks =
                     TracksOf(std::make_shared<const TCueSheet>(std::move(*sheet)), file.File, file.SubFolder);

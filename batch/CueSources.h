@@ -10,9 +10,6 @@
 
 #include <vector>
 
-// Whether the name is a CUE sheet's (".cue", any letter case).
-bool IsCueSheetFile(const QString& fileName);
-
 // The tracks of a listed sheet, each with its image as File and the
 // sub-folder of the sheet; none when the sheet cannot be read or an image it
 // names is missing.

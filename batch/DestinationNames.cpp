@@ -97,7 +97,7 @@ QString RelativeDestinationName(const QString& pattern, const TNameFields& field
 QString PlainDestinationName(const TNamedSource& source, bool sameFolder, const QString& outputFolder,
                              const QString& rulesPattern)
 {
-    const QString pattern = source.Track && IsDefaultNamePattern(rulesPattern)
+    const QString pattern = source.Fields.Track && IsDefaultNamePattern(rulesPattern)
                                 ? QString::fromLatin1(KDefaultTrackNamePattern)
                                 : rulesPattern;
     if (IsDefaultNamePattern(pattern))

@@ -36,10 +36,7 @@ QString DestinationFileName(const QString& source, bool sameFolder, const QStrin
 struct TNamedSource {
     QString Source;
     QString SubFolder;
-    TNameFields Fields;
-    // A track of a CUE sheet (Source its image): named by
-    // KDefaultTrackNamePattern where the rules' pattern is the default.
-    bool Track = false;
+    TNameFields Fields;  // for a track of a CUE sheet (Source its image), its own (Fields.Track)
 };
 
 // What a batch does when the MP3 file that a source's name gives exists

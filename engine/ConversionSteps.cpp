@@ -4,7 +4,6 @@
 
 #include "common/ChildProcess.h"
 #include "common/FileSystem.h"
-#include "common/PathNames.h"
 #include "engine/FFmpeg.h"
 #include "engine/FailureReasons.h"
 #include "engine/PartFile.h"
@@ -96,7 +95,7 @@ std::optional<TFailure> SheetOrSourceProblem(const QString& source)
 {
     if (const auto problem = SourceProblem(source))
         return problem;
-    if (ExtractFileExt(source).compare(QLatin1String(".cue"), Qt::CaseInsensitive) != 0)
+    if (!IsCueSheetName(source))
         return std::nullopt;
     QString why;
     const std::optional<TCueSheet> sheet = ReadCueSheetFile(source, &why);

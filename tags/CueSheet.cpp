@@ -185,6 +185,17 @@ std::int64_t CueFrameToSample(std::int64_t cueFrame, std::int64_t rate)
     return (cueFrame * rate + KCueFramesPerSecond / 2) / KCueFramesPerSecond;
 }
 
+bool IsCueSheetName(const QString& fileName)
+{
+    return ExtractFileExt(fileName).compare(QLatin1String(".cue"), Qt::CaseInsensitive) == 0;
+}
+
+bool MayHoldCueTracks(const QString& fileName)
+{
+    return IsCueSheetName(fileName) ||
+           ExtractFileExt(fileName).compare(QLatin1String(".flac"), Qt::CaseInsensitive) == 0;
+}
+
 std::optional<TCueSheet> ReadCueSheetFile(const QString& file, QString* error)
 {
     // A sheet is a few kilobytes; anything far larger is no sheet.

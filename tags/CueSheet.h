@@ -69,6 +69,13 @@ struct TSheetTrack {
     const TCueTrack& Track() const { return Sheet->Tracks.at(Index); }
 };
 
+// Whether the name is a CUE sheet's (".cue", any letter case).
+bool IsCueSheetName(const QString& fileName);
+
+// Whether the name may stand for the tracks of a sheet: a CUE sheet's, or a
+// FLAC file's (which may hold a sheet of its own).
+bool MayHoldCueTracks(const QString& fileName);
+
 // The sheet of a .cue file; nothing when it cannot be read or is no sheet,
 // `error` then says why.
 std::optional<TCueSheet> ReadCueSheetFile(const QString& file, QString* error = nullptr);

@@ -2,7 +2,6 @@
 
 #include "batch/CueSources.h"
 #include "batch/PoolTask.h"
-#include "common/PathNames.h"
 
 #include <QElapsedTimer>
 #include <QThreadPool>
@@ -30,13 +29,6 @@ std::vector<TFolderFile> ReadFolder(const QString& folder, bool includeSubFolder
     return ExpandCueSheets(std::move(files));
 }
 
-// Whether a file given may stand for tracks: a sheet, or a FLAC file that may hold one.
-bool MayHoldTracks(const TFolderFile& file)
-{
-    const QString extension = ExtractFileExt(file.File);
-    return extension.compare(QLatin1String(".cue"), Qt::CaseInsensitive) == 0 ||
-           extension.compare(QLatin1String(".flac"), Qt::CaseInsensitive) == 0;
-}
 
 }  // namespace
 
@@ -88,7 +80,8 @@ void TFolderAdder::ReadNextFolder()
     TRequest request = std::move(FWaiting.front());
     FWaiting.pop_front();
     const bool given = request.Folder.isEmpty();
-    if (given && std::none_of(request.Files.begin(), request.Files.end(), MayHoldTracks)) {
+    if (given && std::none_of(request.Files.begin(), request.Files.end(),
+                              [](const TFolderFile& file) { return MayHoldCueTracks(file.File); })) {
         // Files given as they are: nothing to read.
         FFound = std::move(request.Files);
         FHandedOver = 0;
