@@ -447,6 +447,10 @@ void TBatchRun::BeginConversions()
         // A track's sheet beside its image is in the batch with it.
         if (item.Track && SourceFolderKey(item.Track->SheetFile) == SourceFolderKey(item.Source))
             folder.Names += ExtractFileName(item.Track->SheetFile);
+        // So is the MP3 file an earlier run gave it there ("03 Title.mp3" of a
+        // CUE track, or a name from a pattern): it is no other track.
+        if (SourceFolderKey(item.Destination.Plain) == SourceFolderKey(item.Source))
+            folder.Names += ExtractFileName(item.Destination.Plain);
         ++folder.Waiting;
     }
     FPlaySeconds.assign(FItems.size(), 0);

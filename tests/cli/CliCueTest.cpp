@@ -248,6 +248,20 @@ TEST_F(CliCueTest, TracksAreSkippedAndNamedLikeFiles)
     EXPECT_EQ(QDir(Path(QStringLiteral("out/The Band/The Album"))).entryList(QDir::Files).size(), 3);
 }
 
+// Converted again beside the image, the tracks are numbered and are still
+// one album: the MP3 files of the first run are no other tracks of it.
+TEST_F(CliCueTest, TracksConvertedAgainBesideTheirImageAreStillAnAlbum)
+{
+    Place("album.flac", QStringLiteral("src/album.flac"));
+    ASSERT_TRUE(WriteFile(Path(QStringLiteral("src/album.cue")), KSheet));
+    for (int run = 0; run < 2; ++run) {
+        const CliRun converted = Run({Path(QStringLiteral("src/album.cue"))});
+        ASSERT_EQ(converted.exitCode, 0) << converted.out.toStdString() << converted.err.toStdString();
+    }
+    const TagLib::PropertyMap again = Id3v2Properties(Path(QStringLiteral("src/02 Two (2).mp3")));
+    EXPECT_TRUE(again.contains("REPLAYGAIN_ALBUM_GAIN"));
+}
+
 // A sheet whose image is missing, and one that is no sheet, fail with
 // their reasons; the other sources of the batch are converted.
 TEST_F(CliCueTest, SheetsThatGiveNoTracksFailWithTheirReason)
